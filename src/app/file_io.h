@@ -1,0 +1,39 @@
+#ifndef QUAX_APP_FILE_IO_H
+#define QUAX_APP_FILE_IO_H
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The game's own small files (hall of fame, player settings) are read whole
+// into memory and parsed with bounds checks, and written through a temporary
+// file that replaces the old one only once it is complete.
+
+// Reads every byte of a file with pack_fopen; false when it cannot be opened.
+bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes);
+
+// Writes the file through `filename`.tmp and renames it over `filename` when
+// `write` returned true and every byte reached the disk. On failure the old
+// file stays as it was and the temporary file is removed.
+bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& write);
+
+// A cursor over bytes read whole: every read says whether it was complete.
+class BYTE_READER {
+public:
+    explicit BYTE_READER(const std::vector<unsigned char>& bytes) : data(bytes), pos(0) {}
+
+    // A 32-bit big-endian signed integer.
+    bool get_long(int32_t& value);
+    // The next n bytes, or false (and nothing taken) when fewer are left.
+    bool get_bytes(size_t n, const unsigned char*& start);
+    size_t left() const { return data.size() - pos; }
+
+private:
+    const std::vector<unsigned char>& data;
+    size_t pos;
+};
+
+#endif

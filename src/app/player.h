@@ -1,0 +1,24 @@
+#ifndef QUAX_APP_PLAYER_H
+#define QUAX_APP_PLAYER_H
+
+// Control devices of the player options and the ship.
+enum { CONTROL_JOYSTICK = 0, CONTROL_JOYPAD = 1, CONTROL_ARROWS = 2, CONTROL_LETTERS = 3 };
+
+// One game's facts about its player.
+class PLAYER {
+public:
+    char* name;
+    int lives;
+    int score;
+    int control;
+
+    PLAYER();
+    ~PLAYER();
+    PLAYER(const PLAYER&) = delete;
+    PLAYER& operator=(const PLAYER&) = delete;
+
+    const char* get_name() const;
+    void set_name(const char* s);
+};
+
+#endif

@@ -1,0 +1,38 @@
+#include "app/player_file.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "app/file_io.h"
+
+const char* const player_filename = "quax.player";
+
+void read_player_file(const char* filename, char* name, int* control) {
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(filename, bytes)) return;
+    BYTE_READER in(bytes);
+    int32_t size;
+    if (!in.get_long(size)) return;
+    const unsigned char* text;
+    if (size > 0 && in.get_bytes((size_t)size, text)) {
+        // Only the bytes up to the first zero byte within the stored field.
+        std::string stored((const char*)text, (size_t)size);
+        stored = stored.c_str();
+        ustrzncpy(name, 31, stored.c_str(), (int)stored.size() + 1);
+    } else {
+        return;  // the rest of the file cannot be found without a whole name
+    }
+    int32_t c;
+    if (in.get_long(c)) *control = c;
+}
+
+bool write_player_file(const char* filename, const char* name, int control) {
+    return save_replacing(filename, [&](PACKFILE* f) {
+        int size = ustrsizez(name);
+        pack_mputl(size, f);
+        pack_fwrite(name, size, f);
+        pack_mputl(control, f);
+        return true;
+    });
+}

@@ -1,0 +1,19 @@
+#ifndef QUAX_APP_PLAYER_FILE_H
+#define QUAX_APP_PLAYER_FILE_H
+
+// "quax.player": the player's name and control device between runs.
+// Bytes: L (32-bit big-endian, name size with its zero byte), the L name
+// bytes, the control index (32-bit big-endian).
+
+extern const char* const player_filename;
+
+// Reads the file into the 32-byte name buffer and the control index. Fields
+// that are missing or not read whole keep their values; a name is taken only
+// when its bytes were read whole, up to its first zero byte, cut to 30 bytes.
+void read_player_file(const char* filename, char* name, int* control);
+
+// Writes the file; false when it could not be written whole, in which case
+// the previous file stays.
+bool write_player_file(const char* filename, const char* name, int control);
+
+#endif

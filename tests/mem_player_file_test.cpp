@@ -1,0 +1,90 @@
+// "quax.player": exact bytes, reading back, damaged files and safe saving.
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "app/player_file.h"
+#include "test_support.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes be(int v) { return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; }
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+TEST(PlayerFile, ExactBytes) {
+    use_allegro_memory();
+    TEMP_DIR dir;
+    ASSERT_TRUE(write_player_file("quax.player", "ABCDEFGHIJKLMNO", 3));
+    EXPECT_EQ(read_bytes("quax.player"), cat({be(16), text("ABCDEFGHIJKLMNO"), {0}, be(3)}));
+    ASSERT_TRUE(write_player_file("quax.player", "", 2));
+    EXPECT_EQ(read_bytes("quax.player"), cat({be(1), {0}, be(2)}));
+}
+
+TEST(PlayerFile, ReadsBackAndCutsLongNames) {
+    use_allegro_memory();
+    TEMP_DIR dir;
+    ASSERT_TRUE(write_player_file("quax.player", "Bodkin", 1));
+    char name[32] = {0};
+    int control = 2;
+    read_player_file("quax.player", name, &control);
+    EXPECT_STREQ(name, "Bodkin");
+    EXPECT_EQ(control, 1);
+
+    std::string forty(40, 'n');
+    ASSERT_TRUE(write_player_file("quax.player", forty.c_str(), 0));
+    read_player_file("quax.player", name, &control);
+    EXPECT_EQ(std::string(name), std::string(30, 'n'));
+    EXPECT_EQ(control, 0);
+}
+
+TEST(PlayerFile, DamagedFilesNeverReadPastTheData) {
+    use_allegro_memory();
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* name;
+        int control;
+    };
+    const Case cases[] = {
+        {"missing", {}, "Old", 2},
+        {"ends inside the length", {0, 0}, "Old", 2},
+        {"length zero", cat({be(0), be(3)}), "Old", 2},
+        {"length negative", cat({be(-5), text("abcdefgh")}), "Old", 2},
+        {"length past the end", cat({be(100), text("Ann"), {0}}), "Old", 2},
+        {"ends inside the control", cat({be(4), text("Ann"), {0}, {0, 0}}), "Ann", 2},
+        {"name without zero byte", cat({be(3), text("Bob"), be(1)}), "Bob", 1},
+        {"zero byte inside the name", cat({be(6), text("Al"), {0}, text("xy"), {0}, be(3)}), "Al", 3},
+        {"whole", cat({be(4), text("Eve"), {0}, be(0)}), "Eve", 0},
+    };
+    for (const auto& c : cases) {
+        TEMP_DIR dir;
+        if (std::string(c.what) != "missing") write_bytes("quax.player", c.bytes);
+        char name[32] = "Old";
+        int control = 2;
+        read_player_file("quax.player", name, &control);
+        EXPECT_STREQ(name, c.name) << c.what;
+        EXPECT_EQ(control, c.control) << c.what;
+    }
+}
+
+TEST(PlayerFile, FailedWriteKeepsTheOldFile) {
+    use_allegro_memory();
+    TEMP_DIR dir;
+    ASSERT_TRUE(write_player_file("quax.player", "Keep", 1));
+    Bytes before = read_bytes("quax.player");
+    // A folder where the temporary file should go makes the write fail.
+    ASSERT_EQ(mkdir("quax.player.tmp", 0755), 0);
+    EXPECT_FALSE(write_player_file("quax.player", "Lost", 3));
+    EXPECT_EQ(read_bytes("quax.player"), before);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+void use_allegro_memory() {
+    static bool installed = false;
+    if (installed) return;
+    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    set_color_depth(8);
+    installed = true;
+}
+
+void use_allegro_x11() {
+    static bool installed = false;
+    if (installed) return;
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
+    ASSERT_EQ(allegro_init(), 0);
+    ASSERT_EQ(install_keyboard(), 0);
+    ASSERT_EQ(install_timer(), 0);
+    installed = true;
+}
+
+TEMP_DIR::TEMP_DIR() {
+    char tmpl[] = "/tmp/quax-test-XXXXXX";
+    dir = mkdtemp(tmpl);
+    char cwd[4096];
+    old_cwd = getcwd(cwd, sizeof cwd);
+    EXPECT_EQ(chdir(dir.c_str()), 0);
+}
+
+TEMP_DIR::~TEMP_DIR() {
+    EXPECT_EQ(chdir(old_cwd.c_str()), 0);
+    std::string cmd = "rm -rf '" + dir + "'";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+std::vector<unsigned char> read_bytes(const std::string& filename) {
+    std::ifstream in(filename, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(filename, std::ios::binary);
+    out.write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
+std::string data_path(const std::string& name) { return std::string(QUAX_DATA_DIR) + "/" + name; }

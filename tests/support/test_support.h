@@ -1,0 +1,37 @@
+#ifndef QUAX_TESTS_TEST_SUPPORT_H
+#define QUAX_TESTS_TEST_SUPPORT_H
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Installs Allegro without a system driver (memory bitmaps, text, datafiles,
+// the key[] array) once for the whole test program. No timer or keyboard.
+void use_allegro_memory();
+
+// Installs Allegro with the X11 driver, keyboard and timer once for the whole
+// test program; the test command provides a private Xvfb display.
+void use_allegro_x11();
+
+// A fresh empty folder that becomes the working directory for the scope; the
+// previous working directory is restored at the end.
+class TEMP_DIR {
+public:
+    TEMP_DIR();
+    ~TEMP_DIR();
+    const std::string& path() const { return dir; }
+
+private:
+    std::string dir;
+    std::string old_cwd;
+};
+
+std::vector<unsigned char> read_bytes(const std::string& filename);
+void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes);
+
+// The finished data directory of the build, and a file in it.
+std::string data_path(const std::string& name);
+
+#endif

@@ -1,0 +1,127 @@
+// The screen system's strategies under the private Xvfb display.
+#include "app/globals.h"
+#include "display/scrsys.h"
+#include "test_support.h"
+
+namespace {
+
+class ScreenSystem : public testing::Test {
+protected:
+    void SetUp() override {
+        use_allegro_x11();
+        globals = GLOBALS();
+        globals.gfx_card = GFX_AUTODETECT_WINDOWED;
+    }
+    void TearDown() override {
+        SCRSYS::set_buffer_mode(0);
+        globals = GLOBALS();
+    }
+};
+
+TEST_F(ScreenSystem, ModeZeroLeavesNoSystem) {
+    EXPECT_EQ(SCRSYS::set_buffer_mode(0), 0xDEAF);
+    EXPECT_EQ(SCRSYS::get_scrsys(), nullptr);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(0), 0xDEAF);
+    EXPECT_EQ(SCRSYS::scrsys, nullptr);
+    EXPECT_EQ(SCRSYS::frame_target(), screen) << "without a system frames go to the screen";
+}
+
+TEST_F(ScreenSystem, PlainSystemForOtherModes) {
+    for (int mode : {1, 6, -1}) {
+        ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
+        SCRSYS* s = SCRSYS::get_scrsys();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(typeid(*s), typeid(SCRSYS)) << mode;
+        EXPECT_EQ(s->_get_backbuf(), screen);
+        s->_flip();
+    }
+}
+
+TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
+    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    SCRSYS* first = SCRSYS::get_scrsys();
+    EXPECT_EQ(typeid(*first), typeid(SWDB_SCRSYS));
+    BITMAP* buf = first->_get_backbuf();
+    ASSERT_NE(buf, nullptr);
+    EXPECT_NE(buf, screen);
+    EXPECT_EQ(buf->w, 640);
+    EXPECT_EQ(buf->h, 480);
+    clear_to_color(buf, 0);
+    putpixel(buf, 5, 7, 15);
+    first->_flip();
+    EXPECT_EQ(getpixel(screen, 5, 7), 15);
+    // The same mode again makes a new system of the same class.
+    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
+}
+
+TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
+    globals.go_lores();
+    ASSERT_EQ(SCRSYS::set_buffer_mode(3), 0);
+    EXPECT_EQ(SCREEN_W, 320);
+    EXPECT_EQ(SCREEN_H, 200);
+    BITMAP* buf = SCRSYS::frame_target();
+    EXPECT_EQ(buf->w, 320);
+    EXPECT_EQ(buf->h, 240);
+    clear_to_color(buf, 9);
+    SCRSYS::show_frame();
+    EXPECT_EQ(getpixel(screen, 319, 199), 9);
+}
+
+TEST_F(ScreenSystem, PageFlipWithoutPagesFreesEverything) {
+    // X11 gives at most one video bitmap of the screen's size.
+    EXPECT_EQ(SCRSYS::set_buffer_mode(4), -1);
+    auto* hw = dynamic_cast<HWDB_SCRSYS*>(SCRSYS::get_scrsys());
+    ASSERT_NE(hw, nullptr);
+    EXPECT_EQ(hw->pages[0], nullptr);
+    EXPECT_EQ(hw->pages[1], nullptr);
+    EXPECT_EQ(hw->backbuf, nullptr);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(5), -1);
+    auto* tb = dynamic_cast<HWTB_SCRSYS*>(SCRSYS::get_scrsys());
+    ASSERT_NE(tb, nullptr);
+    EXPECT_EQ(tb->backbuf, nullptr);
+}
+
+TEST_F(ScreenSystem, OpenScreenFallsBackToMemoryBlit) {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SCRSYS::open_screen(4));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Memory Blit"), std::string::npos);
+    EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
+    EXPECT_NE(SCRSYS::frame_target(), nullptr);
+}
+
+// Page sequences, checked on memory bitmaps standing in for the video pages.
+TEST_F(ScreenSystem, PageFlippingSequences) {
+    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    BITMAP* p[3] = {create_bitmap(8, 8), create_bitmap(8, 8), create_bitmap(8, 8)};
+    {
+        HWDB_SCRSYS db;
+        db.pages[0] = p[0];
+        db.pages[1] = p[1];
+        db.backbuf = p[1];
+        db._flip();
+        EXPECT_EQ(db.backbuf, p[0]);
+        db._flip();
+        EXPECT_EQ(db.backbuf, p[1]);
+        db.pages[0] = db.pages[1] = nullptr;
+        db.backbuf = nullptr;
+    }
+    {
+        HWTB_SCRSYS tb;
+        for (int i = 0; i < 3; i++) tb.pages[i] = p[i];
+        tb.backbuf = p[1];
+        std::vector<BITMAP*> seen;
+        for (int i = 0; i < 4; i++) {
+            tb._flip();
+            seen.push_back(tb.backbuf);
+        }
+        EXPECT_EQ(seen, (std::vector<BITMAP*>{p[2], p[0], p[2], p[0]}));
+        for (auto& page : tb.pages) page = nullptr;
+        tb.backbuf = nullptr;
+    }
+    for (BITMAP* b : p) destroy_bitmap(b);
+}
+
+}  // namespace
