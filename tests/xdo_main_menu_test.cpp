@@ -64,11 +64,14 @@ struct MENU_GEOMETRY {
 // of the given main menu lines: the same menu, with only those lines redrawn.
 void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at, std::vector<int> lines) {
     ASSERT_EQ(s.w, first.w);
+    std::vector<int> off_lines;
     for (int y : rows_differing(s, first)) {
         bool on_line = false;
         for (int i : lines) on_line = on_line || std::abs(y - at.main(i)) <= 30;
-        EXPECT_TRUE(on_line) << "row " << y << " changed";
+        if (!on_line) off_lines.push_back(y);
     }
+    EXPECT_TRUE(off_lines.empty()) << off_lines.size() << " rows changed away from the expected lines, the first "
+                                   << off_lines[0];
 }
 
 // The window shows sprite 37 through palette 45 of the sprite datafile

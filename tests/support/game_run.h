@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -127,11 +128,24 @@ public:
         shell_output("xwd -silent -id " + window + " | /usr/bin/convert xwd:- -depth 8 ppm:" + ppm);
         if (!png.empty()) shell_output("/usr/bin/convert " + ppm + " png:" + png);
         std::vector<unsigned char> b = read_bytes(ppm);
-        int maxval = 0, used = 0;
-        if (sscanf((const char*)b.data(), "P6 %d %d %d%n", &s.w, &s.h, &maxval, &used) == 3 && maxval == 255) {
-            size_t start = (size_t)used + 1;
-            if (b.size() >= start + 3 * (size_t)s.w * s.h) s.rgb.assign(b.begin() + start, b.begin() + start + 3 * s.w * s.h);
+        // The header: "P6", width, height, 255, with '#' comment lines between.
+        size_t pos = 2;
+        int fields[3] = {0, 0, 0};
+        for (int& field : fields) {
+            while (pos < b.size() && (isspace(b[pos]) || b[pos] == '#')) {
+                if (b[pos] == '#')
+                    while (pos < b.size() && b[pos] != '\n') pos++;
+                else
+                    pos++;
+            }
+            while (pos < b.size() && isdigit(b[pos])) field = field * 10 + (b[pos++] - '0');
         }
+        pos++;
+        s.w = fields[0];
+        s.h = fields[1];
+        size_t size = 3 * (size_t)s.w * s.h;
+        if (b.size() >= 2 && b[0] == 'P' && b[1] == '6' && fields[2] == 255 && b.size() >= pos + size)
+            s.rgb.assign(b.begin() + pos, b.begin() + pos + size);
         if (s.rgb.empty()) s.w = s.h = 0;
         return s;
     }
