@@ -1,0 +1,97 @@
+#include "frontend/hof.h"
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/file_io.h"
+
+const char* const hof_filename = "quax.hof";
+
+const char* std_hof_name[15] = {
+    "Orbert Quindlemax", "Tamsin Vole",    "Grand Abacus", "Elmer Wiggs", "Posy Hartwhistle",
+    "Bodkin",            "R.K. Mawle",     "Fennimore Cobb", "Quorrindale", "Tobrunkle",
+    "Welkinhop",         "Drumbellow",     "Ashby Marrowfen", "Pelloran",  nullptr,
+};
+
+HOFENTRY::HOFENTRY(const char* name, int score) : name(ustrdup(name)), score(score) {}
+
+HOFENTRY::~HOFENTRY() { free(name); }
+
+HOF::HOF(int capacity) : capacity(capacity) {}
+
+HOF::~HOF() { clear(); }
+
+void HOF::clear() {
+    for (HOFENTRY* e : entries) delete e;
+    entries.clear();
+}
+
+int HOF::add_entry(const char* name, int score) {
+    size_t p = 0;
+    while (p < entries.size() && entries[p]->score >= score) p++;
+    entries.insert(entries.begin() + p, new HOFENTRY(name, score));
+    while ((int)entries.size() > capacity) {
+        delete entries.back();
+        entries.pop_back();
+    }
+    return (int)p < capacity ? (int)p : -1;
+}
+
+char* HOF::get_entry_name(int index) {
+    if (index < 0 || index >= (int)entries.size()) return nullptr;
+    return entries[index]->name;
+}
+
+int HOF::get_entry_score(int index) {
+    if (index < 0 || index >= (int)entries.size()) return 0;
+    return entries[index]->score;
+}
+
+void HOF::reset(const char** names, int min_score, int max_score) {
+    clear();
+    int j = 0;
+    for (int i = 0; i < capacity; i++) {
+        if (!names[j]) j = 0;
+        add_entry(names[j], min_score + ((capacity - 1 - i) * (max_score - min_score)) / (capacity - 1));
+        j++;
+    }
+}
+
+// One record: false at the first damage (the file ends inside it, its length
+// is not a positive size that fits, or its name lacks the zero byte).
+static bool read_record(BYTE_READER& in, const char*& name, int32_t& score) {
+    int32_t size;
+    const unsigned char* text;
+    if (!in.get_long(size) || size <= 0 || !in.get_bytes((size_t)size, text)) return false;
+    if (text[size - 1] != 0) return false;
+    name = (const char*)text;
+    return in.get_long(score);
+}
+
+bool HOF::load(const char* filename) {
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(filename, bytes)) return false;
+    BYTE_READER in(bytes);
+    HOF rows(capacity);
+    const char* name;
+    int32_t score;
+    while (in.left() > 0 && read_record(in, name, score)) rows.add_entry(name, score);
+    if (rows.entries.empty()) return false;
+    clear();
+    entries.swap(rows.entries);
+    return true;
+}
+
+bool HOF::save(const char* filename) {
+    return save_replacing(filename, [this](PACKFILE* f) {
+        for (HOFENTRY* e : entries) {
+            int size = ustrsizez(e->name);
+            pack_mputl(size, f);
+            pack_fwrite(e->name, size, f);
+            pack_mputl(e->score, f);
+        }
+        return true;
+    });
+}
