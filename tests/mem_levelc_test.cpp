@@ -99,8 +99,8 @@ TEST(LevelCompiler, RefusesBrokenLevels) {
     fourteen_rows.erase(fourteen_rows.find('\n') + 1, 6);
     const CASE cases[] = {
         {"fourteen rows", fourteen_rows, ":9: this map block has 14 rows; a level is 15 rows high"},
-        {"unknown character", block(5, {{3, "..Q.."}, {7, "..X.."}}), ":12: column 3: 'Q' is not in the legend"},
-        {"ragged block", block(5, {{3, "...."}, {7, "..X.."}}), ":12: row is 4 tiles wide, the block's first row 5"},
+        {"unknown character", block(5, {{3, "..Q.."}, {7, "..X.."}}), ":13: column 3: 'Q' is not in the legend"},
+        {"ragged block", block(5, {{3, "...."}, {7, "..X.."}}), ":13: row is 4 tiles wide, the block's first row 5"},
         {"no boss", block(5), "no boss marker"},
         {"boss behind a wall",
          block(8, {{0, "...#...."}, {1, "...#...."}, {2, "...#...."}, {3, "...#...."}, {4, "...#...."},

@@ -6,9 +6,11 @@ add_library(quax_level_source STATIC
   ${CMAKE_CURRENT_LIST_DIR}/levels/level_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/levels/tile_kind.cpp)
 target_include_directories(quax_level_source PUBLIC ${CMAKE_CURRENT_LIST_DIR}/levels)
+# Tile type bytes are read through the game's own TILE.
+target_link_libraries(quax_level_source PUBLIC quax_core)
 
 add_executable(quax_levelc ${CMAKE_CURRENT_LIST_DIR}/levels/levelc.cpp)
-target_link_libraries(quax_levelc PRIVATE quax_level_source PkgConfig::ALLEGRO)
+target_link_libraries(quax_levelc PRIVATE quax_level_source)
 # Tests run the compiler from here, beside the game program.
 set_target_properties(quax_levelc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

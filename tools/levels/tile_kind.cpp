@@ -1,15 +1,32 @@
 #include "tile_kind.h"
 
+#include "actors/actor_types.h"
+#include "level/tile.h"
+
+namespace {
+
+// The actor flag of a template whose death ends the level.
+const int BOSS_FLAG = 2;
+
+// The row of the enemy roster a tile's template copy came from.
+int template_row(const ACTOR_TYPE& type) {
+    for (int i = 0; i < get_nr_actor_types(); ++i)
+        if (*find_actor_type(i) == type) return i;
+    return -1;
+}
+
+}  // namespace
+
 TILE_KIND TILE_KIND::of(unsigned char type) {
-    static const int powerups[] = {0x80, 1, 4, 3, 2, 0x81, 0x82, 0x83, 5};
+    TILE tile(type);
     TILE_KIND kind;
-    if ((type >= 1 && type <= 14) || (type >= 26 && type <= 31)) kind.solid = true;
-    else if (type == 15) kind.solid = kind.shootable = true;
-    else if (type == 16) kind.marker = true;
-    else if (type >= 17 && type <= 25) kind.powerup = powerups[type - 17];
-    else if (type >= 32) {
-        kind.enemy = type <= 47 ? type - 32 : 0;
-        kind.boss = kind.enemy == 10 || kind.enemy == 11;
+    kind.solid = tile.is_solid();
+    kind.shootable = tile.is_shootable();
+    kind.marker = tile.is_marker();
+    kind.powerup = tile.get_powerup_type();
+    if (const ACTOR_TYPE* enemy = tile.get_actor_type()) {
+        kind.enemy = template_row(*enemy);
+        kind.boss = enemy->flags & BOSS_FLAG;
     }
     return kind;
 }

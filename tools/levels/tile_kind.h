@@ -4,7 +4,8 @@
 #include <string>
 
 // What a tile type byte makes in the game, as far as a level's author needs
-// to know: a wall, a shootable wall, a marker, a power-up or an enemy.
+// to know, read from the game's own TILE: a wall, a shootable wall, a
+// marker, a power-up or an enemy.
 struct TILE_KIND {
     bool solid = false;
     bool shootable = false;
