@@ -59,8 +59,8 @@ TEST(LevelCompiler, WritesTheTypeBytesAndReportsTheLevel) {
     EXPECT_EQ(run.out,
               "good: 10 tiles, 4.0 s of scrolling\n"
               "  walls 5, shootable walls 1, markers 0\n"
-              "  power-ups: SHIELD UP 1; GUN UP 1;\n"
-              "  enemies: 9: 1; 10: 1;\n"
+              "  power-ups: SHIELD UP x1, GUN UP x1\n"
+              "  enemies by template: 9 x1, 10 x1\n"
               "  boss: template 10 at column 6, row 7 (2.4 s)\n");
 
     int old_conversion = get_color_conversion();

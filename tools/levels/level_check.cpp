@@ -94,13 +94,12 @@ int LEVEL_CHECK::find_passage_end(const LEVEL_SOURCE& level) const {
 void LEVEL_CHECK::print(FILE* out, const std::string& name) const {
     fprintf(out, "%s: %d tiles, %.1f s of scrolling\n", name.c_str(), width, width * SECONDS_PER_COLUMN);
     fprintf(out, "  walls %d, shootable walls %d, markers %d\n", walls, shootable_walls, markers);
-    fprintf(out, "  power-ups:");
-    if (powerups.empty()) fprintf(out, " none");
-    for (auto [kind, count] : powerups) fprintf(out, " %s %d;", powerup_name(kind).c_str(), count);
-    fprintf(out, "\n  enemies:");
-    if (enemies.empty()) fprintf(out, " none");
-    for (auto [type, count] : enemies) fprintf(out, " %d: %d;", type, count);
-    fprintf(out, "\n");
+    std::string items;
+    for (auto [kind, count] : powerups) items += (items.empty() ? " " : ", ") + powerup_name(kind) + " x" + std::to_string(count);
+    fprintf(out, "  power-ups:%s\n", items.empty() ? " none" : items.c_str());
+    items.clear();
+    for (auto [type, count] : enemies) items += (items.empty() ? " " : ", ") + std::to_string(type) + " x" + std::to_string(count);
+    fprintf(out, "  enemies by template:%s\n", items.empty() ? " none" : items.c_str());
     for (const ENEMY_PLACE& boss : bosses)
         fprintf(out, "  boss: template %d at column %d, row %d (%.1f s)\n", boss.enemy, boss.column, boss.row,
                 boss.column * SECONDS_PER_COLUMN);
