@@ -1,0 +1,23 @@
+#include "display/fonts.h"
+
+#include "display/spritesys.h"
+
+FONTS* fonts = nullptr;
+
+FONTS::FONTS(const char* filename) : data(nullptr), default_font(font), count(0) {
+    // Fonts may be stored in another depth than the screen's: convert them,
+    // dithered, keeping their transparent background.
+    const int old_mode = get_color_conversion();
+    set_color_conversion(COLORCONV_TOTAL | COLORCONV_DITHER | COLORCONV_KEEP_TRANS);
+    data = load_datafile(filename);
+    set_color_conversion(old_mode);
+    count = datafile_count(data);
+}
+
+FONTS::~FONTS() {
+    if (data) unload_datafile(data);
+}
+
+FONT* FONTS::get_font(int index) {
+    return data && index >= 0 && index < count ? (FONT*)data[index].dat : default_font;
+}

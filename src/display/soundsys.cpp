@@ -1,0 +1,25 @@
+#include "display/soundsys.h"
+
+#include "display/spritesys.h"
+
+SOUNDSYS soundsys;
+
+SOUNDSYS::SOUNDSYS() : data(nullptr), count(0) {}
+
+SOUNDSYS::~SOUNDSYS() { unload(); }
+
+void SOUNDSYS::load(const char* filename) {
+    unload();
+    data = load_datafile(filename);
+    count = datafile_count(data);
+}
+
+void SOUNDSYS::unload() {
+    if (data) unload_datafile(data);
+    data = nullptr;
+    count = 0;
+}
+
+SAMPLE* SOUNDSYS::get_sample(int index) {
+    return data && index >= 0 && index < count ? (SAMPLE*)data[index].dat : nullptr;
+}

@@ -1,0 +1,27 @@
+#ifndef QUAX_DISPLAY_SOUNDSYS_H
+#define QUAX_DISPLAY_SOUNDSYS_H
+
+#include <allegro.h>
+
+// The sample catalogue: the samples of the sound datafile by index. Any index
+// outside the file (-1 is how callers ask for silence) answers null.
+class SOUNDSYS {
+public:
+    DATAFILE* data;
+    int count;
+
+    SOUNDSYS();
+    ~SOUNDSYS();
+    SOUNDSYS(const SOUNDSYS&) = delete;
+    SOUNDSYS& operator=(const SOUNDSYS&) = delete;
+
+    // Unloads what is loaded, then loads the file; a file that cannot be
+    // loaded leaves the catalogue empty.
+    void load(const char* filename);
+    void unload();
+    SAMPLE* get_sample(int index);
+};
+
+extern SOUNDSYS soundsys;
+
+#endif

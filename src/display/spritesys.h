@@ -1,0 +1,46 @@
+#ifndef QUAX_DISPLAY_SPRITESYS_H
+#define QUAX_DISPLAY_SPRITESYS_H
+
+#include <allegro.h>
+
+class PPCD_MASK;
+
+// The sprite catalogue: the bitmaps and the palette of the sprite datafile,
+// handed out by their index in the file, with one collision mask per bitmap.
+// Any index outside the file, negative included, answers null.
+class SPRITESYS {
+public:
+    DATAFILE* data;
+    PPCD_MASK** masks;
+    int count;
+
+    SPRITESYS();
+    ~SPRITESYS();
+    SPRITESYS(const SPRITESYS&) = delete;
+    SPRITESYS& operator=(const SPRITESYS&) = delete;
+
+    // Unloads what is loaded, loads the file and builds the masks. A file
+    // that cannot be loaded leaves the catalogue empty.
+    void load(const char* filename);
+    void unload();
+
+    BITMAP* get_sprite(int index);
+    RGB* get_pal(int index);
+    PPCD_MASK* get_ppcd_mask(int index);
+    // The object's name, "" for an object without one.
+    const char* get_sprite_name(int index);
+    // The lowest index with this name (exact) or this object; -1 if none.
+    int find_sprite(const char* name);
+    int find_sprite(const BITMAP* bmp);
+
+private:
+    void* object(int index) const;
+};
+
+extern SPRITESYS spritesys;
+
+// The number of objects of a loaded datafile, in front of its end marker;
+// 0 for none.
+int datafile_count(const DATAFILE* data);
+
+#endif
