@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/ppcd_mask.h"
+#include "malloc_counter.h"
 #include "test_support.h"
 
 namespace {
@@ -85,6 +86,9 @@ TEST(PpcdMask, DotInTheHoleOfARingTouches) {
     EXPECT_TRUE(r.intersects(d, 2, 2));
     EXPECT_TRUE(d.intersects(r, -2, -2));
     EXPECT_FALSE(r.intersects(d, 6, 2));
+    EXPECT_EQ(mallocs_during([&] {
+                  for (int dx = -2; dx < 7; dx++) r.intersects(d, dx, 2);
+              }), 0);
 }
 
 TEST(PpcdMask, TransparentBorderTouchesNothing) {
