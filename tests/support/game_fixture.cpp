@@ -75,7 +75,7 @@ void ActorTest::load_sprites(const std::vector<SPRITE_SIZE>& sizes) {
         if (it == sizes.end())
             dat.solid(1, 1, 9);
         else
-            dat.solid(it->w, it->h, 9);
+            dat.solid(it->w, it->h, it->color);
     }
     dat.save("sprites.dat");
     spritesys.load("sprites.dat");

@@ -17,9 +17,10 @@
 //   's' SHIELD UP, 'f' FRAP RAY, 'm' MAG RAY, 'b' LASER BEAM, 'p' PASS WALLS!
 using LEVEL_ROWS = std::vector<std::string>;
 
-// A sprite of the test datafile: its index and size, filled opaque.
+// A sprite of the test datafile: its index and size, filled with one colour.
 struct SPRITE_SIZE {
     int index, w, h;
+    unsigned char color = 9;
 };
 
 class ActorTest : public ::testing::Test {
