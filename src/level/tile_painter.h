@@ -1,0 +1,35 @@
+#ifndef QUAX_LEVEL_TILE_PAINTER_H
+#define QUAX_LEVEL_TILE_PAINTER_H
+
+#include <allegro.h>
+
+#include "level/tile.h"
+
+// Draws one tile of a level: walls as bevelled blocks in the level's wall
+// colour (shootable walls always in 157), markers and power-ups as their
+// sprites. Empty cells and enemy markers are left as they are.
+class TILE_PAINTER {
+public:
+    TILE_PAINTER();
+    explicit TILE_PAINTER(int color);
+    virtual ~TILE_PAINTER() {}
+
+    // The tile with its top-left corner at (x, y), one tile size square.
+    virtual void paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const;
+    virtual void set_color(int c) { color = c; }
+    virtual int get_color() const { return color; }
+
+protected:
+    int color;
+};
+
+// The painter of every level without its own, in wall colour 202; made on
+// first use and never deleted.
+extern TILE_PAINTER* std_tile_painter;
+TILE_PAINTER* get_std_tile_painter();
+
+// The sprite that shows a power-up kind (on its tile and in the ship's
+// status line); -1 for a kind without one.
+int get_powerup_icon(int kind);
+
+#endif
