@@ -117,7 +117,9 @@ TEST_F(ActorTest, WeaponCountsAndSamples) {
             if (guns > 0) c.weapon->increase_nr_guns();
             EXPECT_EQ(c.weapon->get_nr_guns(), c.bullets[guns]);
             EXPECT_EQ(c.weapon->is_maxed(), c.maxed[guns]);
-            if (guns < 2) EXPECT_EQ(c.weapon->get_fire_sample_index(), c.sample[guns]);
+            if (guns < 2) {
+                EXPECT_EQ(c.weapon->get_fire_sample_index(), c.sample[guns]);
+            }
         }
         delete c.weapon;
     }

@@ -270,8 +270,8 @@ void ACTOR::turn_after_move() {
 }
 
 bool ACTOR::does_intersect(ACTOR const& other) {
-    // Score texts float through everything, whichever side asks.
-    if (dynamic_cast<SCORETEXT const*>(&other) || dynamic_cast<SCORETEXT const*>(this)) return false;
+    // Score texts float through everything; their own side says so itself.
+    if (dynamic_cast<SCORETEXT const*>(&other)) return false;
     PPCD_MASK* mine = spritesys.get_ppcd_mask(get_sprite_index());
     PPCD_MASK* theirs = spritesys.get_ppcd_mask(other.get_sprite_index());
     if (!mine || !theirs) return false;
@@ -386,4 +386,7 @@ void play_game_sample(int index, int pan, int frequency) {
     if (s) play_sample(s, 255, pan, frequency, 0);
 }
 
-int pan_at(int x) { return x * 255 / globals.scr_w; }
+int pan_at(int x) {
+    const int pan = x * 255 / globals.scr_w;
+    return pan < 0 ? 0 : pan > 255 ? 255 : pan;
+}

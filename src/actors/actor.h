@@ -129,7 +129,8 @@ private:
 // nothing when the catalogue has no such sample.
 void play_game_sample(int index, int pan, int frequency);
 
-// The pan of a sound made at screen x: 0 at the left edge, 255 at the right.
+// The pan of a sound made at screen x: 0 at the left edge, 255 at the right,
+// kept in that range for actors beyond the edges.
 int pan_at(int x);
 
 #endif
