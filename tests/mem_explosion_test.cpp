@@ -68,6 +68,7 @@ TEST_F(ActorTest, DelayedExplosionIsInvisibleAndIntangibleUntilItStarts) {
     }
     EXPECT_TRUE(e.is_explosion());
     EXPECT_EQ(e.get_sprite_index(), 52);
+    ship_like.locate(e.cx, e.cy); // it has drifted with the ground meanwhile
     EXPECT_TRUE(e.does_intersect(ship_like));
 }
 

@@ -88,10 +88,13 @@ TEST_F(GameActors, AddingAndRemovingActors) {
 // another element keeps its position valid.
 TEST_F(GameActors, WalkSeesAppendedActors) {
     add(new ACTOR());
-    int walked = 0;
+    int walked = 0, appended = 0;
     for (auto a = game.actors.begin(); a != game.actors.end(); ++a) {
         walked++;
-        if (game.actors.size() < 4) add(new ACTOR());
+        if (appended < 3) {
+            add(new ACTOR());
+            appended++;
+        }
         if (walked == 2) game.remove_actor(game.actors.begin());
     }
     EXPECT_EQ(walked, 4);

@@ -156,7 +156,7 @@ struct SEGMENT {
 
 class MagRay : public ActorTest {
 protected:
-    std::vector<MAGRAY*> seen;
+    std::vector<MAGRAY*> seen; // valid until the segments die
 
     void SetUp() override { use_lores(); } // T 16, H 240
 
@@ -170,9 +170,10 @@ protected:
         for (int t = 0; t < ticks; t++) {
             run_ticks(1);
             gun->set_trigger(false);
+            // A segment made in this tick has ticked once since.
             for (ACTOR* a : game.actors) {
                 MAGRAY* m = dynamic_cast<MAGRAY*>(a);
-                if (m && std::find(seen.begin(), seen.end(), m) == seen.end()) {
+                if (m && m->spawn_countdown == 2) {
                     seen.push_back(m);
                     made.push_back({m->direction, m->cx, m->cy});
                 }
