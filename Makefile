@@ -4,8 +4,13 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?=
+# Fuzzing: seconds per target, and which targets (fuzz/fuzz_<name>.cpp).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ ?= $(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp))
+FUZZ_ARGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -28,6 +33,20 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
+
+# Builds the fuzz targets with clang and the sanitizers in their own folder and
+# runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and
+# inputs that fail are kept in $(FUZZ_BUILD)/failures.
+fuzz:
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for t in $(FUZZ); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/failures; \
+	  dict=; [ -f fuzz/fuzz_$$t.dict ] && dict=-dict=fuzz/fuzz_$$t.dict; \
+	  echo "fuzz_$$t for $(FUZZ_TIME) s"; \
+	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_TIME) $$dict \
+	    -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/failures/$$t- $(FUZZ_ARGS) $(FUZZ_BUILD)/corpus/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -159,6 +159,16 @@ TEST(EnemyVm, EveryBlockEndsAfterOneLap) {
     EXPECT_EQ(refill.ip, 1);
     EXPECT_EQ(refill.regs[2], 746);
     EXPECT_EQ(refill.regs[255], 1000);
+
+    // Found by fuzzing: a fill whose count is also its source, called again
+    // after the first run has left the count at -1.
+    ENEMYVM self(nullptr);
+    load(self, {W(5, 1, 0, 0), W(0, 0, 0, 0), W(0, 0x68, 0x63, 0), WI(75, 0, 0)});
+    self.tick(nullptr, 5);
+    EXPECT_EQ(self.ip, 1);
+    EXPECT_EQ(self.regs[0], -258);
+    for (int r = 1; r < 256; ++r) EXPECT_EQ(self.regs[r], -(r + 1)) << r;
+    for (int i = 0; i < 300; ++i) self.tick(nullptr, 166);
 }
 
 TEST(EnemyVm, CallStackKeepsTheNewestReturns) {

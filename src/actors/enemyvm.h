@@ -21,9 +21,9 @@ class GAME;
 class ENEMYVM {
 public:
     // Longest program: ip is 16 bits; a file's words beyond these are ignored.
-    static const int MAX_PROGRAM = 65536;
+    static constexpr int MAX_PROGRAM = 65536;
     // Deepest nesting of calls; a deeper call forgets the oldest return address.
-    static const int MAX_CALL_DEPTH = 256;
+    static constexpr int MAX_CALL_DEPTH = 256;
 
     int32_t regs[256];
     std::vector<uint32_t> program;

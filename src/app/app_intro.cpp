@@ -1,0 +1,61 @@
+#include "app/app_intro.h"
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "display/outl_text.h"
+#include "frontend/intro_text.h"
+
+namespace {
+
+// A colour step is 32767 units high, and the dither draws from 0 to 32767:
+// the C library's rand() may reach further (2^31 - 1 here), so only its low
+// fifteen bits are used.
+const long long STEP_UNITS = 32767;
+
+int dither_draw() { return rand() & 32767; }
+
+}  // namespace
+
+INTRO_COLOURS intro_colours(int index) {
+    // Just above the text's bright range the steps darken through the
+    // background's own row down to black, then the menu ramp brightens.
+    static const INTRO_COLOURS dark[] = {{35, 35}, {34, 34}, {33, 33}, {32, 32}, {0, 0}};
+    if (index < 5) return dark[index < 0 ? 0 : index];
+    return {(index > 20 ? 20 : index) + 139, 0};
+}
+
+int intro_colour_index(int y, int title_h, int scr_h) {
+    const int span = scr_h - title_h;
+    const int draw = dither_draw();
+    if (span <= 0) return 0;
+    const long long q = (long long)(y - title_h) * INTRO_COLOUR_STEPS * STEP_UNITS / span;
+    int index = (int)(q / STEP_UNITS);
+    if (draw < q - STEP_UNITS * index) index++;
+    if (index < 0) return 0;
+    return index >= INTRO_COLOUR_STEPS ? INTRO_COLOUR_STEPS - 1 : index;
+}
+
+void draw_intro_title(BITMAP* bmp, FONT* title_font) {
+    const int title_h = text_height(title_font);
+    textprintf_centre_ex(bmp, title_font, globals.scr_w / 2, (globals.scr_h - title_h) / 2, -1, -1, "Q.U.A.X.");
+}
+
+void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* title_font, FONT* story_font) {
+    const int line_h = text_height(story_font);
+    const int title_h = text_height(title_font);
+    clear_to_color(bmp, INTRO_BACKGROUND);
+
+    unsigned nr = 0;
+    int y = -scroll;
+    if (scroll >= 0) {
+        nr = scroll / line_h;
+        y = -(scroll % line_h);
+    }
+    for (; y < globals.scr_h; y += line_h, nr++) {
+        const char* text = story.get_line(nr);
+        const INTRO_COLOURS c = intro_colours(intro_colour_index(y, title_h, globals.scr_h));
+        outl_textout(bmp, story_font, text ? text : "", globals.scr_w / 2, y, 0, c.text, c.outline);
+    }
+    draw_intro_title(bmp, title_font);
+}

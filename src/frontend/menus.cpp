@@ -1,0 +1,281 @@
+#include "frontend/menus.h"
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "display/fonts.h"
+#include "display/outl_text.h"
+#include "display/scrsys.h"
+#include "display/spritesys.h"
+
+namespace {
+
+char no_label[] = "---";
+
+// The menu background picture in the sprite datafile.
+const int MENU_BACKGROUND = 37;
+
+// The pulse of a selected item: up a palette row and back down over 64
+// frames, each step held for two frames.
+const int PULSE_ROW = 144;
+const int NORMAL_COLOR = 148;
+
+int pulse_color(int frame) {
+    int p = (frame / 2) % 16;
+    if (frame & 32) p = 15 - p;
+    return PULSE_ROW + p;
+}
+
+}  // namespace
+
+FONT* menu_font() {
+    FONT* f = fonts ? fonts->get_font(1) : nullptr;
+    return f ? f : font;
+}
+
+// ---- MENUITEM
+
+MENUITEM::MENUITEM(const char* text, int id, int x, int y)
+    : text(text ? ustrdup(text) : no_label), id(id), x(x), y(y) {}
+
+MENUITEM::~MENUITEM() {
+    if (text != no_label) free(text);
+}
+
+void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align) {
+    int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
+    outl_textout(bmp, menu_font(), text, x, y, align, color, color & ~15);
+}
+
+void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
+
+int MENUITEM::execute() { return id; }
+
+int MENUITEM::get_id() { return id; }
+
+int MENUITEM::handle_key(int) { return 0; }
+
+int MENUITEM::get_focus() { return 0; }
+
+int MENUITEM::lose_focus() { return 0; }
+
+int MENUITEM::get_x() { return x; }
+
+int MENUITEM::get_y() { return y; }
+
+void MENUITEM::locate(int nx, int ny) {
+    x = nx;
+    y = ny;
+}
+
+// ---- SUBMENU
+
+SUBMENU::SUBMENU(const char* text, MENUSCREEN* submenu, int x, int y) : MENUITEM(text, 0, x, y), submenu(submenu) {}
+
+SUBMENU::~SUBMENU() { delete submenu; }
+
+int SUBMENU::execute() { return submenu->execute(); }
+
+// ---- OPTIONITEM
+
+OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, char** names, int min_value, int max_value,
+                       int x, int y)
+    : MENUITEM(text, id, x, y), value_ptr(value_ptr), value(*value_ptr), min_value(min_value),
+      max_value(max_value) {
+    bool listed = names != nullptr;
+    for (int v = min_value; v <= max_value; v++) {
+        listed = listed && names[v - min_value];
+        value_names.push_back(listed ? names[v - min_value] : "???");
+    }
+}
+
+void OPTIONITEM::clamp_value() {
+    if (value < min_value) value = min_value;
+    if (value > max_value) value = max_value;
+}
+
+void OPTIONITEM::paint(BITMAP* bmp, bool selected, int frame) {
+    clamp_value();
+    std::string shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " +
+                        value_names[value - min_value] + " " + (value < max_value ? ">" : " ");
+    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+}
+
+int OPTIONITEM::execute() {
+    clamp_value();
+    *value_ptr = value;
+    return id;
+}
+
+int OPTIONITEM::handle_key(int key) {
+    switch (key >> 8) {
+        case KEY_LEFT:
+            if (value > min_value) value--;
+            break;
+        case KEY_RIGHT:
+            if (value < max_value) value++;
+            break;
+        case KEY_ESC:
+            value = *value_ptr;
+            break;
+    }
+    return 0;
+}
+
+int OPTIONITEM::lose_focus() {
+    value = *value_ptr;
+    clamp_value();
+    return 0;
+}
+
+// ---- TEXTITEM
+
+TEXTITEM::TEXTITEM(const char* text, int id, char* target, int size, int x, int y)
+    : MENUITEM(text, id, x, y), target(target), size(size), edit_buffer(size > 0 ? size : 1, 0), editing(false) {
+    ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
+}
+
+void TEXTITEM::paint(BITMAP* bmp, bool selected, int frame) {
+    std::string shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
+    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+}
+
+int TEXTITEM::execute() {
+    if (!editing) {
+        start_editing();
+        return 0;
+    }
+    confirm_editing();
+    return id;
+}
+
+int TEXTITEM::handle_key(int key) {
+    if (!editing) return 0;
+    switch (key >> 8) {
+        case KEY_LEFT:
+        case KEY_BACKSPACE:
+            do_backspace();
+            break;
+        case KEY_ESC:
+            cancel_editing();
+            break;
+        case KEY_RIGHT:
+            append_char(' ');
+            break;
+        default:
+            append_char(key & 0xFF);
+            break;
+    }
+    return 0;
+}
+
+int TEXTITEM::lose_focus() {
+    cancel_editing();
+    return 0;
+}
+
+void TEXTITEM::append_char(int c) {
+    if (c <= 31) return;
+    char* buf = edit_buffer.data();
+    if (ustrsizez(buf) + ucwidth(c) > (int)edit_buffer.size()) return;
+    uinsert(buf, ustrlen(buf), c);
+}
+
+void TEXTITEM::do_backspace() {
+    char* buf = edit_buffer.data();
+    int len = ustrlen(buf);
+    if (len > 0) uremove(buf, len - 1);
+}
+
+void TEXTITEM::start_editing() { editing = true; }
+
+void TEXTITEM::confirm_editing() {
+    if (!editing) return;
+    if (target) ustrzcpy(target, size, edit_buffer.data());
+    editing = false;
+}
+
+void TEXTITEM::cancel_editing() {
+    if (!editing) return;
+    ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
+    editing = false;
+}
+
+// ---- MENUSCREEN
+
+MENUSCREEN::MENUSCREEN() : selected(0), frame_count(0) {}
+
+MENUSCREEN::~MENUSCREEN() {
+    for (MENUITEM* item : items) delete item;
+}
+
+void MENUSCREEN::add_item(MENUITEM* item) {
+    if (!item) return;
+    int last_y = items.empty() ? 0 : items.back()->get_y();
+    item->locate(globals.scr_w >> 1, last_y + text_height(menu_font()));
+    items.push_back(item);
+}
+
+void MENUSCREEN::spread_items() {
+    int n = (int)items.size();
+    if (n == 0) return;
+    int step = globals.scr_h / n;
+    int first_y = (step - text_height(menu_font())) >> 1;
+    for (int i = 0; i < n; i++) items[i]->locate(globals.scr_w >> 1, first_y + i * step);
+}
+
+void MENUSCREEN::paint(BITMAP* bmp) {
+    if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
+        blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
+    for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);
+}
+
+void MENUSCREEN::select_prev() {
+    for (int i = selected - 1; i >= 0; i--) {
+        if (items[i]->get_id() >= 0) {
+            selected = i;
+            return;
+        }
+    }
+}
+
+void MENUSCREEN::select_next() {
+    for (int i = selected + 1; i < (int)items.size(); i++) {
+        if (items[i]->get_id() >= 0) {
+            selected = i;
+            return;
+        }
+    }
+}
+
+int MENUSCREEN::execute() {
+    frame_count = 0;
+    select_next();
+    select_prev();
+    for (;;) {
+        paint(SCRSYS::frame_target());
+        SCRSYS::show_frame();
+        while (keypressed()) {
+            int k = readkey();
+            switch (k >> 8) {
+                case KEY_UP:
+                case KEY_DOWN:
+                    items[selected]->lose_focus();
+                    if ((k >> 8) == KEY_UP)
+                        select_prev();
+                    else
+                        select_next();
+                    items[selected]->get_focus();
+                    break;
+                case KEY_ENTER: {
+                    int r = items[selected]->execute();
+                    return r < 0 ? 0 : r;
+                }
+                default:
+                    if (int r = items[selected]->handle_key(k)) return r;
+                    break;
+            }
+        }
+        frame_count++;
+    }
+}

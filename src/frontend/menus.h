@@ -1,0 +1,127 @@
+#ifndef QUAX_FRONTEND_MENUS_H
+#define QUAX_FRONTEND_MENUS_H
+
+#include <allegro.h>
+
+#include <string>
+#include <vector>
+
+class MENUSCREEN;
+
+// One line of a menu: a label and the id that choosing it returns. A
+// negative id makes a title or caption that the selection skips.
+class MENUITEM {
+public:
+    MENUITEM(const char* text, int id, int x, int y);
+    virtual ~MENUITEM();
+    MENUITEM(const MENUITEM&) = delete;
+    MENUITEM& operator=(const MENUITEM&) = delete;
+
+    // One text in the menu style: outlined, pulsing while selected.
+    // align 0 centres on x, 1 starts at x, -1 ends at x.
+    virtual void draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align);
+    virtual void paint(BITMAP* bmp, bool selected, int frame);
+    virtual int execute();
+    virtual int get_id();
+    // Keys the menu does not handle itself; non-zero ends the menu with it.
+    virtual int handle_key(int key);
+    virtual int get_focus();
+    virtual int lose_focus();
+    virtual int get_x();
+    virtual int get_y();
+    virtual void locate(int x, int y);
+
+protected:
+    char* text;  // owned, or the shared "---" of an item without a label
+    int id;
+    int x;
+    int y;
+};
+
+// Opens another menu, which it owns, and hands back what was chosen there.
+class SUBMENU : public MENUITEM {
+public:
+    SUBMENU(const char* text, MENUSCREEN* submenu, int x, int y);
+    ~SUBMENU() override;
+    int execute() override;
+
+protected:
+    MENUSCREEN* submenu;
+};
+
+// One value out of a list of named values, edited with Left and Right and
+// written to the caller's variable only on Enter.
+class OPTIONITEM : public MENUITEM {
+public:
+    // names[k] names min_value + k; a list that ends early with a null
+    // entry names every later value "???". The list is copied.
+    OPTIONITEM(const char* text, int id, int* value_ptr, char** value_names, int min_value, int max_value,
+               int x, int y);
+    void paint(BITMAP* bmp, bool selected, int frame) override;
+    int execute() override;
+    int handle_key(int key) override;
+    int lose_focus() override;
+
+protected:
+    void clamp_value();
+
+    int* value_ptr;  // borrowed
+    int value;       // the pending value on show
+    int min_value;
+    int max_value;
+    std::vector<std::string> value_names;
+};
+
+// A text in the caller's buffer of `size` bytes, edited in a copy: Enter
+// starts editing, a second Enter writes the copy back, Esc or moving away
+// drops it.
+class TEXTITEM : public MENUITEM {
+public:
+    TEXTITEM(const char* text, int id, char* target, int size, int x, int y);
+    void paint(BITMAP* bmp, bool selected, int frame) override;
+    int execute() override;
+    int handle_key(int key) override;
+    int lose_focus() override;
+    virtual void append_char(int c);
+    virtual void do_backspace();
+    virtual void start_editing();
+    virtual void confirm_editing();
+    virtual void cancel_editing();
+
+protected:
+    char* target;  // borrowed
+    int size;
+    std::vector<char> edit_buffer;
+    bool editing;
+};
+
+// A screen of items over the menu background, with a modal loop that runs
+// until an item is chosen. Owns its items.
+class MENUSCREEN {
+public:
+    std::vector<MENUITEM*> items;
+    int selected;
+    int frame_count;
+
+    MENUSCREEN();
+    ~MENUSCREEN();
+    MENUSCREEN(const MENUSCREEN&) = delete;
+    MENUSCREEN& operator=(const MENUSCREEN&) = delete;
+
+    // Takes the item (null is ignored) and puts it one line below the last.
+    void add_item(MENUITEM* item);
+    // Spreads the items evenly over the screen height.
+    void spread_items();
+    void paint(BITMAP* bmp);
+    // Move to the nearest selectable item above or below; no wrap-around.
+    void select_prev();
+    void select_next();
+    // Paints, flips and handles keys until something is chosen; the chosen
+    // result, 0 when nothing was (negative results count as nothing).
+    int execute();
+};
+
+// The font of every menu text: font 1 of the catalogue, else Allegro's.
+FONT* menu_font();
+
+#endif

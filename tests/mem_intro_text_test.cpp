@@ -1,0 +1,132 @@
+// The story layout: small files and the lines they must give, measured in
+// Allegro's built-in font, whose glyphs are all 8 pixels wide.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "frontend/intro_text.h"
+#include "test_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines lines_of(const INTRO_TEXT& story) {
+    Lines out;
+    for (unsigned i = 0; const char* line = story.get_line(i); i++) out.push_back(line);
+    return out;
+}
+
+Lines lay_out(const std::string& text) {
+    TEMP_DIR dir;
+    write_bytes("story.txt", std::vector<unsigned char>(text.begin(), text.end()));
+    return lines_of(INTRO_TEXT("story.txt", font));
+}
+
+std::string x(int n) { return std::string(n, 'x'); }
+
+TEST(IntroText, LayoutRule) {
+    use_allegro_memory();
+    globals.go_hires();
+    struct Case {
+        const char* what;
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"four words", "one two three four\n", {" one two three four ", " "}},
+        {"four words, no final line feed", "one two three four", {" one two three four "}},
+        {"a lone line feed", "\n", {"  ", " "}},
+        {"three blanks", "a   b", {" a   b "}},
+        {"tab", "a\tb", {" a b "}},
+        {"LF", "one\ntwo\n\nthree\n", {" one ", " two ", "  ", " three ", " "}},
+        {"CR LF", "one\r\ntwo\r\n\r\nthree\r\n", {" one ", " two ", "  ", " three ", " "}},
+        {"not text dropped", "caf\xe9 \x01o\x1bk\x7f\xff", {" caf ok\x7f "}},
+        {"empty file", "", {" "}},
+        // 640 pixels are 80 glyphs: a line of 79 fits, one of 80 does not.
+        {"line of 79 fits", x(38) + " " + x(38), {" " + x(38) + " " + x(38) + " "}},
+        {"line of 80 wraps", x(38) + " " + x(39), {" " + x(38) + " ", " " + x(39) + " "}},
+        {"word too wide at paragraph start", x(80) + "\nok", {" ", " " + x(80) + " ", " ok "}},
+        {"word too wide after words", "ab " + x(90) + " cd", {" ab ", " " + x(90) + " ", " cd "}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lay_out(c.text), c.lines) << c.what;
+}
+
+TEST(IntroText, WrapsToTheLowResolutionWidth) {
+    use_allegro_memory();
+    globals.go_lores();
+    // 320 pixels are 40 glyphs.
+    EXPECT_EQ(lay_out(x(18) + " " + x(18) + " " + x(19)),
+              (Lines{" " + x(18) + " " + x(18) + " ", " " + x(19) + " "}));
+    globals.go_hires();
+}
+
+TEST(IntroText, IndexPastTheEndAndMissingFile) {
+    use_allegro_memory();
+    TEMP_DIR dir;
+    write_bytes("story.txt", {'a', '\n', 'b'});
+    INTRO_TEXT story("story.txt", font);
+    EXPECT_STREQ(story.get_line(1), " b ");
+    EXPECT_EQ(story.get_line(2), nullptr);
+    EXPECT_EQ(story.get_line(~0u), nullptr);
+
+    INTRO_TEXT missing("no-such-story.txt", font);
+    EXPECT_EQ(missing.get_line(0), nullptr);
+    INTRO_TEXT folder(".", font);
+    EXPECT_EQ(lines_of(folder), Lines{" "});
+}
+
+// Whatever the bytes, every line holds only printable text, stays narrower
+// than the screen unless it is a single word, and the work stays bounded.
+TEST(IntroText, DamagedFilesGiveBoundedPrintableLines) {
+    use_allegro_memory();
+    globals.go_hires();
+    std::string noise;
+    srand(7);
+    for (int i = 0; i < 200000; i++) noise += (char)(rand() & 255);
+    const std::string huge_word(3 << 20, 'w');
+    std::string many_words;
+    while (many_words.size() < (3u << 20)) many_words += "ab ";
+
+    for (const std::string& text : {noise, huge_word, many_words}) {
+        Lines lines = lay_out(text);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.size(), (size_t)INTRO_TEXT::MAX_FILE_BYTES);
+        for (const auto& line : lines) {
+            ASSERT_LE(line.size(), INTRO_TEXT::MAX_WORD_BYTES + 2);
+            for (unsigned char c : line) ASSERT_TRUE(c >= 32 && c <= 127) << (int)c;
+            const bool one_word = line.find(' ', 1) == line.size() - 1;
+            if (!one_word) {
+                EXPECT_LT(text_length(font, line.c_str()), 640) << line;
+            }
+        }
+    }
+    Lines word = lay_out(huge_word);
+    EXPECT_EQ(word, (Lines{" ", " " + std::string(INTRO_TEXT::MAX_WORD_BYTES, 'w') + " "}));
+    // Only the first MiB of words is read: 3 bytes per word, 26 words per line.
+    EXPECT_LT(lay_out(many_words).size(), (size_t)(INTRO_TEXT::MAX_FILE_BYTES / 3 / 26 + 2));
+}
+
+// The story the game ships: plain ASCII that loses nothing to the layout,
+// and no word too wide for either screen in the menu font that shows it.
+TEST(IntroText, ShippedStoryFitsBothScreens) {
+    use_allegro_memory();
+    const auto bytes = read_bytes(data_path("story.txt"));
+    ASSERT_FALSE(bytes.empty());
+    for (unsigned char c : bytes) ASSERT_TRUE(c == '\n' || (c >= 32 && c < 127)) << (int)c;
+
+    for (bool lores : {false, true}) {
+        lores ? globals.go_lores() : globals.go_hires();
+        DATAFILE* fonts_file = load_datafile(data_path(globals.font_file).c_str());
+        FONT* menu_font = fonts_file ? (FONT*)fonts_file[1].dat : font;
+        INTRO_TEXT story(data_path("story.txt").c_str(), menu_font);
+        Lines lines = lines_of(story);
+        EXPECT_GE(lines.size(), 20u);
+        for (const auto& line : lines) EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w) << line;
+        if (fonts_file) unload_datafile(fonts_file);
+    }
+    globals.go_hires();
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// A menu's own loop with keys in the real keyboard buffer: where the
+// selection goes, what Enter returns, and what a pending edit becomes.
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "display/scrsys.h"
+#include "frontend/menus.h"
+#include "test_support.h"
+
+namespace {
+
+int key(int scancode, int c = 0) { return (scancode << 8) | c; }
+const int UP = key(KEY_UP), DOWN = key(KEY_DOWN), ENTER = key(KEY_ENTER, 13), ESC = key(KEY_ESC, 27);
+
+std::vector<int> typed(const std::string& s) {
+    std::vector<int> keys;
+    for (char c : s) keys.push_back(key(KEY_A + (c - 'a'), c));
+    return keys;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Counts the focus calls the menu makes around moves of the selection.
+struct FOCUS_COUNTING_ITEM : MENUITEM {
+    using MENUITEM::MENUITEM;
+    int got = 0, lost = 0;
+    int get_focus() override { return ++got, 0; }
+    int lose_focus() override { return ++lost, 0; }
+};
+
+// The menu of these tests, over a real screen: a title, a name, a control
+// option, and a plain item.
+class MenuLoop : public ::testing::Test {
+protected:
+    char name[16] = "Ann";
+    int control = 2;
+    char n0[9] = "Joystick", n1[7] = "Joypad", n2[11] = "Arrow keys", n3[13] = "A/S/D/E keys";
+    char* names[4] = {n0, n1, n2, n3};
+    MENUSCREEN menu;
+    FOCUS_COUNTING_ITEM* back = nullptr;
+
+    void SetUp() override {
+        use_allegro_x11();
+        globals.gfx_card = GFX_AUTODETECT_WINDOWED;
+        ASSERT_TRUE(SCRSYS::open_screen(2));
+        menu.add_item(new MENUITEM("Title", -1, 0, 0));
+        menu.add_item(new TEXTITEM("Name", 8, name, sizeof name, 0, 0));
+        menu.add_item(new OPTIONITEM("Control", 5, &control, names, 0, 3, 0, 0));
+        menu.add_item(back = new FOCUS_COUNTING_ITEM("Back", 9, 0, 0));
+        menu.spread_items();
+    }
+
+    void TearDown() override { SCRSYS::set_buffer_mode(0); }
+
+    // Puts the keys in the buffer and runs the menu until it returns.
+    int run(const std::vector<int>& keys) {
+        clear_keybuf();
+        for (int k : keys) simulate_keypress(k);
+        return menu.execute();
+    }
+};
+
+TEST_F(MenuLoop, OpensOnTheFirstSelectableItemAndNeverWraps) {
+    EXPECT_EQ(run({UP, UP, ENTER}), 0);  // the title is skipped: Enter starts editing the name
+    EXPECT_EQ(menu.selected, 1);
+    EXPECT_EQ(run({ESC, DOWN, DOWN, DOWN, DOWN, ENTER}), 9);
+    // Up and Down at the last item still tell it about the focus.
+    EXPECT_EQ(back->lost, 2);
+    EXPECT_EQ(back->got, 3);
+}
+
+TEST_F(MenuLoop, LeftByItsLastItemReopensOneItemHigher) {
+    EXPECT_EQ(run({DOWN, DOWN, ENTER}), 9);
+    EXPECT_EQ(run({key(KEY_RIGHT), ENTER}), 5);  // the control option was selected
+    EXPECT_EQ(control, 3);
+}
+
+TEST_F(MenuLoop, PendingOptionValueIsDroppedByMovingAway) {
+    EXPECT_EQ(run({DOWN, key(KEY_LEFT), DOWN, UP, ENTER}), 5);
+    EXPECT_EQ(control, 2);
+    EXPECT_EQ(run({key(KEY_LEFT), key(KEY_LEFT), ESC, key(KEY_LEFT), ENTER}), 5);
+    EXPECT_EQ(control, 1);
+}
+
+TEST_F(MenuLoop, TextEditingAcrossRuns) {
+    const int BACKSPACE = key(KEY_BACKSPACE, 8);
+    // Enter starts editing and returns 0; the next run goes on typing.
+    EXPECT_EQ(run({ENTER}), 0);
+    EXPECT_EQ(run(typed("bcdefghijklmnopqrs") + std::vector<int>{ENTER}), 8);
+    const std::string full = "Annbcdefghijklm";  // 15 characters in 16 bytes
+    EXPECT_EQ(name, full);
+
+    // Esc restores the text and the menu keeps running: the next Enter
+    // starts a new edit, in which control characters are not typed.
+    EXPECT_EQ(run({ENTER}), 0);
+    EXPECT_EQ(run({BACKSPACE, BACKSPACE, ESC, ENTER}), 0);
+    EXPECT_EQ(run({key(KEY_TAB, 9), key(KEY_A, 1), ENTER}), 8);
+    EXPECT_EQ(name, full);
+
+    // Moving away while typing drops the edit too.
+    EXPECT_EQ(run({ENTER}), 0);
+    EXPECT_EQ(run({BACKSPACE, DOWN, UP, ENTER}), 0);
+    EXPECT_EQ(run({ENTER}), 8);
+    EXPECT_EQ(name, full);
+}
+
+TEST_F(MenuLoop, NoKeyLeavesAPlainItem) {
+    EXPECT_EQ(run({DOWN, DOWN, ESC, key(KEY_ENTER_PAD, 13), key(KEY_SPACE, ' '), key(KEY_X, 'x'), ENTER}), 9);
+}
+
+}  // namespace

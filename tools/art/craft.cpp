@@ -1,0 +1,237 @@
+// The ship, the enemy flyers, the gunner, the mines and the two bosses.
+#include <cmath>
+
+#include "art/noise.h"
+#include "art/palette.h"
+#include "art/sprites.h"
+
+namespace {
+
+const float PI = 3.14159265f;
+
+MATERIAL metal(int ramp, float dark = 2, float bright = 13, float gloss = 0.6f) {
+    MATERIAL m;
+    m.ramp = ramp;
+    m.dark = dark;
+    m.bright = bright;
+    m.gloss = gloss;
+    return m;
+}
+
+MATERIAL glass(int ramp) { return metal(ramp, 3, 13, 1.6f); }
+
+// Dark panel lines every `step` units across x.
+std::function<float(V2)> panels(float step, float depth = 3) {
+    return [=](V2 p) { return std::fmod(p.x + 1000 * step, step) < 1.0f ? -depth : 0.0f; };
+}
+
+}  // namespace
+
+void add_ship(PICTURE& pic, V2 at, float k) {
+    auto P = [&](SHAPE s) { return placed(s, at, k); };
+    pic.glow(P(ellipse({7, 14}, 6, 2.4f)), FIRE, 4 * k, 15, 6);
+    pic.part(P(box({6, 9.5f}, {15, 18.5f}, 2)), metal(GREY, 2, 10), BEVEL, 2 * k);
+    pic.part(P(polygon({{11, 16}, {32, 16}, {22, 26}, {8, 26}})), metal(STEEL, 2, 10), BEVEL, 2 * k);
+    pic.part(P(polygon({{10, 12}, {26, 12}, {15, 3}, {9, 3}})), metal(STEEL, 2, 11), BEVEL, 2 * k);
+    SHAPE hull = blend(ellipse({28, 14}, 19, 6.2f), polygon({{34, 8.5f}, {55, 14.5f}, {34, 19.5f}}), 3);
+    pic.part(P(hull), metal(STEEL, 2, 14, 0.7f), DOME, 6 * k);
+    pic.part(P(intersect(hull, box({12, 15.5f}, {52, 17.5f}))), metal(RED, 5, 12), FLAT, 1, false);
+    pic.part(P(ellipse({35, 11}, 7.5f, 3.2f)), glass(ICE), DOME, 3 * k);
+    pic.part(P(box({9, 24}, {21, 26.5f}, 1)), metal(RED, 4, 12), BEVEL, 1 * k);
+    pic.glow(P(circle({13, 2.8f}, 0.9f)), GREEN, 1.5f * k, 15, 9);
+}
+
+BITMAP* draw_ship(float scale) {
+    PICTURE pic(56, 28);
+    add_ship(pic, {0, 0}, 1);
+    return pic.render(scale);
+}
+
+BITMAP* draw_ship_invulnerable(float scale) {
+    // The same ship charged with energy: its colours move to the ice ramp,
+    // brighter, inside a blue halo.
+    BITMAP* ship = draw_ship(scale);
+    BITMAP* bmp = create_bitmap_ex(8, ship->w, ship->h);
+    clear_to_color(bmp, 0);
+    int reach = scale >= 1 ? 3 : 2;
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            int c = getpixel(ship, x, y);
+            if (c != 0 && (c >> 4) != FIRE) {
+                putpixel(bmp, x, y, shade(ICE, (c & 15) + 3));
+                continue;
+            }
+            if (c != 0) {
+                putpixel(bmp, x, y, c);
+                continue;
+            }
+            int nearest = 99;
+            for (int j = -reach; j <= reach; j++)
+                for (int i = -reach; i <= reach; i++) {
+                    int u = x + i, v = y + j;
+                    if (u < 0 || v < 0 || u >= bmp->w || v >= bmp->h || getpixel(ship, u, v) == 0) continue;
+                    nearest = std::min(nearest, std::abs(i) + std::abs(j));
+                }
+            if (nearest <= reach) putpixel(bmp, x, y, dithered(DEEP_BLUE, 15 - nearest * 7.0f / reach, x, y));
+        }
+    destroy_bitmap(ship);
+    return bmp;
+}
+
+BITMAP* draw_fast_flyer(float scale) {
+    PICTURE pic(40, 24);
+    pic.glow(ellipse({36, 12}, 3.5f, 1.8f), FIRE, 3, 15, 6);
+    pic.part(mirrored_y(polygon({{15, 12}, {29, 1.5f}, {35, 2}, {30, 12}}), 12), metal(RED, 1, 10), BEVEL, 2);
+    pic.part(polygon({{2, 12}, {21, 6}, {34, 8}, {34, 16}, {21, 18}}), metal(RED, 2, 14, 0.8f), DOME, 5);
+    pic.part(box({30, 9}, {35, 15}, 1), metal(GREY, 2, 10), BEVEL, 1.5f);
+    pic.part(ellipse({15, 10.5f}, 4.5f, 2), glass(YELLOW), DOME, 2);
+    return pic.render(scale);
+}
+
+BITMAP* draw_slow_flyer(float scale) {
+    PICTURE pic(42, 32);
+    pic.glow(ellipse({40, 10}, 2.5f, 1.6f), FIRE, 2.5f, 14, 6);
+    pic.glow(ellipse({40, 22}, 2.5f, 1.6f), FIRE, 2.5f, 14, 6);
+    pic.part(box({34, 7}, {40, 13}, 1.5f), metal(GREY, 2, 10), BEVEL, 1.5f);
+    pic.part(box({34, 19}, {40, 25}, 1.5f), metal(GREY, 2, 10), BEVEL, 1.5f);
+    pic.part(ellipse({24, 7}, 7, 4.5f), glass(ICE), DOME, 4);
+    SHAPE body = ellipse({21, 16}, 17, 10.5f);
+    MATERIAL skin = metal(GREEN, 1, 12, 0.5f);
+    skin.grain = 0.8f;
+    pic.part(body, skin, DOME, 9);
+    pic.part(intersect(grown(body, 1.2f), box({0, 14}, {42, 19.5f})), metal(TAN, 2, 12), BEVEL, 2);
+    pic.part(circle({8.5f, 16.5f}, 3.6f), metal(GREY, 1, 6), DOME, 2);
+    pic.glow(circle({8, 16.5f}, 2.2f), ORANGE, 1.5f, 15, 8);
+    return pic.render(scale);
+}
+
+BITMAP* draw_medium_flyer(float scale) {
+    PICTURE pic(40, 30);
+    MATERIAL shell = metal(VIOLET, 2, 13, 0.7f);
+    SHAPE claw_up = unite(capsule({16, 10}, {4, 5}, 2.6f, 1.2f), capsule({4, 5}, {6.5f, 9.5f}, 1.2f, 0.6f));
+    pic.part(mirrored_y(claw_up, 15), metal(MAGENTA, 2, 12), DOME, 2);
+    pic.part(mirrored_y(polygon({{28, 12}, {38, 5}, {35, 13}}), 15), metal(MAGENTA, 1, 10), BEVEL, 1.5f);
+    shell.pattern = [](V2 p) { return std::fmod(p.x, 6.0f) < 1.0f && p.x > 14 ? -3.0f : 0.0f; };
+    pic.part(ellipse({23, 15}, 12.5f, 9.5f), shell, DOME, 8);
+    pic.part(ellipse({14, 15}, 5, 5.5f), metal(VIOLET, 1, 9), DOME, 3);
+    pic.glow(circle({12.5f, 12.5f}, 1.3f), GREEN, 1.5f, 15, 8);
+    pic.glow(circle({12.5f, 17.5f}, 1.3f), GREEN, 1.5f, 15, 8);
+    return pic.render(scale);
+}
+
+BITMAP* draw_gunner(float scale, int frame) {
+    // A turret pod with a band of lights that runs round it, a quarter turn
+    // over the five frames.
+    PICTURE pic(42, 34);
+    pic.part(box({33, 10}, {38, 24}, 2), metal(GREY, 2, 9), BEVEL, 1.5f);
+    pic.glow(ellipse({39.5f, 17}, 2, 4), FIRE, 2.5f, 14, 6);
+    pic.part(polygon({{18, 3}, {21, 3}, {22, 9}, {17, 9}}), metal(GREY, 3, 12), BEVEL, 1);
+    pic.glow(circle({19.5f, 2.5f}, 1), RED, 1.5f, 15, 8);
+    pic.part(box({2, 15}, {14, 19}, 1), metal(GREY, 3, 13, 0.8f), DOME, 2);
+    pic.part(box({0.5f, 14}, {4, 20}, 1), metal(GREY, 2, 10), BEVEL, 1);
+    SHAPE pod = ellipse({22, 17}, 12, 10.5f);
+    pic.part(pod, metal(TAN, 2, 13, 0.7f), DOME, 10);
+    pic.part(intersect(grown(pod, 1), box({0, 15}, {42, 20})), metal(STEEL, 2, 10), BEVEL, 1.5f);
+    for (int k = 0; k < 4; k++) {
+        float a = (k + frame / 5.0f) * PI / 2;
+        float facing = std::sin(a);
+        if (facing < 0.15f) continue;
+        float x = 22 + 11.5f * std::cos(a);
+        pic.glow(ellipse({x, 17.5f}, 1.4f * facing + 0.3f, 1.4f), YELLOW, 1.2f, 9 + 6 * facing, 7);
+    }
+    return pic.render(scale);
+}
+
+BITMAP* draw_mine(float scale, int frame) {
+    // Eight spikes turning by a third of their spacing each frame, and a
+    // warning lamp that pulses.
+    PICTURE pic(32, 32);
+    V2 c{16, 16};
+    std::vector<SHAPE> spikes;
+    for (int k = 0; k < 8; k++) {
+        float a = k * PI / 4 + frame * PI / 12;
+        V2 dir{std::cos(a), std::sin(a)};
+        spikes.push_back(capsule(c + dir * 8, c + dir * 14.5f, 2.4f, 0.6f));
+    }
+    pic.part(unite(spikes), metal(GREY, 3, 14, 0.8f), DOME, 2);
+    MATERIAL core = metal(STEEL, 1, 11, 0.8f);
+    core.pattern = [](V2 p) { return std::fabs(p.y - 16) < 0.7f ? -4.0f : 0.0f; };
+    pic.part(circle(c, 9.5f), core, DOME, 9.5f);
+    pic.part(circle(c, 3.8f), metal(GREY, 1, 5), DOME, 2);
+    static const float pulse[3] = {10, 13, 15};
+    pic.glow(circle(c, 2.4f), RED, 2, pulse[frame], 6);
+    return pic.render(scale);
+}
+
+BITMAP* draw_battleship(float scale) {
+    // A heavy armoured cruiser: engines on the right, ram on the left,
+    // bridge tower, turrets and a glowing reactor.
+    PICTURE pic(176, 112);
+    for (float y : {42.0f, 70.0f}) pic.glow(ellipse({171, y}, 4.5f, 5), FIRE, 4, 15, 6);
+    for (float y : {42.0f, 70.0f}) pic.part(box({154, y - 9}, {170, y + 9}, 2), metal(GREY, 2, 10), BEVEL, 3);
+    pic.part(polygon({{70, 30}, {84, 9}, {120, 9}, {132, 28}}), metal(STEEL, 2, 11), BEVEL, 4);
+    pic.part(box({95, 2}, {98, 12}), metal(GREY, 3, 12), BEVEL, 1);
+    MATERIAL keel = metal(RED, 1, 11, 0.5f);
+    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), keel, BEVEL, 5);
+    MATERIAL armour = metal(STEEL, 2, 13, 0.6f);
+    armour.grain = 0.7f;
+    armour.pattern = panels(22);
+    pic.part(polygon({{10, 56}, {40, 28}, {142, 22}, {160, 32}, {160, 80}, {142, 90}, {40, 84}}), armour, BEVEL, 9);
+    pic.part(polygon({{1, 56}, {26, 45}, {26, 67}}), metal(GREY, 3, 14, 0.8f), BEVEL, 3);
+    pic.part(box({28, 53}, {150, 59}), metal(RED, 3, 12), BEVEL, 1.5f);
+    for (V2 t : {V2{56, 30}, V2{138, 24}, V2{60, 84}}) {
+        float dir = t.y < 56 ? -1 : 1;
+        pic.part(box({t.x - 18, t.y + dir * 3 - 1.5f}, {t.x, t.y + dir * 3 + 1.5f}), metal(GREY, 3, 12), BEVEL, 1);
+        pic.part(ellipse({t.x, t.y}, 8, 6), metal(STEEL, 2, 12, 0.9f), DOME, 5);
+    }
+    pic.part(circle({104, 56}, 13), metal(GREY, 2, 11, 0.9f), DOME, 5);
+    pic.glow(circle({104, 56}, 8), ORANGE, 3, 15, 7);
+    pic.glow(box({88, 14}, {114, 17}), CYAN, 1, 14, 8);
+    for (float x = 44; x < 150; x += 14) pic.glow(circle({x, 70}, 1), YELLOW, 1, 13, 8);
+    return pic.render(scale);
+}
+
+BITMAP* draw_leviathan(float scale) {
+    // A living thing: a great eye, fangs, a ribbed carapace and tentacles
+    // trailing to the right.
+    PICTURE pic(160, 144);
+    MATERIAL flesh = metal(MAGENTA, 1, 11, 0.6f);
+    flesh.grain = 1.2f;
+    for (int k = 0; k < 5; k++) {
+        float y0 = 44 + k * 14;
+        std::vector<SHAPE> segs;
+        V2 prev{92, y0};
+        for (int s = 1; s <= 8; s++) {
+            float x = 92 + s * 8.5f;
+            V2 next{x, y0 + (k - 2) * s * 2.2f + 6 * std::sin(s * 0.9f + k * 1.7f)};
+            segs.push_back(capsule(prev, next, 6.5f - s * 0.6f, 6.5f - (s + 1) * 0.6f));
+            prev = next;
+        }
+        pic.part(unite(segs), flesh, DOME, 4);
+    }
+    for (int k = 0; k < 6; k++) {
+        float a = -PI * 0.95f + k * 0.32f;
+        V2 base{82 + 40 * std::cos(a), 72 + 44 * std::sin(a)};
+        V2 tip = base + V2{std::cos(a - 0.3f), std::sin(a - 0.3f)} * 20;
+        pic.part(capsule(base, tip, 5, 0.8f), metal(TAN, 2, 14, 0.8f), DOME, 3);
+    }
+    MATERIAL carapace = metal(VIOLET, 1, 13, 0.7f);
+    carapace.grain = 0.8f;
+    carapace.pattern = [](V2 p) {
+        float a = std::atan2(p.y - 72, p.x - 90);
+        return std::fmod(a + 10 * PI, 0.32f) < 0.045f ? -4.0f : 0.0f;
+    };
+    SHAPE body = blend(ellipse({84, 72}, 46, 46), ellipse({48, 76}, 34, 30), 10);
+    pic.part(body, carapace, DOME, 26);
+    pic.part(ellipse({40, 96}, 26, 12), flesh, DOME, 6);
+    for (int k = 0; k < 5; k++) {
+        float x = 22 + k * 9;
+        pic.part(polygon({{x, 90}, {x + 6, 90}, {x + 2.5f, 101.0f + (k % 2) * 4}}), metal(TAN, 4, 15, 0.8f), BEVEL, 1.5f);
+    }
+    pic.part(ellipse({46, 58}, 19, 16), metal(TAN, 4, 14, 0.6f), DOME, 8);
+    pic.part(circle({43, 58}, 11), metal(YELLOW, 4, 14, 1.0f), DOME, 5);
+    pic.part(ellipse({42, 58}, 2.8f, 8.5f), metal(GREY, 1, 3, 1.2f), DOME, 2);
+    pic.glow(circle({38, 53}, 1.6f), ICE, 1, 15, 12);
+    pic.part(cut(ellipse({46, 56}, 20.5f, 17.5f), ellipse({46, 62}, 20.5f, 14)), carapace, DOME, 3);
+    return pic.render(scale);
+}

@@ -1,0 +1,187 @@
+// The level backgrounds, wide pictures that repeat horizontally with colour
+// 0 where the star field shows, and the full-screen menu background.
+#include <algorithm>
+#include <cmath>
+
+#include "art/noise.h"
+#include "art/palette.h"
+#include "art/sprites.h"
+
+namespace {
+
+const float PI = 3.14159265f;
+const float WIDE = 1280;  // description width of the level backgrounds
+
+BITMAP* new_picture(float w, float h, float scale) {
+    BITMAP* bmp = create_bitmap_ex(8, (int)std::ceil(w * scale), (int)std::ceil(h * scale));
+    clear_to_color(bmp, 0);
+    return bmp;
+}
+
+// Brightness of a sphere lit from the upper left at point p, or -1 outside.
+float sphere_light(V2 p, V2 c, float r) {
+    float nx = (p.x - c.x) / r, ny = (p.y - c.y) / r;
+    float k = nx * nx + ny * ny;
+    if (k >= 1) return -1;
+    float nz = std::sqrt(1 - k);
+    return std::max(0.0f, -0.62f * nx - 0.5f * ny + 0.6f * nz);
+}
+
+// Horizontal distance from x to c on a picture that repeats every WIDE.
+float wrapped(float x, float c) {
+    float d = std::fmod(x - c + WIDE * 1.5f, WIDE) - WIDE / 2;
+    return d;
+}
+
+// A ridge line repeating every WIDE units: features of `size` units.
+float ridge(float x, float base, float height, float size, uint32_t seed) {
+    int period = (int)(WIDE / size);
+    float n = fractal_noise(x / size, 0.5f, period, 5, seed);
+    return base - height * n;
+}
+
+}  // namespace
+
+BITMAP* draw_mountains(float scale) {
+    // A moonlit range in two layers below a ringed gas giant and a small moon.
+    BITMAP* bmp = new_picture(WIDE, 480, scale);
+    V2 planet{900, 150};
+    const float pr = 62;
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
+            int c = 0;
+            float far = ridge(p.x, 330, 90, 160, 3);
+            float near = ridge(p.x, 400, 70, 128, 9);
+            // ring of the gas giant, tilted; the half in front covers the planet
+            float rx = (p.x - planet.x) * 0.94f + (p.y - planet.y) * 0.34f;
+            float ry = (-(p.x - planet.x) * 0.34f + (p.y - planet.y) * 0.94f) / 0.22f;
+            float rd = std::sqrt(rx * rx + ry * ry);
+            bool ring = rd > pr * 1.3f && rd < pr * 1.9f && std::fmod(rd, 9.0f) > 1.5f;
+            float lit = sphere_light(p, planet, pr);
+            if (lit >= 0 && !(ring && ry > 0)) {
+                float band = std::sin(p.y * 0.19f + 2 * fractal_noise(p.x / 30, p.y / 12, 0, 3, 21));
+                c = dithered(ORANGE, 1 + lit * 11 + band * 1.3f, x, y);
+            } else if (ring && (ry > 0 || lit < 0)) {
+                float shadow = (ry < 0 && rx > 0) ? 0.5f : 1;
+                c = dithered(TAN, (3 + 7 * (1 - rd / (pr * 1.9f)) * 1.4f) * shadow, x, y);
+            }
+            float moon = sphere_light(p, {260, 90}, 15);
+            if (moon >= 0) c = dithered(GREY, 2 + moon * 11 + fractal_noise(p.x / 4, p.y / 4, 0, 2, 5), x, y);
+            if (p.y > far) {
+                float haze = (p.y - far) / 160;
+                float slope = (ridge(p.x + 3, 330, 90, 160, 3) - ridge(p.x - 3, 330, 90, 160, 3)) / 6;
+                float rock = fractal_noise(p.x / 22, p.y / 22, (int)(WIDE / 22), 3, 4);
+                c = dithered(DEEP_BLUE, 3.5f + slope * 5 + rock * 1.5f + haze * 2, x, y);
+            }
+            if (p.y > near) {
+                float depth = (p.y - near) / 80;
+                float slope = (ridge(p.x + 3, 400, 70, 128, 9) - ridge(p.x - 3, 400, 70, 128, 9)) / 6;
+                float rock = fractal_noise(p.x / 12, p.y / 18, (int)(WIDE / 12), 4, 8);
+                float b = 5 + slope * 7 + rock * 3 - depth * 3.5f;
+                if (p.y - near < 10 && near < 372) b += 5;
+                c = dithered(STEEL, std::max(b, 1.0f), x, y);
+            }
+            putpixel(bmp, x, y, c);
+        }
+    return bmp;
+}
+
+BITMAP* draw_alien_city(float scale) {
+    // Crystal spires and domed towers with lit windows below a crescent moon.
+    BITMAP* bmp = new_picture(WIDE, 480, scale);
+    DICE dice(51);
+    struct SPIRE {
+        float x, half, top;
+    };
+    struct TOWER {
+        float x, half, top;
+        uint32_t seed;
+    };
+    std::vector<SPIRE> spires;
+    for (int k = 0; k < 34; k++) spires.push_back({k * WIDE / 34 + dice.range(-12, 12), dice.range(9, 20), dice.range(230, 360)});
+    std::vector<TOWER> towers;
+    for (int k = 0; k < 14; k++) towers.push_back({k * WIDE / 14 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
+    V2 moon{430, 130};
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
+            int c = 0;
+            float lit = sphere_light(p, moon, 80);
+            if (lit >= 0) {
+                float crescent = std::hypot(p.x - moon.x - 26, p.y - moon.y + 8) < 76 ? 0 : 1;
+                float b = 1.5f + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * 1.2f;
+                c = dithered(VIOLET, b, x, y);
+            }
+            for (const SPIRE& s : spires) {
+                float dx = wrapped(p.x, s.x);
+                float half = s.half * (480 - p.y) / (480 - s.top);
+                if (p.y < s.top || std::fabs(dx) > half) continue;
+                float face = dx < 0 ? 4.5f : 2.0f;
+                c = dithered(VIOLET, face - (p.y - s.top) / 120 + (std::fabs(dx) > half - 1.2f ? -1.5f : 0), x, y);
+            }
+            if (p.y > 430) c = dithered(DEEP_BLUE, 2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
+            for (const TOWER& t : towers) {
+                float dx = wrapped(p.x, t.x);
+                if (std::fabs(dx) > t.half) continue;
+                float dome = t.top - std::sqrt(std::max(0.0f, t.half * t.half - dx * dx)) * 0.8f;
+                if (p.y < dome) continue;
+                float across = dx / t.half;
+                float b = 3.2f - across * 1.8f - (p.y - t.top) / 140;
+                if (p.y < t.top + 2 && p.y > dome) b = 2 + (1 - across) * 2.5f;
+                c = dithered(STEEL, std::max(b, 0.6f), x, y);
+                int col = (int)std::floor((dx + t.half) / 6), row = (int)std::floor((p.y - t.top) / 9);
+                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 8 &&
+                              std::fabs(dx) < t.half - 3;
+                uint32_t h = (t.seed ^ (uint32_t)(col * 73856093) ^ (uint32_t)(row * 19349663)) * 2654435761u;
+                if (window && (h >> 28) < 5) c = shade((h >> 27) & 1 ? MAGENTA : YELLOW, 11 + (int)((h >> 24) & 3));
+            }
+            putpixel(bmp, x, y, c);
+        }
+    return bmp;
+}
+
+BITMAP* draw_menu_background(float scale) {
+    // Deep space over the rim of a blue-green world; the middle stays quiet
+    // for the menu text.
+    BITMAP* bmp = new_picture(640, 480, scale);
+    V2 world{320, 1060};
+    const float wr = 660;
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
+            float cloud = fractal_noise(p.x / 110, p.y / 110, 0, 5, 61);
+            float veil = fractal_noise(p.x / 70 + 9, p.y / 50, 0, 4, 62);
+            float quiet = 1 - 0.55f * std::exp(-std::pow((p.x - 320) / 190, 2) - std::pow((p.y - 230) / 150, 2));
+            int c = dithered(DEEP_BLUE, (1.2f + std::max(0.0f, cloud + 0.2f) * 6) * quiet, x, y);
+            if (veil > 0.25f) c = dithered(VIOLET, (1 + (veil - 0.25f) * 9) * quiet, x, y);
+            float d = std::hypot(p.x - world.x, p.y - world.y);
+            if (d < wr) {
+                float lit = sphere_light(p, world, wr);
+                float land = fractal_noise(p.x / 40, p.y / 14, 0, 5, 63);
+                int ramp = land > 0.1f ? GREEN : TEAL;
+                c = dithered(ramp, 1 + lit * 9 + land * 2, x, y);
+                if (wr - d < 5) c = dithered(TEAL, 8 + lit * 7, x, y);
+            } else if (d < wr + 14) {
+                float glow = 1 - (d - wr) / 14;
+                c = dithered(TEAL, 3 + glow * 10 * (0.5f + 0.5f * std::max(0.0f, -(p.x - world.x) / wr + 0.6f)), x, y);
+            }
+            putpixel(bmp, x, y, c);
+        }
+    DICE dice(37);
+    for (int k = 0; k < 420; k++) {
+        float sx = dice.range(0, 640), sy = dice.range(0, 480), bright = dice.range(6, 15);
+        if (std::hypot(sx - world.x, sy - world.y) < wr + 16) continue;
+        int x = (int)(sx * scale), y = (int)(sy * scale);
+        putpixel(bmp, x, y, shade(ICE, (int)bright));
+        if (bright > 14.2f && scale >= 1)
+            for (int i = 1; i <= 2; i++)
+                for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}}) putpixel(bmp, x + (int)d.x * i, y + (int)d.y * i, shade(ICE, 12 - 3 * i));
+    }
+    PICTURE ship(112, 56);
+    add_ship(ship, {0, 0}, 2);
+    BITMAP* s = ship.render(scale);
+    draw_sprite(bmp, s, (int)(48 * scale), (int)(330 * scale));
+    destroy_bitmap(s);
+    return bmp;
+}
