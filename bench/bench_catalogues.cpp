@@ -14,10 +14,9 @@
 
 namespace {
 
+// Read from the working directory: the data directory under `make bench`.
 const char* const DATAFILES[] = {"sprites.dat", "sprites05.dat", "fonts.dat", "fonts05.dat", "sounds.dat"};
 const int SHIP_SPRITE = 47, BOSS_SPRITE = 44;
-
-std::string in_data(const char* name) { return std::string(QUAX_DATA_DIR) + "/" + name; }
 
 void use_allegro() {
     static bool installed = false;
@@ -30,7 +29,7 @@ void use_allegro() {
 // The first missing datafile, or "" when all are there.
 std::string missing_datafile() {
     for (const char* name : DATAFILES)
-        if (!exists(in_data(name).c_str())) return name;
+        if (!exists(name)) return name;
     return "";
 }
 
@@ -38,7 +37,7 @@ bool skip_without_data(benchmark::State& state) {
     use_allegro();
     const std::string missing = missing_datafile();
     if (missing.empty()) return false;
-    state.SkipWithError((missing + " is not in the data directory yet; build the game data first").c_str());
+    state.SkipWithError((missing + " is not here; run from the data directory once the game data is built (make bench)").c_str());
     return true;
 }
 
@@ -47,11 +46,11 @@ void BM_LoadAllDatafiles(benchmark::State& state) {
     SPRITESYS hires, lores;
     SOUNDSYS sounds;
     for (auto _ : state) {
-        hires.load(in_data("sprites.dat").c_str());
-        lores.load(in_data("sprites05.dat").c_str());
-        sounds.load(in_data("sounds.dat").c_str());
-        FONTS big(in_data("fonts.dat").c_str());
-        FONTS small(in_data("fonts05.dat").c_str());
+        hires.load("sprites.dat");
+        lores.load("sprites05.dat");
+        sounds.load("sounds.dat");
+        FONTS big("fonts.dat");
+        FONTS small("fonts05.dat");
         benchmark::DoNotOptimize(big.count + small.count + hires.count);
         state.PauseTiming();
         hires.unload();
@@ -67,7 +66,7 @@ BENCHMARK(BM_LoadAllDatafiles)->Unit(benchmark::kMillisecond);
 // the outlines decide.
 void BM_ShipAgainstBoss(benchmark::State& state, bool overlapping) {
     if (skip_without_data(state)) return;
-    spritesys.load(in_data("sprites.dat").c_str());
+    spritesys.load("sprites.dat");
     PPCD_MASK* ship = spritesys.get_ppcd_mask(SHIP_SPRITE);
     PPCD_MASK* boss = spritesys.get_ppcd_mask(BOSS_SPRITE);
     if (!ship || !boss) {

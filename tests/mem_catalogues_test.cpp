@@ -100,6 +100,16 @@ TEST_F(SpriteCatalogue, MissingFileLeavesItEmpty) {
     EXPECT_EQ(spritesys.find_sprite((const BITMAP*)nullptr), -1);
 }
 
+TEST_F(SpriteCatalogue, StillLoadedAtProgramExit) {
+    // Allegro's exit handler runs before the catalogues' static destruction.
+    EXPECT_EXIT(
+        {
+            soundsys.load("sprites.dat");  // any datafile; the sprites are loaded too
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(SoundCatalogue, SamplesByIndex) {
     use_allegro_memory();
     TEMP_DIR dir;

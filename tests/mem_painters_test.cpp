@@ -6,6 +6,7 @@
 #include "dat_writer.h"
 #include "display/spritesys.h"
 #include "level/bgpainter.h"
+#include "level/cell_blit.h"
 #include "level/tile_painter.h"
 #include "test_support.h"
 
@@ -32,7 +33,28 @@ struct BevelCase {
     unsigned char byte;
     std::vector<int> lights, darks;  // outer ring first
     int inside;
+    int at_x = 4, at_y = 4;          // where the tile goes on a field of 99
 };
+
+// Compares every pixel of bmp with a wall of c's shades at (c.at_x, c.at_y).
+int wrong_wall_pixels(BITMAP* bmp, const BevelCase& c) {
+    const int ts = globals.tile_size, b = (int)c.lights.size();
+    int wrong = 0;
+    for (int py = 0; py < bmp->h; py++)
+        for (int px = 0; px < bmp->w; px++) {
+            const int x = px - c.at_x, y = py - c.at_y;
+            int want = 99;
+            if (x >= 0 && y >= 0 && x < ts && y < ts) {
+                const int ring = std::min(std::min(x, y), std::min(ts - 1 - x, ts - 1 - y));
+                // top and left are light, but the corners they share with
+                // the bottom and right sides end up dark
+                const bool dark_side = x == ts - 1 - ring || y == ts - 1 - ring;
+                want = ring >= b ? c.inside : dark_side ? c.darks[ring] : c.lights[ring];
+            }
+            wrong += getpixel(bmp, px, py) != want;
+        }
+    return wrong;
+}
 
 TEST(TilePainter, BevelledWalls) {
     const BevelCase cases[] = {
@@ -42,28 +64,33 @@ TEST(TilePainter, BevelledWalls) {
         {true, 213, 5, {215, 214}, {211, 212}, 213},
         {true, 0x1E, 1, {15, 31}, {28, 29}, 0x1E},              // light leaves the row
         {true, 0x21, 1, {35, 34}, {0, 32}, 0x21},               // dark leaves the row
+        {false, 11, 1, {14, 13, 12}, {8, 9, 10}, 11, -10, -3},  // cut by the edges
+        {true, 11, 1, {13, 12}, {9, 10}, 11, 20, 21},
     };
     for (const BevelCase& c : cases) {
         RESOLUTION res(c.lores);
-        const int ts = globals.tile_size, margin = 4;
-        Bitmap bmp = blank(ts + 2 * margin, ts + 2 * margin, 99);
-        TILE_PAINTER(c.painter_color).paint_tile(bmp.get(), margin, margin, TILE(c.byte));
-        const int b = (int)c.lights.size();
-        int wrong = 0;
-        for (int y = -margin; y < ts + margin; y++)
-            for (int x = -margin; x < ts + margin; x++) {
-                int want = 99;
-                if (x >= 0 && y >= 0 && x < ts && y < ts) {
-                    const int ring = std::min(std::min(x, y), std::min(ts - 1 - x, ts - 1 - y));
-                    const bool dark_side = x == ts - 1 - ring || y == ts - 1 - ring;
-                    want = ring >= b ? c.inside : dark_side ? c.darks[ring] : c.lights[ring];
-                }
-                wrong += getpixel(bmp.get(), x + margin, y + margin) != want;
-            }
-        EXPECT_EQ(wrong, 0) << "colour " << c.painter_color << " byte " << (int)c.byte;
-        // the corner pixels that top and left leave to the dark sides
-        EXPECT_EQ(getpixel(bmp.get(), margin + ts - 1, margin), c.darks[0]);
-        EXPECT_EQ(getpixel(bmp.get(), margin, margin + ts - 1), c.darks[0]);
+        Bitmap bmp = blank(globals.tile_size + 8, globals.tile_size + 8, 99);
+        TILE_PAINTER(c.painter_color).paint_tile(bmp.get(), c.at_x, c.at_y, TILE(c.byte));
+        EXPECT_EQ(wrong_wall_pixels(bmp.get(), c), 0) << "colour " << c.painter_color << " byte " << (int)c.byte
+                                                      << " at " << c.at_x << "," << c.at_y;
+    }
+}
+
+TEST(TilePainter, OnePainterFollowsColourAndResolution) {
+    TILE_PAINTER painter(11);
+    const BevelCase later[] = {
+        {false, 11, 1, {14, 13, 12}, {8, 9, 10}, 11},
+        {true, 11, 1, {13, 12}, {9, 10}, 11},
+        {true, 230, 1, {232, 231}, {228, 229}, 230},
+        {false, 230, 15, {15, 159, 158}, {154, 155, 156}, 157},
+        {false, 230, 1, {233, 232, 231}, {227, 228, 229}, 230},
+    };
+    for (const BevelCase& c : later) {
+        RESOLUTION res(c.lores);
+        painter.set_color(c.painter_color);
+        Bitmap bmp = blank(40, 40, 99);
+        painter.paint_tile(bmp.get(), c.at_x, c.at_y, TILE(c.byte));
+        EXPECT_EQ(wrong_wall_pixels(bmp.get(), c), 0) << "colour " << c.painter_color << " lores " << c.lores;
     }
 }
 
@@ -139,6 +166,34 @@ TEST(TilePainter, StandardPainter) {
     TILE_PAINTER q(5);
     q.set_color(230);
     EXPECT_EQ(q.get_color(), 230);
+}
+
+TEST(CellBlit, ClipsLikeAllegrosBlit) {
+    Bitmap src = blank(50, 40);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 50; x++) putpixel(src.get(), x, y, 1 + (x * 7 + y * 13) % 250);
+    struct {
+        int sx, sy, dx, dy, w, h;
+        bool clip_rect;
+    } cases[] = {
+        {0, 0, 0, 0, 32, 32, false},   {5, 3, 10, 8, 32, 32, false},  {0, 0, -7, -4, 32, 32, false},
+        {30, 20, 40, 30, 32, 32, false}, {-5, -6, 3, 2, 16, 16, false}, {40, 35, 0, 0, 16, 16, false},
+        {2, 2, 20, 20, 13, 9, true},   {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
+        {0, 0, 5, 5, 0, 10, false},
+    };
+    for (auto& c : cases) {
+        Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
+        if (c.clip_rect) {
+            set_clip_rect(mine.get(), 6, 7, 30, 25);
+            set_clip_rect(allegros.get(), 6, 7, 30, 25);
+        }
+        cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+        blit(src.get(), allegros.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+        int wrong = 0;
+        for (int y = 0; y < 35; y++)
+            for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
+        EXPECT_EQ(wrong, 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h;
+    }
 }
 
 // Where the stars are: every pixel that is not the background colour.

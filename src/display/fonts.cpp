@@ -15,7 +15,7 @@ FONTS::FONTS(const char* filename) : data(nullptr), default_font(font), count(0)
 }
 
 FONTS::~FONTS() {
-    if (data) unload_datafile(data);
+    release_datafile(data);
 }
 
 FONT* FONTS::get_font(int index) {

@@ -15,7 +15,7 @@ void SOUNDSYS::load(const char* filename) {
 }
 
 void SOUNDSYS::unload() {
-    if (data) unload_datafile(data);
+    release_datafile(data);
     data = nullptr;
     count = 0;
 }

@@ -11,6 +11,10 @@ int datafile_count(const DATAFILE* data) {
     return n;
 }
 
+void release_datafile(DATAFILE* data) {
+    if (data && system_driver) unload_datafile(data);
+}
+
 SPRITESYS::SPRITESYS() : data(nullptr), masks(nullptr), count(0) {}
 
 SPRITESYS::~SPRITESYS() { unload(); }
@@ -33,10 +37,8 @@ void SPRITESYS::unload() {
         delete[] masks;
         masks = nullptr;
     }
-    if (data) {
-        unload_datafile(data);
-        data = nullptr;
-    }
+    release_datafile(data);
+    data = nullptr;
     count = 0;
 }
 

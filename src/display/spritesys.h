@@ -43,4 +43,9 @@ extern SPRITESYS spritesys;
 // 0 for none.
 int datafile_count(const DATAFILE* data);
 
+// Unloads a datafile (null is harmless). Once Allegro has been shut down,
+// as at program exit after its atexit handler ran, the objects can no
+// longer be destroyed and are left to the end of the process.
+void release_datafile(DATAFILE* data);
+
 #endif

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "level/cell_blit.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
         cache_pos = pos;
     }
     const int ts = globals.tile_size;
-    blit(cache, bmp, x, y, x, y, ts, ts);
+    cell_blit(cache, bmp, x, y, x, y, ts, ts);
 }
 
-BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture) : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr) {
+BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
+    : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr), rle(nullptr) {
     if (!picture) return;
     image = create_bitmap(picture->w, picture->h);
     if (!image) return;
@@ -69,9 +71,11 @@ BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture) : SPACE_BGPAINTER(0, PICTURE
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_DITHER);
     blit(picture, image, 0, 0, 0, 0, image->w, image->h);
     set_color_conversion(old_mode);
+    rle = get_rle_sprite(image);
 }
 
 BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
+    if (rle) destroy_rle_sprite(rle);
     if (image) destroy_bitmap(image);
 }
 
@@ -81,7 +85,12 @@ void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
     const int iw = image->w;
     int ox = (-pos) % iw;
     while (ox > 0) ox -= iw;
-    for (; ox < bmp->w; ox += iw) masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
+    for (; ox < bmp->w; ox += iw) {
+        if (rle)
+            draw_rle_sprite(bmp, rle, ox, 0);
+        else
+            masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
+    }
 }
 
 BGPAINTER* get_std_bgpainter() {

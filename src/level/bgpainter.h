@@ -58,6 +58,11 @@ public:
     ~BITMAP_BGPAINTER() override;
 
     void paint(BITMAP* bmp, int pos) override;
+
+private:
+    // The copy run-length encoded: drawing skips its transparent runs and
+    // copies the others, many times faster than a masked blit.
+    RLE_SPRITE* rle;
 };
 
 // The star field of every level without its own background: 100 stars on

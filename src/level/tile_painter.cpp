@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "display/spritesys.h"
+#include "level/cell_blit.h"
 
 TILE_PAINTER* std_tile_painter = nullptr;
 
@@ -16,6 +17,21 @@ const int STD_WALL_COLOR = 202;
 int shade(int c, int step, int outside) {
     const int s = c + step;
     return (s & 0xF0) == (c & 0xF0) ? s : outside;
+}
+
+// A bevelled block of colour c, ts square, lit from the top left: rings of
+// bevel b from the outside in, each lighter on its top and left sides and
+// darker on its bottom and right sides, around a filling of c.
+void draw_block(BITMAP* bmp, int x, int y, int ts, int b, int c) {
+    int x1 = x, y1 = y, x2 = x + ts - 1, y2 = y + ts - 1;
+    for (int i = 0; i < b; i++, x1++, y1++, x2--, y2--) {
+        const int light = shade(c, b - i, 15), dark = shade(c, -(b - i), 0);
+        hline(bmp, x1, y1, x2, light);
+        vline(bmp, x1, y1, y2, light);
+        hline(bmp, x1, y2, x2, dark);
+        vline(bmp, x2, y1, y2, dark);
+    }
+    rectfill(bmp, x1, y1, x2, y2, c);
 }
 
 }  // namespace
@@ -39,6 +55,25 @@ TILE_PAINTER::TILE_PAINTER() : color(STD_WALL_COLOR) {}
 
 TILE_PAINTER::TILE_PAINTER(int color) : color(color) {}
 
+TILE_PAINTER::~TILE_PAINTER() {
+    for (BLOCK& block : blocks)
+        if (block.bmp) destroy_bitmap(block.bmp);
+}
+
+BITMAP* TILE_PAINTER::block_of(BLOCK& block, int c) const {
+    const int ts = globals.tile_size, b = globals.tile_bevel;
+    if (block.bmp && block.color == c && block.size == ts && block.bevel == b) return block.bmp;
+    if (block.bmp) destroy_bitmap(block.bmp);
+    block = BLOCK();
+    block.bmp = create_bitmap(ts, ts);
+    if (!block.bmp) return nullptr;
+    draw_block(block.bmp, 0, 0, ts, b, c);
+    block.color = c;
+    block.size = ts;
+    block.bevel = b;
+    return block.bmp;
+}
+
 void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const {
     const int ts = globals.tile_size;
     if (tile.is_marker()) {
@@ -52,18 +87,12 @@ void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const
         draw_sprite(bmp, icon, x, y);
     if (!tile.is_solid()) return;
 
-    // Rings from the outside in, lit from the top left.
-    const int c = tile.is_shootable() ? SHOOTABLE_COLOR : color;
-    const int b = globals.tile_bevel;
-    int x1 = x, y1 = y, x2 = x + ts - 1, y2 = y + ts - 1;
-    for (int i = 0; i < b; i++, x1++, y1++, x2--, y2--) {
-        const int light = shade(c, b - i, 15), dark = shade(c, -(b - i), 0);
-        hline(bmp, x1, y1, x2, light);
-        vline(bmp, x1, y1, y2, light);
-        hline(bmp, x1, y2, x2, dark);
-        vline(bmp, x2, y1, y2, dark);
-    }
-    rectfill(bmp, x1, y1, x2, y2, c);
+    const bool shootable = tile.is_shootable();
+    const int c = shootable ? SHOOTABLE_COLOR : color;
+    if (BITMAP* block = block_of(blocks[shootable], c))
+        cell_blit(block, bmp, 0, 0, x, y, ts, ts);
+    else
+        draw_block(bmp, x, y, ts, globals.tile_bevel, c);
 }
 
 TILE_PAINTER* get_std_tile_painter() {

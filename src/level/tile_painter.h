@@ -12,7 +12,9 @@ class TILE_PAINTER {
 public:
     TILE_PAINTER();
     explicit TILE_PAINTER(int color);
-    virtual ~TILE_PAINTER() {}
+    virtual ~TILE_PAINTER();
+    TILE_PAINTER(const TILE_PAINTER&) = delete;
+    TILE_PAINTER& operator=(const TILE_PAINTER&) = delete;
 
     // The tile with its top-left corner at (x, y), one tile size square.
     virtual void paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const;
@@ -21,6 +23,18 @@ public:
 
 protected:
     int color;
+
+private:
+    // A wall block is drawn once per colour and tile geometry and then
+    // copied: a frame holds a hundred walls and a copy is several times
+    // cheaper than drawing the rings.
+    struct BLOCK {
+        BITMAP* bmp = nullptr;
+        int color = -1, size = 0, bevel = 0;
+    };
+    mutable BLOCK blocks[2];  // the wall colour, the shootable colour
+
+    BITMAP* block_of(BLOCK& block, int c) const;
 };
 
 // The painter of every level without its own, in wall colour 202; made on
