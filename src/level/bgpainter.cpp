@@ -64,7 +64,7 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
 
 BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
     : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr), rle(nullptr) {
-    if (!picture) return;
+    if (!picture || picture->w <= 0 || picture->h <= 0) return;
     image = create_bitmap(picture->w, picture->h);
     if (!image) return;
     const int old_mode = get_color_conversion();
@@ -81,7 +81,7 @@ BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
 
 void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
     get_std_bgpainter()->paint(bmp, pos);
-    if (!image || image->w <= 0) return;
+    if (!image) return;
     const int iw = image->w;
     int ox = (-pos) % iw;
     while (ox > 0) ox -= iw;
