@@ -32,13 +32,15 @@ void add_ship(PICTURE& pic, V2 at, float k) {
     pic.glow(P(ellipse({7, 14}, 6, 2.4f)), FIRE, 4 * k, 15, 6);
     pic.part(P(box({6, 9.5f}, {15, 18.5f}, 2)), metal(GREY, 2, 10), BEVEL, 2 * k);
     pic.part(P(polygon({{11, 16}, {32, 16}, {22, 26}, {8, 26}})), metal(STEEL, 2, 10), BEVEL, 2 * k);
-    pic.part(P(polygon({{10, 12}, {26, 12}, {15, 3}, {9, 3}})), metal(STEEL, 2, 11), BEVEL, 2 * k);
+    SHAPE fin = polygon({{10, 12}, {26, 12}, {15, 3}, {9, 3}});
+    pic.part(P(fin), metal(STEEL, 2, 11), BEVEL, 2 * k);
+    pic.part(P(intersect(fin, box({9, 5}, {30, 7}))), metal(ORANGE, 4, 12), FLAT, 1, false);
     SHAPE hull = blend(ellipse({28, 14}, 19, 6.2f), polygon({{34, 8.5f}, {55, 14.5f}, {34, 19.5f}}), 3);
     pic.part(P(hull), metal(STEEL, 2, 14, 0.7f), DOME, 6 * k);
     pic.part(P(intersect(hull, box({12, 15.5f}, {52, 17.5f}))), metal(RED, 5, 12), FLAT, 1, false);
-    pic.part(P(ellipse({35, 11}, 7.5f, 3.2f)), glass(ICE), DOME, 3 * k);
+    pic.part(P(ellipse({35, 11}, 7.5f, 3.2f)), glass(DEEP_BLUE), DOME, 3 * k);
     pic.part(P(box({9, 24}, {21, 26.5f}, 1)), metal(RED, 4, 12), BEVEL, 1 * k);
-    pic.glow(P(circle({13, 2.8f}, 0.9f)), GREEN, 1.5f * k, 15, 9);
+    pic.glow(P(circle({10.5f, 3.5f}, 0.8f)), RED, 1.2f * k, 15, 9);
 }
 
 BITMAP* draw_ship(float scale) {
@@ -89,19 +91,22 @@ BITMAP* draw_fast_flyer(float scale) {
 }
 
 BITMAP* draw_slow_flyer(float scale) {
+    // A heavy armoured pod: thick green hull, a bolted visor round its eye,
+    // twin thrusters behind.
     PICTURE pic(42, 32);
     pic.glow(ellipse({40, 10}, 2.5f, 1.6f), FIRE, 2.5f, 14, 6);
     pic.glow(ellipse({40, 22}, 2.5f, 1.6f), FIRE, 2.5f, 14, 6);
     pic.part(box({34, 7}, {40, 13}, 1.5f), metal(GREY, 2, 10), BEVEL, 1.5f);
     pic.part(box({34, 19}, {40, 25}, 1.5f), metal(GREY, 2, 10), BEVEL, 1.5f);
-    pic.part(ellipse({24, 7}, 7, 4.5f), glass(ICE), DOME, 4);
+    pic.part(ellipse({25, 7}, 7, 4.5f), glass(TEAL), DOME, 4);
     SHAPE body = ellipse({21, 16}, 17, 10.5f);
     MATERIAL skin = metal(GREEN, 1, 12, 0.5f);
     skin.grain = 0.8f;
+    skin.pattern = [](V2 p) { return std::fabs(p.y - 21) < 0.6f && std::fmod(p.x, 4.0f) < 1.5f ? 4.0f : 0.0f; };
     pic.part(body, skin, DOME, 9);
-    pic.part(intersect(grown(body, 1.2f), box({0, 14}, {42, 19.5f})), metal(TAN, 2, 12), BEVEL, 2);
-    pic.part(circle({8.5f, 16.5f}, 3.6f), metal(GREY, 1, 6), DOME, 2);
-    pic.glow(circle({8, 16.5f}, 2.2f), ORANGE, 1.5f, 15, 8);
+    pic.part(intersect(grown(body, 1), box({0, 0}, {13, 32})), metal(TAN, 2, 12, 0.7f), DOME, 6);
+    pic.part(circle({8, 15.5f}, 4.2f), metal(GREY, 1, 5), DOME, 2);
+    pic.glow(circle({7.5f, 15.5f}, 2.6f), ORANGE, 1.5f, 15, 8);
     return pic.render(scale);
 }
 
@@ -120,24 +125,26 @@ BITMAP* draw_medium_flyer(float scale) {
 }
 
 BITMAP* draw_gunner(float scale, int frame) {
-    // A turret pod with a band of lights that runs round it, a quarter turn
-    // over the five frames.
+    // A gun saucer: an armoured dome with a cannon on a spinning rim whose
+    // lights turn a quarter round over the five frames.
     PICTURE pic(42, 34);
-    pic.part(box({33, 10}, {38, 24}, 2), metal(GREY, 2, 9), BEVEL, 1.5f);
-    pic.glow(ellipse({39.5f, 17}, 2, 4), FIRE, 2.5f, 14, 6);
-    pic.part(polygon({{18, 3}, {21, 3}, {22, 9}, {17, 9}}), metal(GREY, 3, 12), BEVEL, 1);
-    pic.glow(circle({19.5f, 2.5f}, 1), RED, 1.5f, 15, 8);
-    pic.part(box({2, 15}, {14, 19}, 1), metal(GREY, 3, 13, 0.8f), DOME, 2);
-    pic.part(box({0.5f, 14}, {4, 20}, 1), metal(GREY, 2, 10), BEVEL, 1);
-    SHAPE pod = ellipse({22, 17}, 12, 10.5f);
-    pic.part(pod, metal(TAN, 2, 13, 0.7f), DOME, 10);
-    pic.part(intersect(grown(pod, 1), box({0, 15}, {42, 20})), metal(STEEL, 2, 10), BEVEL, 1.5f);
+    pic.part(box({3, 13}, {16, 16.5f}, 1), metal(GREY, 3, 13, 0.8f), DOME, 1.75f);
+    pic.part(box({1, 12}, {5, 17.5f}, 1), metal(GREY, 2, 10), BEVEL, 1);
+    pic.part(polygon({{24, 3}, {26, 3}, {27, 9}, {23, 9}}), metal(GREY, 3, 12), BEVEL, 1);
+    pic.glow(circle({25, 2.5f}, 1), RED, 1.5f, 15, 8);
+    MATERIAL dome = metal(RUST, 2, 13, 0.8f);
+    dome.pattern = [](V2 p) { return std::fabs(p.x - 21) < 0.6f ? -3.0f : 0.0f; };
+    pic.part(ellipse({23, 17}, 11, 10), dome, DOME, 8);
+    SHAPE rim = ellipse({22, 22}, 19, 5.5f);
+    pic.part(rim, metal(STEEL, 2, 12, 0.7f), DOME, 4);
+    pic.part(ellipse({22, 26.5f}, 9, 3), metal(GREY, 1, 6), DOME, 2);
+    pic.glow(ellipse({22, 28}, 6, 1.3f), CYAN, 2, 13, 6);
     for (int k = 0; k < 4; k++) {
         float a = (k + frame / 5.0f) * PI / 2;
         float facing = std::sin(a);
-        if (facing < 0.15f) continue;
-        float x = 22 + 11.5f * std::cos(a);
-        pic.glow(ellipse({x, 17.5f}, 1.4f * facing + 0.3f, 1.4f), YELLOW, 1.2f, 9 + 6 * facing, 7);
+        if (facing < 0.1f) continue;
+        V2 at{22 + 16.5f * std::cos(a), 22.5f + 3.2f * facing};
+        pic.glow(ellipse(at, 0.9f + 1.3f * facing, 1.2f), YELLOW, 1.5f, 10 + 5 * facing, 7);
     }
     return pic.render(scale);
 }
@@ -157,37 +164,46 @@ BITMAP* draw_mine(float scale, int frame) {
     MATERIAL core = metal(STEEL, 1, 11, 0.8f);
     core.pattern = [](V2 p) { return std::fabs(p.y - 16) < 0.7f ? -4.0f : 0.0f; };
     pic.part(circle(c, 9.5f), core, DOME, 9.5f);
-    pic.part(circle(c, 3.8f), metal(GREY, 1, 5), DOME, 2);
+    pic.part(circle(c, 5), metal(GREY, 1, 5), DOME, 2);
     static const float pulse[3] = {10, 13, 15};
-    pic.glow(circle(c, 2.4f), RED, 2, pulse[frame], 6);
+    pic.glow(circle(c, 3.2f), RED, 2, pulse[frame], 6);
     return pic.render(scale);
 }
 
 BITMAP* draw_battleship(float scale) {
-    // A heavy armoured cruiser: engines on the right, ram on the left,
-    // bridge tower, turrets and a glowing reactor.
-    PICTURE pic(176, 112);
-    for (float y : {42.0f, 70.0f}) pic.glow(ellipse({171, y}, 4.5f, 5), FIRE, 4, 15, 6);
-    for (float y : {42.0f, 70.0f}) pic.part(box({154, y - 9}, {170, y + 9}, 2), metal(GREY, 2, 10), BEVEL, 3);
-    pic.part(polygon({{70, 30}, {84, 9}, {120, 9}, {132, 28}}), metal(STEEL, 2, 11), BEVEL, 4);
-    pic.part(box({95, 2}, {98, 12}), metal(GREY, 3, 12), BEVEL, 1);
-    MATERIAL keel = metal(RED, 1, 11, 0.5f);
-    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), keel, BEVEL, 5);
+    // A heavy armoured cruiser: three engines on the right, a ram on the
+    // left, a bridge tower, twin-barrelled turrets and a glowing reactor.
+    PICTURE pic(184, 116);
+    for (float y : {36.0f, 58.0f, 80.0f}) pic.glow(ellipse({177, y}, 5, 5), FIRE, 5, 15, 6);
+    for (float y : {36.0f, 58.0f, 80.0f}) pic.part(box({150, y - 8}, {176, y + 8}, 2), metal(GREY, 2, 10), BEVEL, 3);
+    MATERIAL fin = metal(STEEL, 1, 11);
+    pic.part(polygon({{124, 26}, {150, 4}, {164, 4}, {158, 30}}), fin, BEVEL, 3);
+    pic.part(polygon({{124, 90}, {150, 112}, {164, 112}, {158, 86}}), fin, BEVEL, 3);
+    pic.part(polygon({{66, 30}, {80, 10}, {118, 10}, {128, 28}}), metal(STEEL, 2, 11), BEVEL, 4);
+    pic.part(box({94, 1}, {97, 12}), metal(GREY, 3, 12), BEVEL, 1);
+    pic.part(box({102, 4}, {104, 12}), metal(GREY, 3, 12), BEVEL, 1);
+    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), metal(RED, 1, 11, 0.5f), BEVEL, 5);
     MATERIAL armour = metal(STEEL, 2, 13, 0.6f);
     armour.grain = 0.7f;
     armour.pattern = panels(22);
-    pic.part(polygon({{10, 56}, {40, 28}, {142, 22}, {160, 32}, {160, 80}, {142, 90}, {40, 84}}), armour, BEVEL, 9);
-    pic.part(polygon({{1, 56}, {26, 45}, {26, 67}}), metal(GREY, 3, 14, 0.8f), BEVEL, 3);
-    pic.part(box({28, 53}, {150, 59}), metal(RED, 3, 12), BEVEL, 1.5f);
-    for (V2 t : {V2{56, 30}, V2{138, 24}, V2{60, 84}}) {
-        float dir = t.y < 56 ? -1 : 1;
-        pic.part(box({t.x - 18, t.y + dir * 3 - 1.5f}, {t.x, t.y + dir * 3 + 1.5f}), metal(GREY, 3, 12), BEVEL, 1);
-        pic.part(ellipse({t.x, t.y}, 8, 6), metal(STEEL, 2, 12, 0.9f), DOME, 5);
+    SHAPE hull = polygon({{10, 58}, {40, 28}, {142, 24}, {156, 34}, {156, 82}, {142, 92}, {40, 88}});
+    pic.part(hull, armour, BEVEL, 9);
+    MATERIAL plate = metal(STEEL, 3, 14, 0.6f);
+    plate.pattern = panels(22);
+    pic.part(intersect(grown(hull, -6), box({0, 0}, {184, 52})), plate, BEVEL, 4);
+    pic.part(polygon({{0.5f, 58}, {26, 46}, {26, 70}}), metal(GREY, 3, 14, 0.8f), BEVEL, 3);
+    pic.part(box({28, 55}, {148, 61}), metal(RED, 3, 12), BEVEL, 1.5f);
+    for (V2 t : {V2{52, 32}, V2{132, 26}, V2{62, 86}}) {
+        float dir = t.y < 58 ? -1 : 1;
+        for (float off : {-2.2f, 2.2f})
+            pic.part(box({t.x - 22, t.y + dir * 2 + off - 1}, {t.x, t.y + dir * 2 + off + 1}), metal(GREY, 3, 12), BEVEL, 1);
+        pic.part(ellipse({t.x, t.y}, 9, 6.5f), metal(STEEL, 2, 12, 0.9f), DOME, 5);
     }
-    pic.part(circle({104, 56}, 13), metal(GREY, 2, 11, 0.9f), DOME, 5);
-    pic.glow(circle({104, 56}, 8), ORANGE, 3, 15, 7);
-    pic.glow(box({88, 14}, {114, 17}), CYAN, 1, 14, 8);
-    for (float x = 44; x < 150; x += 14) pic.glow(circle({x, 70}, 1), YELLOW, 1, 13, 8);
+    pic.part(circle({104, 58}, 14), metal(GREY, 2, 11, 0.9f), DOME, 5);
+    pic.part(circle({104, 58}, 9.5f), metal(FIRE, 5, 15, 1.5f), DOME, 9.5f);
+    for (float x = 124; x < 146; x += 6) pic.part(box({x, 66}, {x + 3, 76}, 1), metal(GREY, 0.5f, 3), BEVEL, 1);
+    pic.glow(box({84, 15}, {110, 18}), CYAN, 1, 14, 8);
+    for (float x = 40; x < 148; x += 12) pic.glow(circle({x, 72}, 1), YELLOW, 1, 13, 8);
     return pic.render(scale);
 }
 
@@ -218,15 +234,17 @@ BITMAP* draw_leviathan(float scale) {
     MATERIAL carapace = metal(VIOLET, 1, 13, 0.7f);
     carapace.grain = 0.8f;
     carapace.pattern = [](V2 p) {
-        float a = std::atan2(p.y - 72, p.x - 90);
-        return std::fmod(a + 10 * PI, 0.32f) < 0.045f ? -4.0f : 0.0f;
+        float r = std::hypot(p.x - 150, (p.y - 72) * 0.8f);
+        return std::fmod(r, 13.0f) < 1.6f ? -5.0f : std::fmod(r, 13.0f) < 3.5f ? 1.5f : 0.0f;
     };
     SHAPE body = blend(ellipse({84, 72}, 46, 46), ellipse({48, 76}, 34, 30), 10);
     pic.part(body, carapace, DOME, 26);
-    pic.part(ellipse({40, 96}, 26, 12), flesh, DOME, 6);
+    pic.part(ellipse({38, 97}, 27, 13), flesh, DOME, 6);
+    pic.part(ellipse({36, 97}, 22, 8), metal(RED, 0, 4, 0.2f), DOME, 3);
     for (int k = 0; k < 5; k++) {
-        float x = 22 + k * 9;
-        pic.part(polygon({{x, 90}, {x + 6, 90}, {x + 2.5f, 101.0f + (k % 2) * 4}}), metal(TAN, 4, 15, 0.8f), BEVEL, 1.5f);
+        float x = 19 + k * 8;
+        pic.part(polygon({{x, 89}, {x + 5.5f, 89}, {x + 2.5f, 98.0f + (k % 2) * 2}}), metal(TAN, 5, 15, 0.8f), BEVEL, 1.5f);
+        pic.part(polygon({{x + 3, 105}, {x + 8, 105}, {x + 5.5f, 98}}), metal(TAN, 4, 14, 0.8f), BEVEL, 1.5f);
     }
     pic.part(ellipse({46, 58}, 19, 16), metal(TAN, 4, 14, 0.6f), DOME, 8);
     pic.part(circle({43, 58}, 11), metal(YELLOW, 4, 14, 1.0f), DOME, 5);

@@ -39,14 +39,14 @@ BITMAP* draw_enemy_bullet(float scale) {
 BITMAP* draw_frap_bolt(float scale, int frame) {
     // A crackling ball of green lightning: a hot core and forked arcs that
     // turn and flicker from frame to frame.
-    PICTURE pic(32, 24);
-    V2 c{18, 12};
-    pic.glow(ellipse({12, 12}, 10, 2.2f), GREEN, 2, 10, 4);
+    PICTURE pic(36, 28);
+    V2 c{22, 14};
+    pic.glow(ellipse({14, 14}, 12, 2.6f), GREEN, 2, 11, 5);
     DICE dice(100 + frame);
     for (int k = 0; k < 5; k++) {
         float a = k * 2 * PI / 5 + frame * PI / 8 + dice.range(-0.3f, 0.3f);
         V2 p = c;
-        float reach = dice.range(7, 10.5f);
+        float reach = dice.range(8.5f, 12.5f);
         std::vector<SHAPE> arc;
         for (int s = 0; s < 4; s++) {
             float r = reach * (s + 1) / 4;
@@ -56,7 +56,7 @@ BITMAP* draw_frap_bolt(float scale, int frame) {
         }
         pic.glow(unite(arc), GREEN, 1.2f, 14, 8);
     }
-    pic.glow(circle(c, 3.6f + (frame % 2) * 0.6f), GREEN, 2.5f, 15, 9);
+    pic.glow(circle(c, 4.2f + (frame % 2) * 0.7f), GREEN, 3, 15, 9);
     return pic.render(scale);
 }
 
@@ -88,7 +88,7 @@ BITMAP* draw_mag_ray(float scale, int frame) {
             float i = std::max(0.0f, 1 - d / (1.6f + front));
             best = std::max(best, i * (0.55f + 0.45f * front));
         }
-        float core = std::max(0.0f, 1 - std::fabs(p.x - 16) / 3.5f) * 0.55f;
+        float core = std::max(0.0f, 1 - std::fabs(p.x - 16) / 5) * 0.35f;
         float b = std::max(best, core) * 15;
         if (b < 4) return 0;
         return dithered(best >= core ? CYAN : ICE, b + 1, x, y);
@@ -97,38 +97,49 @@ BITMAP* draw_mag_ray(float scale, int frame) {
 
 namespace {
 
-// One particle of the explosion: a puff of fire, a puff of smoke, or a spark.
+// One particle of the explosion: a puff of fire, a puff of smoke, a spark or
+// a piece of debris. Fire puffs cool, smoke puffs thin out, all slow down.
 struct PARTICLE {
-    enum KIND { FLAME, SMOKE, SPARK } kind;
+    enum KIND { FLAME, SMOKE, SPARK, DEBRIS } kind;
     V2 pos, vel;
     float radius, growth, born, life, heat;
 };
 
+const V2 CENTRE{32, 32};
+
 std::vector<PARTICLE> explosion_particles() {
     std::vector<PARTICLE> all;
     DICE dice(52);
+    auto outward = [&](float lo, float hi) {
+        float a = dice.range(0, 2 * PI), v = dice.range(lo, hi);
+        return V2{v * std::cos(a), v * std::sin(a)};
+    };
+    for (int k = 0; k < 34; k++) {
+        V2 v = outward(0.3f, 1.9f);
+        all.push_back({PARTICLE::FLAME, CENTRE + v * 1.5f, v, dice.range(3.5f, 6.5f), dice.range(0.25f, 0.5f),
+                       dice.range(0, 5), dice.range(16, 30), dice.range(0.9f, 1.4f)});
+    }
     for (int k = 0; k < 26; k++) {
-        float a = dice.range(0, 2 * PI), v = dice.range(0.15f, 0.75f);
-        all.push_back({PARTICLE::FLAME, {32 + dice.range(-3, 3), 32 + dice.range(-3, 3)}, {v * std::cos(a), v * std::sin(a)},
-                       dice.range(4, 7), dice.range(0.2f, 0.45f), dice.range(0, 4), dice.range(14, 28), dice.range(0.8f, 1.2f)});
+        V2 v = outward(0.2f, 1.3f);
+        v.y -= 0.1f;
+        all.push_back({PARTICLE::SMOKE, CENTRE + v * 4, v, dice.range(4, 7), dice.range(0.2f, 0.38f), dice.range(7, 16),
+                       dice.range(26, 40), 1});
     }
-    for (int k = 0; k < 20; k++) {
-        float a = dice.range(0, 2 * PI), v = dice.range(0.1f, 0.45f);
-        all.push_back({PARTICLE::SMOKE, {32 + dice.range(-8, 8), 32 + dice.range(-8, 8)}, {v * std::cos(a), v * std::sin(a) - 0.12f},
-                       dice.range(4, 6), dice.range(0.18f, 0.3f), dice.range(6, 18), dice.range(22, 30), 1});
-    }
-    for (int k = 0; k < 22; k++) {
-        float a = dice.range(0, 2 * PI), v = dice.range(1.3f, 2.4f);
-        all.push_back({PARTICLE::SPARK, {32, 32}, {v * std::cos(a), v * std::sin(a)}, 0.6f, 0, dice.range(0, 3), dice.range(8, 15), 1});
-    }
+    for (int k = 0; k < 26; k++)
+        all.push_back({PARTICLE::SPARK, CENTRE, outward(2.2f, 3.8f), 0.6f, 0, dice.range(0, 4), dice.range(8, 17), 1});
+    for (int k = 0; k < 7; k++)
+        all.push_back({PARTICLE::DEBRIS, CENTRE, outward(1.6f, 2.6f), dice.range(1, 1.8f), 0, 0, dice.range(20, 34), 1});
     return all;
 }
 
-// Where a particle is `age` ticks after its birth: it slows down by drag.
+// Where a particle is `age` ticks after its birth: drag slows it down and
+// smoke rises.
 V2 position(const PARTICLE& q, float age) {
-    const float drag = q.kind == PARTICLE::SPARK ? 0.93f : 0.9f;
+    float drag = q.kind == PARTICLE::SPARK ? 0.9f : q.kind == PARTICLE::DEBRIS ? 0.95f : 0.86f;
     float travelled = (1 - std::pow(drag, age)) / (1 - drag);
-    return q.pos + q.vel * travelled;
+    V2 at = q.pos + q.vel * travelled;
+    if (q.kind == PARTICLE::SMOKE) at.y -= 0.06f * age;
+    return at;
 }
 
 }  // namespace
@@ -142,43 +153,61 @@ BITMAP* draw_explosion(float scale, int frame) {
         bool fire;
     };
     std::vector<PUFF> puffs;
-    std::vector<std::pair<V2, V2>> sparks;
+    std::vector<const PARTICLE*> bits;
     for (const PARTICLE& q : particles) {
         float age = t - q.born;
         if (age < 0 || age > q.life) continue;
-        float left = 1 - age / q.life;
-        V2 at = position(q, age);
-        if (q.kind == PARTICLE::SPARK)
-            sparks.push_back({at, position(q, std::max(0.0f, age - 1.5f))});
-        else
-            puffs.push_back({at, q.radius + q.growth * age, q.kind == PARTICLE::FLAME ? q.heat * left : left * 0.9f,
-                             q.kind == PARTICLE::FLAME});
-    }
-    float flash = std::max(0.0f, 1 - t / 5);
-    BITMAP* bmp = paint_pixels(64, 64, scale, [&](V2 p, int x, int y) {
-        float heat = flash * std::max(0.0f, 1.5f - std::hypot(p.x - 32, p.y - 32) / (8 + t * 3));
-        float smoke = 0;
-        float rough = 1 + 0.45f * fractal_noise(p.x / 5 + t * 0.07f, p.y / 5 - t * 0.1f, 0, 2, 7);
-        for (const PUFF& f : puffs) {
-            float d = std::hypot(p.x - f.at.x, p.y - f.at.y) / f.radius;
-            if (d >= 1.3f) continue;
-            float v = f.strength * std::max(0.0f, 1 - d * d / 1.69f) * rough;
-            if (f.fire)
-                heat += v;
-            else
-                smoke += v;
+        if (q.kind == PARTICLE::SPARK || q.kind == PARTICLE::DEBRIS) {
+            bits.push_back(&q);
+            continue;
         }
-        if (heat > 0.35f) return dithered(FIRE, 3 + heat * 9, x, y);
-        if (smoke > 0.45f) return dithered(GREY, 1 + (smoke - 0.45f) * 5 + heat * 6, x, y);
-        return 0;
+        float left = 1 - age / q.life;
+        float strength = q.kind == PARTICLE::FLAME ? q.heat * std::exp(-age / 9) : std::min(1.0f, age / 4) * left;
+        puffs.push_back({position(q, age), q.radius + q.growth * age, strength, q.kind == PARTICLE::FLAME});
+    }
+    float flash = std::max(0.0f, 1 - t / 6);
+    float flash_r = 7 + t * 2.5f;
+    BITMAP* bmp = paint_pixels(64, 64, scale, [&](V2 p, int x, int y) {
+        float heat = 0, smoke = 0;
+        for (const PUFF& f : puffs) {
+            float d2 = ((p.x - f.at.x) * (p.x - f.at.x) + (p.y - f.at.y) * (p.y - f.at.y)) / (f.radius * f.radius);
+            if (d2 >= 1) continue;
+            float v = f.strength * (1 - d2) * (1 - d2);
+            (f.fire ? heat : smoke) += v;
+        }
+        float billow = fractal_noise(p.x / 6 + t * 0.05f, p.y / 6 - t * 0.08f, 0, 3, 7);
+        heat = 1 - std::exp(-heat * 1.3f * (1 + 0.7f * billow));
+        float core = std::hypot(p.x - CENTRE.x, p.y - CENTRE.y) / flash_r;
+        if (core < 1) heat = std::max(heat, flash * (1 - core * core) * 1.2f);
+        float thin = 0.35f + t / 90;  // smoke dissolves as it ages
+        float puff = smoke * (1 + 1.1f * billow);
+        if (heat > 0.3f) return dithered(FIRE, 1 + (heat - 0.3f) * 20, x, y);
+        if (puff <= thin) return 0;
+        if (heat > 0.2f) return dithered(RUST, 3 + heat * 12, x, y);
+        return dithered(GREY, std::min(1.5f + (puff - thin) * 2.5f + heat * 8, 6.5f), x, y);
     });
-    for (auto& s : sparks) {
-        V2 a = s.first * scale, b = s.second * scale;
+    for (const PARTICLE* q : bits) {
+        float age = t - q->born;
+        V2 a = position(*q, age) * scale;
+        if (q->kind == PARTICLE::DEBRIS) {
+            // only seen once it has left the fireball
+            int x = (int)a.x, y = (int)a.y, n = std::max(0, (int)(q->radius * scale) - 1);
+            if (getpixel(bmp, x, y) != 0) continue;
+            rectfill(bmp, x, y, x + n, y + n, shade(GREY, age < 10 ? 8 : 4));
+            if (age < 14) putpixel(bmp, x + n + 1, y, shade(FIRE, 12));
+            continue;
+        }
+        V2 b = position(*q, std::max(0.0f, age - 2)) * scale;
         int steps = std::max(1, (int)std::ceil(std::hypot(a.x - b.x, a.y - b.y)));
+        float fade = 1 - age / q->life;
         for (int i = 0; i <= steps; i++) {
             float u = (float)i / steps;
             int x = (int)(b.x + (a.x - b.x) * u), y = (int)(b.y + (a.y - b.y) * u);
-            if (x >= 0 && y >= 0 && x < bmp->w && y < bmp->h) putpixel(bmp, x, y, shade(FIRE, 11 + (int)(u * 4)));
+            int c = shade(FIRE, (int)(8 + fade * 4 + u * 3));
+            if (x < 0 || y < 0 || x >= bmp->w || y >= bmp->h) continue;
+            int old = getpixel(bmp, x, y);
+            if ((old >> 4) == FIRE && old >= c) continue;  // a spark does not darken the fireball
+            putpixel(bmp, x, y, c);
         }
     }
     return bmp;

@@ -62,9 +62,10 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
     case GUN_UP: {
         PICTURE pic = badge(VIOLET);
         for (float y : {9.5f, 16.0f, 22.5f}) {
-            float x0 = y == 16 ? 7 : 9;
-            pic.part(box({x0, y - 2.4f}, {x0 + 7, y + 2.4f}, 0.5f), mat(ORANGE, 3, 12), DOME, 2);
-            pic.part(capsule({x0 + 7, y}, {x0 + 14, y}, 2.4f, 2.4f), mat(YELLOW, 5, 15, 1.0f), DOME, 2.4f);
+            float x0 = y == 16 ? 6 : 8;
+            pic.part(box({x0, y - 2.6f}, {x0 + 11, y + 2.6f}, 0.5f), mat(YELLOW, 4, 14, 0.9f), DOME, 2.5f);
+            pic.part(polygon({{x0 + 11, y - 2.6f}, {x0 + 15, y - 2.2f}, {x0 + 18.5f, y}, {x0 + 15, y + 2.2f}, {x0 + 11, y + 2.6f}}),
+                     mat(ORANGE, 4, 14, 0.9f), DOME, 2.5f);
         }
         return pic.render(scale);
     }
@@ -77,25 +78,25 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
     }
     case LASER_BEAM: {
         PICTURE pic = badge(VIOLET);
-        pic.part(box({4.5f, 12}, {10, 20}, 1), mat(GREY, 3, 13), BEVEL, 1.5f);
-        pic.glow(box({10, 15}, {27.5f, 17}), RED, 2.5f, 15, 8);
-        pic.glow(star({11, 16}, 5, 1.2f, 4, PI / 4), RED, 1, 15, 10);
+        pic.part(box({10, 13}, {27.5f, 19}, 1), mat(RED, 7, 12, 0.3f), FLAT, 1, false);
+        pic.glow(box({10, 15.2f}, {27.5f, 16.8f}), RED, 1, 15, 13);
+        pic.part(box({4.5f, 11}, {11, 21}, 1), mat(GREY, 3, 13), BEVEL, 1.5f);
+        pic.glow(star({12, 16}, 6, 1.5f, 4, PI / 4), RED, 1, 15, 11);
         return pic.render(scale);
     }
     case EXTRA_LIFE: {
         PICTURE pic = badge(AMBER);
-        add_ship(pic, {1.5f, 6.5f}, 0.52f);
-        pic.part(box({14.5f, 19}, {17.5f, 28}, 0.5f), mat(YELLOW, 7, 15), BEVEL, 1);
-        pic.part(box({11.5f, 22}, {20.5f, 25}, 0.5f), mat(YELLOW, 7, 15), BEVEL, 1);
+        add_ship(pic, {1.5f, 3.5f}, 0.52f);
+        pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)), mat(GREEN, 6, 15), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case MAG_RAY: {
         PICTURE pic = badge(VIOLET);
-        SHAPE horseshoe = unite(cut(ring({16, 17}, 7.5f, 6), box({0, 0}, {32, 17})), unite(box({5.5f, 9}, {11.5f, 17}), box({20.5f, 9}, {26.5f, 17})));
+        SHAPE horseshoe = unite(cut(ring({16, 18}, 7.5f, 6), box({0, 0}, {32, 18})), unite(box({5.5f, 11}, {11.5f, 18}), box({20.5f, 11}, {26.5f, 18})));
         pic.part(horseshoe, mat(RED, 3, 13, 0.9f), DOME, 3);
-        pic.part(box({5.5f, 5}, {11.5f, 10}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
-        pic.part(box({20.5f, 5}, {26.5f, 10}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
-        pic.glow(intersect(ring({16, 7}, 5.5f, 1), box({0, 0}, {32, 5})), CYAN, 1.5f, 15, 9);
+        pic.part(box({5.5f, 7}, {11.5f, 12}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
+        pic.part(box({20.5f, 7}, {26.5f, 12}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
+        for (float r : {2.5f, 5.0f}) pic.glow(intersect(ring({16, 9.5f}, r, 0.9f), box({0, 0}, {32, 9.5f})), CYAN, 1, 15, 9);
         return pic.render(scale);
     }
     case SHIELD_UP: {

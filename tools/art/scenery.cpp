@@ -40,6 +40,20 @@ float ridge(float x, float base, float height, float size, uint32_t seed) {
     return base - height * n;
 }
 
+// Brightness of a rocky mountain face below its ridge line at p: lit where
+// the ridge rises towards the light near the top, embossed noise for the
+// rock further down, darker with depth.
+float rock_face(V2 p, float top, float base, float height, float size, uint32_t seed, float level, float relief,
+                float fall) {
+    float depth = p.y - top;
+    float slope = (ridge(p.x + 3, base, height, size, seed) - ridge(p.x - 3, base, height, size, seed)) / 6;
+    int period = (int)(WIDE / 16);
+    auto rock = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
+    float emboss = (rock(-1.5f, -1.5f) - rock(1.5f, 1.5f)) * 6;
+    float edge = std::exp(-depth / 22);
+    return level + relief * (slope * 1.6f * edge + emboss * (1 - 0.5f * edge)) - depth * fall;
+}
+
 }  // namespace
 
 BITMAP* draw_mountains(float scale) {
@@ -68,19 +82,11 @@ BITMAP* draw_mountains(float scale) {
             }
             float moon = sphere_light(p, {260, 90}, 15);
             if (moon >= 0) c = dithered(GREY, 2 + moon * 11 + fractal_noise(p.x / 4, p.y / 4, 0, 2, 5), x, y);
-            if (p.y > far) {
-                float haze = (p.y - far) / 160;
-                float slope = (ridge(p.x + 3, 330, 90, 160, 3) - ridge(p.x - 3, 330, 90, 160, 3)) / 6;
-                float rock = fractal_noise(p.x / 22, p.y / 22, (int)(WIDE / 22), 3, 4);
-                c = dithered(DEEP_BLUE, 3.5f + slope * 5 + rock * 1.5f + haze * 2, x, y);
-            }
+            if (p.y > far) c = dithered(DEEP_BLUE, rock_face(p, far, 330, 90, 160, 3, 3.6f, 1.6f, 0.006f), x, y);
             if (p.y > near) {
-                float depth = (p.y - near) / 80;
-                float slope = (ridge(p.x + 3, 400, 70, 128, 9) - ridge(p.x - 3, 400, 70, 128, 9)) / 6;
-                float rock = fractal_noise(p.x / 12, p.y / 18, (int)(WIDE / 12), 4, 8);
-                float b = 5 + slope * 7 + rock * 3 - depth * 3.5f;
-                if (p.y - near < 10 && near < 372) b += 5;
-                c = dithered(STEEL, std::max(b, 1.0f), x, y);
+                float b = rock_face(p, near, 400, 70, 128, 9, 4.2f, 3, 0.035f);
+                if (p.y - near < 7 && near < 378) b += 4 * (1 - (p.y - near) / 7);
+                c = dithered(STEEL, std::max(b, 0.8f), x, y);
             }
             putpixel(bmp, x, y, c);
         }
@@ -99,7 +105,7 @@ BITMAP* draw_alien_city(float scale) {
         uint32_t seed;
     };
     std::vector<SPIRE> spires;
-    for (int k = 0; k < 34; k++) spires.push_back({k * WIDE / 34 + dice.range(-12, 12), dice.range(9, 20), dice.range(230, 360)});
+    for (int k = 0; k < 26; k++) spires.push_back({k * WIDE / 26 + dice.range(-14, 14), dice.range(13, 26), dice.range(220, 350)});
     std::vector<TOWER> towers;
     for (int k = 0; k < 14; k++) towers.push_back({k * WIDE / 14 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
     V2 moon{430, 130};
@@ -109,16 +115,19 @@ BITMAP* draw_alien_city(float scale) {
             int c = 0;
             float lit = sphere_light(p, moon, 80);
             if (lit >= 0) {
-                float crescent = std::hypot(p.x - moon.x - 26, p.y - moon.y + 8) < 76 ? 0 : 1;
-                float b = 1.5f + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * 1.2f;
+                float crescent = std::hypot(p.x - moon.x - 30, p.y - moon.y + 10) < 78 ? 0 : 1;
+                float b = 1 + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.6f + crescent);
                 c = dithered(VIOLET, b, x, y);
             }
             for (const SPIRE& s : spires) {
                 float dx = wrapped(p.x, s.x);
-                float half = s.half * (480 - p.y) / (480 - s.top);
+                float half = s.half * (p.y - s.top) / (480 - s.top) * 1.6f;
                 if (p.y < s.top || std::fabs(dx) > half) continue;
-                float face = dx < 0 ? 4.5f : 2.0f;
-                c = dithered(VIOLET, face - (p.y - s.top) / 120 + (std::fabs(dx) > half - 1.2f ? -1.5f : 0), x, y);
+                // a crystal: lit left face, shaded right face, a bright ridge
+                float face = dx < 0 ? 5.5f - dx / half * 1.0f : 2.5f - dx / half;
+                if (std::fabs(dx) < 1.1f) face = 8;
+                if (std::fabs(dx) > half - 1.2f) face -= 1.5f;
+                c = dithered(VIOLET, face - (p.y - s.top) / 90, x, y);
             }
             if (p.y > 430) c = dithered(DEEP_BLUE, 2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
             for (const TOWER& t : towers) {
@@ -154,17 +163,24 @@ BITMAP* draw_menu_background(float scale) {
             float veil = fractal_noise(p.x / 70 + 9, p.y / 50, 0, 4, 62);
             float quiet = 1 - 0.55f * std::exp(-std::pow((p.x - 320) / 190, 2) - std::pow((p.y - 230) / 150, 2));
             int c = dithered(DEEP_BLUE, (1.2f + std::max(0.0f, cloud + 0.2f) * 6) * quiet, x, y);
-            if (veil > 0.25f) c = dithered(VIOLET, (1 + (veil - 0.25f) * 9) * quiet, x, y);
+            // the violet veil fades in through a dither, not at a hard edge
+            float mix = std::clamp((veil - 0.05f) / 0.35f, 0.0f, 1.0f);
+            if (mix > dither_at(x, y)) c = dithered(VIOLET, (1 + std::max(0.0f, veil) * 8) * quiet, x + 1, y);
             float d = std::hypot(p.x - world.x, p.y - world.y);
             if (d < wr) {
-                float lit = sphere_light(p, world, wr);
+                float lit = sphere_light(p, world, wr * 1.15f);
                 float land = fractal_noise(p.x / 40, p.y / 14, 0, 5, 63);
-                int ramp = land > 0.1f ? GREEN : TEAL;
-                c = dithered(ramp, 1 + lit * 9 + land * 2, x, y);
-                if (wr - d < 5) c = dithered(TEAL, 8 + lit * 7, x, y);
-            } else if (d < wr + 14) {
-                float glow = 1 - (d - wr) / 14;
-                c = dithered(TEAL, 3 + glow * 10 * (0.5f + 0.5f * std::max(0.0f, -(p.x - world.x) / wr + 0.6f)), x, y);
+                float cloud_top = fractal_noise(p.x / 22 + 3, p.y / 7, 0, 4, 64);
+                float night = std::clamp((p.x - 380) / 260, 0.0f, 1.0f);
+                float b = (1 + lit * 10 + land * 2) * (1 - 0.6f * night);
+                c = dithered(land > 0.1f ? GREEN : TEAL, b, x, y);
+                if (cloud_top > 0.25f) c = dithered(ICE, b + 1 + (cloud_top - 0.25f) * 6, x, y);
+                float limb = wr - d;
+                if (limb < 8) c = dithered(TEAL, (5 + (1 - limb / 8) * 9) * (1 - 0.5f * night), x, y);
+            } else if (d < wr + 16) {
+                float glow = 1 - (d - wr) / 16;
+                float side = std::clamp(0.5f - (p.x - world.x) / wr, 0.2f, 1.0f);
+                if (glow * side * 1.2f > dither_at(x, y) * 0.6f) c = dithered(TEAL, 2 + glow * 11 * side, x, y);
             }
             putpixel(bmp, x, y, c);
         }
@@ -178,10 +194,17 @@ BITMAP* draw_menu_background(float scale) {
             for (int i = 1; i <= 2; i++)
                 for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}}) putpixel(bmp, x + (int)d.x * i, y + (int)d.y * i, shade(ICE, 12 - 3 * i));
     }
-    PICTURE ship(112, 56);
-    add_ship(ship, {0, 0}, 2);
+    // a bright star with a cross of light, and the ship on its way out
+    PICTURE sun(640, 480);
+    sun.glow(circle({560, 72}, 2.5f), ICE, 9, 15, 7);
+    sun.glow(unite(ellipse({560, 72}, 16, 0.7f), ellipse({560, 72}, 0.7f, 12)), ICE, 3, 13, 5);
+    BITMAP* star = sun.render(scale, false);
+    draw_sprite(bmp, star, 0, 0);
+    destroy_bitmap(star);
+    PICTURE ship(140, 70);
+    add_ship(ship, {0, 0}, 2.5f);
     BITMAP* s = ship.render(scale);
-    draw_sprite(bmp, s, (int)(48 * scale), (int)(330 * scale));
+    draw_sprite(bmp, s, (int)(36 * scale), (int)(318 * scale));
     destroy_bitmap(s);
     return bmp;
 }

@@ -1,0 +1,137 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/globals.h"
+#include "app/player_file.h"
+#include "display/fonts.h"
+#include "display/scrsys.h"
+#include "display/soundsys.h"
+#include "display/spritesys.h"
+#include "frontend/menus.h"
+#include "level/bgpainter.h"
+
+namespace {
+
+const char* const sound_file = "sounds.dat";
+const int GAME_PALETTE = 45;
+
+// The game palette of the loaded sprite datafile, or null when the file
+// has no palette at its place.
+RGB* game_palette() {
+    if (GAME_PALETTE >= spritesys.count || spritesys.data[GAME_PALETTE].type != DAT_PALETTE) return nullptr;
+    return spritesys.get_pal(GAME_PALETTE);
+}
+
+MENUSCREEN* spread(MENUSCREEN* m) {
+    m->spread_items();
+    return m;
+}
+
+}  // namespace
+
+APP::APP() : palette(nullptr), menu(nullptr), control(2), hof(10) { memset(name, 0, sizeof name); }
+
+APP::~APP() { delete menu; }
+
+bool APP::init() {
+    allegro_init();
+    install_keyboard();
+    install_mouse();
+    install_timer();
+    // Without sound hardware the game simply plays silently.
+    reserve_voices(16, 8);
+    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    install_joystick(JOY_TYPE_AUTODETECT);
+
+    if (!SCRSYS::open_screen(globals.buffer_mode)) {
+        release_display();
+        allegro_exit();
+        return false;
+    }
+    soundsys.load(sound_file);
+    fonts = new FONTS(globals.font_file);
+    spritesys.load(globals.sprite_file);
+    palette = game_palette();
+
+    bool complete = true;
+    if (!fonts->data) {
+        fprintf(stderr, "quax: cannot load the font datafile %s\n", globals.font_file);
+        complete = false;
+    }
+    if (!spritesys.data) {
+        fprintf(stderr, "quax: cannot load the sprite datafile %s\n", globals.sprite_file);
+        complete = false;
+    } else if (!palette) {
+        fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
+                GAME_PALETTE);
+        complete = false;
+    }
+    if (!complete) {
+        release_display();
+        allegro_exit();
+        return false;
+    }
+    set_palette(palette);
+
+    if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
+    read_player_file(player_filename, name, &control);
+    build_main_menu();
+    return true;
+}
+
+void APP::build_main_menu() {
+    MENUSCREEN* options = new MENUSCREEN;
+    options->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
+    options->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
+    options->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
+
+    MENUSCREEN* exit_menu = new MENUSCREEN;
+    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
+    exit_menu->add_item(new MENUITEM("Don't exit", 0, 0, 0));
+
+    menu = new MENUSCREEN;
+    menu->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
+    menu->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
+    menu->add_item(new SUBMENU("Options...", spread(options), 0, 0));
+    menu->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
+    menu->add_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
+    menu->spread_items();
+}
+
+void APP::run() {
+    // Keys pressed before the menu appears do not choose anything in it.
+    while (keypressed()) readkey();
+    for (;;) {
+        switch (menu->execute()) {
+            case MENU_EXIT:
+                return;
+            default:
+                // Choices whose screens are not part of this menu loop, and
+                // 0 (nothing chosen), show the menu again.
+                break;
+        }
+    }
+}
+
+void APP::release_display() {
+    soundsys.unload();
+    spritesys.unload();
+    palette = nullptr;
+    delete fonts;
+    fonts = nullptr;
+    SCRSYS::set_buffer_mode(0);
+    destroy_std_bgpainter();
+}
+
+void APP::shutdown() {
+    delete menu;
+    menu = nullptr;
+    release_display();
+    if (!hof.save(hof_filename))
+        fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
+    if (!write_player_file(player_filename, name, control))
+        fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
+    allegro_exit();
+}

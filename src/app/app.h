@@ -1,0 +1,54 @@
+#ifndef QUAX_APP_APP_H
+#define QUAX_APP_APP_H
+
+#include <allegro.h>
+
+#include "frontend/hof.h"
+
+class MENUSCREEN;
+
+// What the main menu's items return when chosen.
+enum {
+    MENU_PLAY = 3,
+    MENU_SCREEN_OPTIONS = 4,
+    MENU_SOUND_OPTIONS = 5,
+    MENU_PLAYER_OPTIONS = 6,
+    MENU_HALL_OF_FAME = 7,
+    MENU_EXIT = 13,
+};
+
+// The application: what lives longer than one game (the player's name and
+// control device, the hall of fame), and the library, screen, catalogues
+// and main menu that every start brings up and every stop takes down.
+class APP {
+public:
+    RGB* palette;      // the game palette, object 45 of the sprite datafile
+    MENUSCREEN* menu;  // the main menu, owned
+    char name[32];
+    int control;
+    HOF hof;
+
+    APP();
+    ~APP();
+    APP(const APP&) = delete;
+    APP& operator=(const APP&) = delete;
+
+    // Installs the library, opens the screen, loads the catalogues, the hall
+    // of fame and the player settings, and builds the main menu. False, after
+    // saying on stderr what is missing and shutting the library down again,
+    // when the screen cannot be opened or the sprite datafile, its palette or
+    // the font datafile cannot be loaded; nothing is saved then.
+    bool init();
+    // The main menu loop, until "Exit" is confirmed.
+    void run();
+    // Undoes init and saves the hall of fame and the player settings; a save
+    // that fails is reported on stderr and leaves the previous file.
+    void shutdown();
+
+private:
+    // Unloads the catalogues and closes the screen.
+    void release_display();
+    void build_main_menu();
+};
+
+#endif

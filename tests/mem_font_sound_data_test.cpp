@@ -1,0 +1,165 @@
+// The built font and sound datafiles, loaded the way the game loads them.
+#include "test_support.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int object_count(const DATAFILE* d) {
+    int n = 0;
+    while (d[n].type != DAT_END) n++;
+    return n;
+}
+
+std::string name_of(const DATAFILE* d) { return get_datafile_property(d, DAT_NAME); }
+
+struct FONT_FILE_CASE {
+    const char* file;
+    int menu_height_min, menu_height_max;  // font 1
+    int small_height_max;                  // font 0: two status lines fit a tile
+    int large_height_min;                  // font 3
+};
+
+class FONT_FILE : public ::testing::TestWithParam<FONT_FILE_CASE> {
+protected:
+    void SetUp() override {
+        use_allegro_memory();
+        data = load_datafile(data_path(GetParam().file).c_str());
+        ASSERT_NE(data, nullptr);
+    }
+    void TearDown() override {
+        if (data) unload_datafile(data);
+    }
+    FONT* get(int i) { return (FONT*)data[i].dat; }
+    DATAFILE* data = nullptr;
+};
+
+TEST_P(FONT_FILE, holds_four_named_fonts_of_fitting_sizes) {
+    const FONT_FILE_CASE& c = GetParam();
+    ASSERT_EQ(object_count(data), 4);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(data[i].type, DAT_FONT) << i;
+        EXPECT_FALSE(name_of(data + i).empty()) << i;
+    }
+    EXPECT_GE(text_height(get(1)), c.menu_height_min);
+    EXPECT_LE(text_height(get(1)), c.menu_height_max);
+    EXPECT_LE(text_height(get(0)), c.small_height_max);
+    EXPECT_LE(text_height(get(0)), text_height(get(1)));
+    EXPECT_GE(text_height(get(3)), c.large_height_min);
+}
+
+TEST_P(FONT_FILE, small_and_menu_fonts_take_a_colour_and_the_large_one_has_its_own) {
+    EXPECT_TRUE(is_mono_font(get(0)));
+    EXPECT_TRUE(is_mono_font(get(1)));
+    EXPECT_TRUE(is_color_font(get(3)));
+}
+
+// A character the font lacks is drawn as Allegro's stand-in '^', so a glyph
+// is present when the text differs from the stand-in in width or pixels.
+TEST_P(FONT_FILE, every_font_has_ascii_and_latin1_letters) {
+    for (int i = 0; i < 4; i++) {
+        FONT* f = get(i);
+        for (const char* s : {"A", "z", "\xC3\xA9", "\xC3\x96", "\xC3\x9F", "~"}) {
+            BITMAP* glyph = create_bitmap(64, 64);
+            BITMAP* missing = create_bitmap(64, 64);
+            clear_bitmap(glyph);
+            clear_bitmap(missing);
+            textout_ex(glyph, f, s, 0, 0, 15, -1);
+            textout_ex(missing, f, "^", 0, 0, 15, -1);
+            bool same = text_length(f, s) == text_length(f, "^");
+            for (int y = 0; same && y < 64; y++)
+                for (int x = 0; same && x < 64; x++) same = getpixel(glyph, x, y) == getpixel(missing, x, y);
+            bool inked = false;
+            for (int y = 0; y < 64; y++)
+                for (int x = 0; x < 64; x++) inked = inked || getpixel(glyph, x, y) != 0;
+            EXPECT_TRUE(inked && !same) << "font " << i << " text " << s;
+            destroy_bitmap(glyph);
+            destroy_bitmap(missing);
+        }
+    }
+}
+
+TEST_P(FONT_FILE, large_font_paints_its_shading_within_one_palette_row_and_a_rim) {
+    BITMAP* bmp = create_bitmap(200, 100);
+    clear_bitmap(bmp);
+    textout_ex(bmp, get(3), "Q.U.A.X.", 0, 0, -1, -1);
+    int lowest = 255, highest = 0, colours[256] = {0};
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            int c = getpixel(bmp, x, y);
+            if (!c) continue;
+            colours[c]++;
+            lowest = std::min(lowest, c);
+            highest = std::max(highest, c);
+        }
+    int shades = 0;
+    for (int c = 0; c < 256; c++) shades += colours[c] > 0;
+    EXPECT_EQ(lowest >> 4, highest >> 4);
+    EXPECT_GE(shades, 5);
+    EXPECT_EQ(lowest & 15, 0) << "the rim is the darkest entry of the row";
+    destroy_bitmap(bmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(RESOLUTIONS, FONT_FILE,
+                         ::testing::Values(FONT_FILE_CASE{"fonts.dat", 15, 17, 15, 32},
+                                           FONT_FILE_CASE{"fonts05.dat", 8, 11, 8, 16}),
+                         [](const auto& info) { return std::string(info.param.file[5] == '.' ? "hires" : "lores"); });
+
+// The loudest distance of a 16-bit Allegro sample from silence (0x8000).
+int peak_of(const SAMPLE* s, unsigned long from, unsigned long to) {
+    const unsigned short* v = (const unsigned short*)s->data;
+    int peak = 0;
+    for (unsigned long i = from; i < to; i++) peak = std::max(peak, std::abs((int)v[i] - 0x8000));
+    return peak;
+}
+
+TEST(SOUND_FILE, holds_eight_named_mono_samples_played_as_recorded_at_frequency_1000) {
+    use_allegro_memory();
+    DATAFILE* data = load_datafile(data_path("sounds.dat").c_str());
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(object_count(data), 8);
+    int quietest = 32767, loudest = 0;
+    for (int i = 0; i < 8; i++) {
+        ASSERT_EQ(data[i].type, DAT_SAMPLE) << i;
+        EXPECT_FALSE(name_of(data + i).empty()) << i;
+        const SAMPLE* s = (const SAMPLE*)data[i].dat;
+        EXPECT_EQ(s->bits, 16) << i;
+        EXPECT_FALSE(s->stereo) << i;
+        EXPECT_EQ(s->freq, 22050) << i;
+        EXPECT_GE(s->len, 22050ul / 20) << i;
+        EXPECT_LE(s->len, 22050ul * 3) << i;
+        int peak = peak_of(s, 0, s->len);
+        EXPECT_LT(peak, 32767 * 95 / 100) << "sample " << i << " clips";
+        // No click: each sample starts and ends at silence.
+        EXPECT_LT(peak_of(s, 0, 2), 1000) << i;
+        EXPECT_LT(peak_of(s, s->len - 8, s->len), 200) << i;
+        quietest = std::min(quietest, peak);
+        loudest = std::max(loudest, peak);
+    }
+    EXPECT_GT(quietest * 4, loudest) << "one sample drowns another";
+    // The boss comes apart longer than an ordinary enemy.
+    EXPECT_GT(((SAMPLE*)data[1].dat)->len, ((SAMPLE*)data[0].dat)->len);
+    unload_datafile(data);
+}
+
+// A second run of a data tool, at another time in another folder, gives
+// the same bytes as the build's run: nothing depends on dates or paths.
+std::string tool_path(const std::string& name) {
+    std::string game = QUAX_BINARY;
+    return game.substr(0, game.rfind('/')) + "/tools/" + name;
+}
+
+TEST(DATA_TOOLS, give_identical_files_on_every_run) {
+    TEMP_DIR dir;
+    ASSERT_EQ(system((tool_path("make_fonts") + " again.dat again05.dat >/dev/null").c_str()), 0);
+    ASSERT_EQ(system((tool_path("make_sounds") + " again_sounds.dat").c_str()), 0);
+    EXPECT_EQ(read_bytes("again.dat"), read_bytes(data_path("fonts.dat")));
+    EXPECT_EQ(read_bytes("again05.dat"), read_bytes(data_path("fonts05.dat")));
+    EXPECT_EQ(read_bytes("again_sounds.dat"), read_bytes(data_path("sounds.dat")));
+}
+
+}  // namespace

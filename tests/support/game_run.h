@@ -1,0 +1,161 @@
+#ifndef QUAX_TESTS_GAME_RUN_H
+#define QUAX_TESTS_GAME_RUN_H
+
+// Runs the built game in the current folder as a child process, with its
+// standard error kept in a file, and drives its window with xdotool.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_support.h"
+
+extern char** environ;
+
+// The output of a shell command.
+inline std::string shell_output(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+
+// Symlinks every file of the built data folder into the current folder,
+// except the names given.
+inline void link_data(const std::set<std::string>& except = {}) {
+    DIR* d = opendir(QUAX_DATA_DIR);
+    ASSERT_NE(d, nullptr);
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == ".." || except.count(name)) continue;
+        EXPECT_EQ(symlink(data_path(name).c_str(), name.c_str()), 0) << name;
+    }
+    closedir(d);
+}
+
+inline std::string file_text(const std::string& name) {
+    std::vector<unsigned char> b = read_bytes(name);
+    return std::string(b.begin(), b.end());
+}
+
+class GAME_RUN {
+public:
+    // Starts the game with the arguments; its stderr goes to "game.err".
+    explicit GAME_RUN(const std::vector<std::string>& args) {
+        std::vector<std::string> argv_s = {QUAX_BINARY};
+        argv_s.insert(argv_s.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : argv_s) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid, QUAX_BINARY, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&fa);
+    }
+
+    // A game still running at the end of a test is stopped.
+    ~GAME_RUN() {
+        if (pid > 0 && !exited) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Looks once whether the game is still running.
+    bool running() {
+        int status;
+        if (!exited && pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+            exited = true;
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        return pid > 0 && !exited;
+    }
+
+    // Waits up to `seconds` for the game to end; its exit code, or -1 when
+    // it is still running or did not end normally.
+    int wait_exit(double seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return exited ? code : -1;
+    }
+
+    // Finds the game's window and puts the pointer into it, so that it gets
+    // the keys; false when no window showed within the time.
+    bool find_window(double seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (window.empty() && std::chrono::steady_clock::now() < until) {
+            if (!running()) return false;
+            std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
+            if (!found.empty()) window = found.substr(0, found.find('\n'));
+            else std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (window.empty()) return false;
+        shell_output("xdotool mousemove --window " + window + " 20 20");
+        return true;
+    }
+
+    // Real X key events, e.g. "Down Down Return".
+    void keys(const std::string& names) {
+        shell_output("xdotool key --delay 60 " + names);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // A picture of the window's contents, also saved as `png` when given.
+    struct SHOT {
+        int w = 0, h = 0;
+        std::vector<unsigned char> rgb;
+        const unsigned char* at(int x, int y) const { return &rgb[3 * (y * w + x)]; }
+    };
+    SHOT shot(const std::string& png = "") {
+        SHOT s;
+        std::string ppm = "shot.ppm";
+        shell_output("xwd -silent -id " + window + " | /usr/bin/convert xwd:- -depth 8 ppm:" + ppm);
+        if (!png.empty()) shell_output("/usr/bin/convert " + ppm + " png:" + png);
+        std::vector<unsigned char> b = read_bytes(ppm);
+        // The header: "P6", width, height, 255, with '#' comment lines between.
+        size_t pos = 2;
+        int fields[3] = {0, 0, 0};
+        for (int& field : fields) {
+            while (pos < b.size() && (isspace(b[pos]) || b[pos] == '#')) {
+                if (b[pos] == '#')
+                    while (pos < b.size() && b[pos] != '\n') pos++;
+                else
+                    pos++;
+            }
+            while (pos < b.size() && isdigit(b[pos])) field = field * 10 + (b[pos++] - '0');
+        }
+        pos++;
+        s.w = fields[0];
+        s.h = fields[1];
+        size_t size = 3 * (size_t)s.w * s.h;
+        if (b.size() >= 2 && b[0] == 'P' && b[1] == '6' && fields[2] == 255 && b.size() >= pos + size)
+            s.rgb.assign(b.begin() + pos, b.begin() + pos + size);
+        if (s.rgb.empty()) s.w = s.h = 0;
+        return s;
+    }
+
+    pid_t pid = -1;
+    std::string window;
+
+private:
+    bool exited = false;
+    int code = -1;
+};
+
+#endif

@@ -1,0 +1,187 @@
+// The whole program under real X key events: it starts on the main menu
+// over its background picture, the menu and its submenus answer the keys,
+// and "Exit" twice ends it with the hall of fame and the player settings
+// written; a second run reads both files back.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontend/hof.h"
+#include "game_run.h"
+#include "test_support.h"
+
+namespace {
+
+using SHOT = GAME_RUN::SHOT;
+
+bool same_pixel(const SHOT& a, const SHOT& b, int x, int y) {
+    const unsigned char *p = a.at(x, y), *q = b.at(x, y);
+    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+}
+
+// The rows in which two pictures differ.
+std::vector<int> rows_differing(const SHOT& a, const SHOT& b) {
+    std::vector<int> rows;
+    for (int y = 0; y < a.h; y++)
+        for (int x = 0; x < a.w; x++)
+            if (!same_pixel(a, b, x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// The middle row of what pulses on the screen (the selected item) over a
+// few pictures taken a little apart; -1 when nothing changes.
+int pulsing_row(GAME_RUN& game, SHOT* last = nullptr) {
+    SHOT prev = game.shot();
+    int top = -1, bottom = -1;
+    for (int i = 0; i < 4; i++) {
+        usleep(90 * 1000);
+        SHOT next = game.shot();
+        if (next.w != prev.w || next.h != prev.h) return -1;
+        for (int y : rows_differing(prev, next)) {
+            if (top < 0) top = y;
+            bottom = y > bottom ? y : bottom;
+        }
+        prev = next;
+    }
+    if (last) *last = prev;
+    return top < 0 ? -1 : (top + bottom) / 2;
+}
+
+// Main menu lines are 96 pixels apart at 640x480; the three-item options
+// menu spreads its lines 160 apart and the two-item exit menu 240, starting
+// 64 and 24 pixels above the main menu's second line ("Play").
+struct MENU_GEOMETRY {
+    int play_row;  // measured in the first picture
+    int main(int i) const { return play_row + 96 * (i - 1); }
+    int options(int i) const { return play_row - 64 + 160 * i; }
+    int exit(int i) const { return play_row - 24 + 240 * i; }
+};
+
+// Every row where `s` differs from the first main menu picture lies on one
+// of the given main menu lines: the same menu, with only those lines redrawn.
+void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at, std::vector<int> lines) {
+    ASSERT_EQ(s.w, first.w);
+    std::vector<int> off_lines;
+    for (int y : rows_differing(s, first)) {
+        bool on_line = false;
+        for (int i : lines) on_line = on_line || std::abs(y - at.main(i)) <= 30;
+        if (!on_line) off_lines.push_back(y);
+    }
+    EXPECT_TRUE(off_lines.empty()) << off_lines.size() << " rows changed away from the expected lines, the first "
+                                   << off_lines[0];
+}
+
+// The window shows sprite 37 through palette 45 of the sprite datafile
+// where no menu text is: the left strip and the top rows.
+void expect_background(const SHOT& s) {
+    use_allegro_memory();
+    DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
+    ASSERT_NE(sprites, nullptr);
+    BITMAP* bg = (BITMAP*)sprites[37].dat;
+    RGB* pal = (RGB*)sprites[45].dat;
+    int wrong = 0, checked = 0;
+    auto check = [&](int x, int y) {
+        const RGB& c = pal[getpixel(bg, x, y)];
+        const unsigned char* p = s.at(x, y);
+        int want[3] = {c.r * 255 / 63, c.g * 255 / 63, c.b * 255 / 63};
+        for (int k = 0; k < 3; k++)
+            if (std::abs(p[k] - want[k]) > 4) {
+                wrong++;
+                break;
+            }
+        checked++;
+    };
+    for (int y = 0; y < s.h; y += 3)
+        for (int x = 0; x < 90; x += 3) check(x, y);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < s.w; x += 3) check(x, y);
+    EXPECT_EQ(wrong, 0) << "of " << checked << " background pixels";
+    unload_datafile(sprites);
+}
+
+std::vector<unsigned char> default_hof_bytes() {
+    TEMP_DIR dir;
+    HOF hof(10);
+    hof.reset(std_hof_name, 10000, 100000);
+    EXPECT_TRUE(hof.save("quax.hof"));
+    return read_bytes("quax.hof");
+}
+
+TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
+    for (const char* f : {"sprites.dat", "fonts.dat"})
+        if (access(data_path(f).c_str(), R_OK) != 0) GTEST_SKIP() << f << " is not built yet";
+    const std::vector<unsigned char> hof_bytes = default_hof_bytes();
+    TEMP_DIR dir;
+    link_data();
+    std::string shots = QUAX_BINARY;
+    shots = shots.substr(0, shots.rfind('/')) + "/tests/";
+    {
+        GAME_RUN game({"-w"});
+        ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+        usleep(500 * 1000);
+        SHOT first;
+        MENU_GEOMETRY at{pulsing_row(game, &first)};
+        game.shot(shots + "xdo_main_menu.png");
+        ASSERT_EQ(first.w, 640);
+        ASSERT_EQ(first.h, 480);
+        expect_background(first);
+        // "Play" (the second line) pulses: its text lies between the title
+        // and "Options...".
+        EXPECT_GT(at.play_row, 96);
+        EXPECT_LT(at.play_row, 192);
+
+        game.keys("Down");
+        EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
+        game.keys("Up Up");
+        EXPECT_NEAR(pulsing_row(game), at.main(1), 8);
+
+        // "Options..." opens its menu on "Player..."; "Sound..." comes back.
+        game.keys("Down Return");
+        EXPECT_NEAR(pulsing_row(game), at.options(0), 8);
+        game.shot(shots + "xdo_options_menu.png");
+        game.keys("Down Down Return");
+        SHOT back;
+        EXPECT_NEAR(pulsing_row(game, &back), at.main(2), 8);
+        expect_main_menu(back, first, at, {1, 2});
+
+        // "Exit" then "Don't exit": back with "Hall of Fame" selected.
+        game.keys("Down Down Return");
+        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
+        game.keys("Down Return");
+        EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
+        expect_main_menu(back, first, at, {1, 3});
+
+        // Keys that do not choose anything leave the menu where it is.
+        game.keys("Escape KP_Enter Left x");
+        EXPECT_NEAR(pulsing_row(game), at.main(3), 8);
+
+        game.keys("Down Return Return");
+        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+    }
+    EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
+    EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 1, 0, 0, 0, 0, 2}));
+
+    // A second run, without the sound datafile, reads both files back and
+    // writes them unchanged.
+    TEMP_DIR second;
+    link_data({"sounds.dat"});
+    const std::vector<unsigned char> player = {0, 0, 0, 4, 'Z', 'e', 'd', 0, 0, 0, 0, 3};
+    std::vector<unsigned char> hof = {0, 0, 0, 4, 'A', 'n', 'n', 0, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, 5};
+    write_bytes("quax.player", player);
+    write_bytes("quax.hof", hof);
+    {
+        GAME_RUN game({"-w"});
+        ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+        usleep(500 * 1000);
+        EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
+        game.keys("Down Down Down Return Return");
+        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+    }
+    EXPECT_EQ(read_bytes("quax.player"), player);
+    EXPECT_EQ(read_bytes("quax.hof"), hof);
+}
+
+}  // namespace
