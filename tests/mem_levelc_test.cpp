@@ -52,7 +52,7 @@ std::string block(int width, std::map<int, std::string> rows = {}) {
 TEST(LevelCompiler, WritesTheTypeBytesAndReportsTheLevel) {
     use_allegro_memory();
     TEMP_DIR dir;
-    write_text("good.txt", std::string(LEGEND) + block(4, {{0, "#%G."}, {14, "S9.."}}) + "\n; second part\n" +
+    write_text("good.txt", std::string(LEGEND) + block(4, {{0, "#%.."}, {6, ".G.."}, {10, "..S9"}}) + "\n; second part\n" +
                                block(6, {{0, "####.."}, {7, "..X..."}}));
     RUN run = run_levelc("--check --boss good.txt good.pcx");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -71,10 +71,11 @@ TEST(LevelCompiler, WritesTheTypeBytesAndReportsTheLevel) {
     EXPECT_EQ(bitmap_color_depth(image), 8);
     EXPECT_EQ(image->w, 10);
     EXPECT_EQ(image->h, 15);
-    const int top[10] = {1, 15, 17, 0, 1, 1, 1, 1, 0, 0};
+    const int top[10] = {1, 15, 0, 0, 1, 1, 1, 1, 0, 0};
     for (int x = 0; x < 10; ++x) EXPECT_EQ(getpixel(image, x, 0), top[x]) << "column " << x;
-    EXPECT_EQ(getpixel(image, 0, 14), 21);
-    EXPECT_EQ(getpixel(image, 1, 14), 41);
+    EXPECT_EQ(getpixel(image, 1, 6), 17);
+    EXPECT_EQ(getpixel(image, 2, 10), 21);
+    EXPECT_EQ(getpixel(image, 3, 10), 41);
     EXPECT_EQ(getpixel(image, 6, 7), 42);
     destroy_bitmap(image);
 }
@@ -115,6 +116,8 @@ TEST(LevelCompiler, RefusesBrokenLevels) {
         {"walls in the last column", block(5, {{7, "..X.."}, {0, "....#"}}),
          "the last column must have no walls"},
         {"entry blocked", block(5, {{6, "#...."}, {7, "..X.."}}), "the first column needs rows 5 to 9 free"},
+        {"a power-up in a dead end", block(6, {{0, "..G#.."}, {1, "...#.."}, {2, "...#.."}, {3, "...#.."}, {7, "...X.."}}),
+         "the GUN UP at column 2, row 0 cannot be taken by a ship that is to finish the level"},
         {"a tile defined twice", "tile . 3 wall\n" + block(5, {{7, "..X.."}}), ":9: '.' is already in the legend (line 2)"},
     };
     for (const CASE& c : cases) {

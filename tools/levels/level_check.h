@@ -28,8 +28,8 @@ public:
     // Scrolling: one column per 16 ticks at 40 ticks per second.
     static constexpr double SECONDS_PER_COLUMN = 16.0 / 40.0;
 
-    struct ENEMY_PLACE {
-        int column, row, enemy;
+    struct PLACE {
+        int column, row, what;  // what: the enemy template or power-up kind
     };
 
     int width = 0;
@@ -38,8 +38,10 @@ public:
     int markers = 0;
     std::map<int, int> powerups;  // kind -> count
     std::map<int, int> enemies;   // template -> count
-    std::vector<ENEMY_PLACE> bosses;
+    std::vector<PLACE> bosses;
+    std::vector<PLACE> powerup_places;
     int passage_end = -1;         // last column the ship can reach
+    std::vector<PLACE> unfair_powerups;  // out of reach, or a dead end
 
     // Counts the tiles and applies the rules; false with messages when a
     // rule is broken.
@@ -47,7 +49,7 @@ public:
     void print(FILE* out, const std::string& name) const;
 
 private:
-    int find_passage_end(const LEVEL_SOURCE& level) const;
+    void find_passage(const LEVEL_SOURCE& level);
 };
 
 #endif

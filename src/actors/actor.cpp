@@ -1,0 +1,392 @@
+#include "actors/actor.h"
+
+#include "actors/actor_types.h"
+#include "actors/explosion.h"
+#include "actors/ppcd_mask.h"
+#include "actors/scoretext.h"
+#include "actors/weapon.h"
+#include "app/globals.h"
+#include "display/soundsys.h"
+#include "display/spritesys.h"
+#include "game/game.h"
+#include "level/tile.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// -1, 0 or +1 from two opposite controls; both held cancel out.
+int axis_of(bool minus, bool plus) {
+    if (minus == plus) return 0;
+    return minus ? -1 : 1;
+}
+
+int key_axis(int minus_key, int plus_key) { return axis_of(key[minus_key] != 0, key[plus_key] != 0); }
+
+JOYSTICK_AXIS_INFO const& stick_axis(int axis) { return joy[0].stick[0].axis[axis]; }
+
+int digital_axis(int axis) { return axis_of(stick_axis(axis).d1 != 0, stick_axis(axis).d2 != 0); }
+
+// The step of the wave patterns: the angle grows with the age, so the wave
+// makes the same number of periods over the screen in both resolutions.
+int wave_step(int abs_speed, int phi) {
+    const double pi = 3.1415927f;
+    double a = (4 * abs_speed * phi) * pi / globals.scr_w;
+    return (int)std::trunc(abs_speed * std::cos(a));
+}
+
+} // namespace
+
+ACTOR::ACTOR()
+    : cx(0), cy(0), phi(0), base_sprite(0), movement_type(7), speed(-1), shield(1),
+      flags(0), score_val(0), invulnerable_time(0), fire_mode(0), animation_frames(1),
+      animation_time(30), animation_clock(0), animation_frame(0), nr_guns(0) {}
+
+ACTOR::ACTOR(ACTOR_TYPE const& t)
+    : cx(0), cy(0), phi(0), base_sprite(t.base_sprite), movement_type(t.movement_type),
+      speed(t.speed), shield(t.shield), flags(t.flags), score_val(t.score_val),
+      invulnerable_time(0), fire_mode(t.fire_mode), animation_frames(t.animation_frames),
+      animation_time(t.animation_time), animation_clock(0), animation_frame(0),
+      nr_guns(t.nr_guns) {
+    if (t.nr_guns != 0) weapons.push_back(new WEAPON(t.nr_guns));
+}
+
+ACTOR::~ACTOR() {
+    for (WEAPON* w : weapons) delete w;
+}
+
+std::weak_ptr<ACTOR*> ACTOR::watch() const {
+    if (!watched) watched = std::make_shared<ACTOR*>(const_cast<ACTOR*>(this));
+    return watched;
+}
+
+void ACTOR::locate(int x, int y) {
+    cx = x;
+    cy = y;
+}
+
+int ACTOR::get_sprite_index() const { return animation_frame < 0 ? -1 : base_sprite + animation_frame; }
+int ACTOR::get_base_sprite_index() const { return base_sprite; }
+BITMAP* ACTOR::get_sprite() const { return spritesys.get_sprite(get_sprite_index()); }
+
+int ACTOR::get_explode_sample_index() const {
+    if (is_bullet()) return -1;
+    if (is_player()) return 5;
+    if (is_boss()) return 1;
+    return 0;
+}
+
+void ACTOR::set_sprite(int s) { base_sprite = s; }
+
+void ACTOR::set_movement(int type, int s) {
+    movement_type = type;
+    speed = s;
+}
+
+int ACTOR::get_w() const {
+    BITMAP* s = get_sprite();
+    return s ? s->w : globals.tile_size;
+}
+
+int ACTOR::get_h() const {
+    BITMAP* s = get_sprite();
+    return s ? s->h : globals.tile_size;
+}
+
+int ACTOR::get_cx() const { return cx; }
+int ACTOR::get_l() const { return get_cx() - get_w() / 2; }
+int ACTOR::get_r() const { return get_l() + get_w() - 1; }
+int ACTOR::get_cy() const { return cy; }
+int ACTOR::get_t() const { return get_cy() - get_h() / 2; }
+int ACTOR::get_b() const { return get_t() + get_h() - 1; }
+
+int ACTOR::get_dx() const {
+    const int s = speed, as = std::abs(speed);
+    switch (movement_type) {
+    case 1: return key_axis(KEY_LEFT, KEY_RIGHT) * s;
+    case 2: return key_axis(KEY_A, KEY_D) * s;
+    case 3: return stick_axis(0).pos * s / 128;
+    case 4: return digital_axis(0) * s;
+    case 5: return get_r() > globals.scr_w - globals.tile_size ? -as : 0;
+    case 18:
+    case 20: return -as;
+    case 19:
+    case 21: return as;
+    case 22: return 0;
+    default: return s;
+    }
+}
+
+int ACTOR::get_dy() const {
+    const int s = speed, as = std::abs(speed);
+    switch (movement_type) {
+    case 1: return key_axis(KEY_UP, KEY_DOWN) * s;
+    case 2: return key_axis(KEY_W, KEY_S) * s;
+    case 3: return stick_axis(1).pos * s / 128;
+    case 4: return digital_axis(1) * s;
+    case 5:
+        if (get_r() > globals.scr_w - globals.tile_size) return 0;
+        return cy >= phi + as ? -as : as;
+    case 8: return -(as / 4);
+    case 9: return as / 4;
+    case 10: return -(as / 3);
+    case 11: return as / 3;
+    case 12: return -(as / 2);
+    case 13: return as / 2;
+    case 14: return -as;
+    case 15: return as;
+    case 16: return -wave_step(as, phi);
+    case 17: return wave_step(as, phi);
+    case 18:
+    case 19: return -as;
+    case 20:
+    case 21: return as;
+    case 22: return s;
+    default: return 0;
+    }
+}
+
+int ACTOR::get_speed() const { return speed; }
+
+int ACTOR::get_explosion_type() const {
+    if (is_explosion()) return 0;
+    if (is_boss()) return 2;
+    if (is_bullet()) return 0;
+    return 1;
+}
+
+bool ACTOR::is_enemy() const { return flags & AF_ENEMY; }
+bool ACTOR::is_boss() const { return flags & AF_BOSS; }
+bool ACTOR::is_bullet() const { return flags & AF_BULLET; }
+bool ACTOR::is_exploding() const { return shield <= 0; }
+
+bool ACTOR::is_dead() const {
+    if (is_exploding()) return true;
+    if (speed < 0) return cx < -get_w();
+    if (speed > 0) return cx > globals.scr_w + get_w();
+    return false;
+}
+
+bool ACTOR::is_invulnerable() const { return (flags & AF_INVULNERABLE) || invulnerable_time > 0; }
+bool ACTOR::is_explosion() const { return false; }
+bool ACTOR::is_player() const { return false; }
+void ACTOR::set_flags(int bits) { flags |= bits; }
+void ACTOR::clear_flags(int bits) { flags &= ~bits; }
+void ACTOR::toggle_flags(int bits) { flags ^= bits; }
+int ACTOR::get_flags() const { return flags; }
+
+void ACTOR::paint(BITMAP* bmp) const {
+    BITMAP* s = get_sprite();
+    if (s) draw_sprite(bmp, s, get_l(), get_t());
+}
+
+void ACTOR::tick(GAME* game) {
+    const int steps = globals.lores ? 1 : 2;
+    for (int i = 0; i < steps; i++) cx += get_dx();
+    for (int i = 0; i < steps; i++) cy += get_dy();
+
+    if (fire_mode != 0 && !weapons.empty()) {
+        WEAPON* gun = weapons.front();
+        if (fire_mode == 1) {
+            gun->set_trigger(rand() % 60 == 0);
+        } else if (fire_mode == 2) {
+            gun->set_trigger(true);
+        } else if (fire_mode == 3) {
+            ACTOR* p = game ? game->ship : nullptr;
+            gun->set_trigger(p && get_t() < p->get_b() && get_b() > p->get_t());
+        }
+    }
+    for (WEAPON* w : weapons)
+        if (w) w->tick(game, this);
+
+    if (movement_type == 5)
+        aim_at_new_target();
+    else
+        phi += 1;
+    if (invulnerable_time > 0) invulnerable_time--;
+
+    animation_clock += 1;
+    if (animation_clock >= animation_time) animation_clock %= animation_time;
+    animation_frame = animation_clock * animation_frames / animation_time;
+
+    turn_after_move();
+}
+
+// A boss that has reached its target height picks a new one.
+void ACTOR::aim_at_new_target() {
+    const int reach = std::abs(globals.lores ? speed : 2 * speed);
+    if (phi - reach <= cy && cy <= phi + reach) phi = rand() % globals.scr_h;
+}
+
+void ACTOR::keep_on_screen() {
+    const int half_w = get_w() / 2, half_h = get_h() / 2;
+    // The right limit lets the ship hide half of itself behind the edge.
+    if (cx < half_w) cx = half_w;
+    if (cx > globals.scr_w) cx = globals.scr_w;
+    if (cy < half_h) cy = half_h;
+    if (cy > globals.scr_h - half_h) cy = globals.scr_h - half_h;
+}
+
+void ACTOR::turn_after_move() {
+    const int w = globals.scr_w, h = globals.scr_h;
+    switch (movement_type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: keep_on_screen(); break;
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+        if (cy <= 0) movement_type += 1;
+        break;
+    case 9:
+    case 11:
+    case 13:
+    case 15:
+        if (cy >= h) movement_type -= 1;
+        break;
+    // The bouncers: each test sets the whole direction, so in a corner the
+    // second one wins and the other edge is handled a tick later.
+    case 18:
+        if (cy < 0) movement_type = 20;
+        if (cx < 0) movement_type = 19;
+        break;
+    case 19:
+        if (cy < 0) movement_type = 21;
+        if (cx >= w) movement_type = 18;
+        break;
+    case 20:
+        if (cy >= h) movement_type = 18;
+        if (cx < 0) movement_type = 21;
+        break;
+    case 21:
+        if (cy >= h) movement_type = 19;
+        if (cx >= w) movement_type = 20;
+        break;
+    default: break;
+    }
+}
+
+bool ACTOR::does_intersect(ACTOR const& other) {
+    // Score texts float through everything; their own side says so itself.
+    if (dynamic_cast<SCORETEXT const*>(&other)) return false;
+    PPCD_MASK* mine = spritesys.get_ppcd_mask(get_sprite_index());
+    PPCD_MASK* theirs = spritesys.get_ppcd_mask(other.get_sprite_index());
+    if (!mine || !theirs) return false;
+    return mine->intersects(*theirs, other.get_l() - get_l(), other.get_t() - get_t());
+}
+
+void ACTOR::handle_intersect(ACTOR& other) {
+    if (is_explosion() && other.is_explosion()) return;
+    if (is_explosion()) {
+        other.handle_intersect(*this);
+        return;
+    }
+    if (other.is_explosion()) {
+        // Explosions hurt the player's ship, never enemies or bullets.
+        if (!is_bullet() && !is_enemy()) receive_hit(1);
+        return;
+    }
+    if (is_enemy() == other.is_enemy()) return;
+    receive_hit(1);
+    other.receive_hit(1);
+}
+
+void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
+    TILE* tile = game->get_tilep(tx, ty);
+    if (!tile || !tile->is_solid()) return;
+    if (flags & AF_WALLBOUNCE) return;
+    kill_unconditionally();
+    if (!tile->is_shootable() || !is_bullet()) return;
+
+    const int t = globals.tile_size;
+    EXPLOSION* e = new EXPLOSION();
+    e->locate(tx * t - game->scroll_x + t / 2, ty * t + t / 2);
+    e->set_flags(AF_ENEMY);
+    game->add_actor(e);
+    tile->clear_shootable();
+    play_game_sample(7, pan_at(e->cx), 900 + rand() % 200);
+}
+
+void ACTOR::check_actor_intersect(ACTOR& other) {
+    if (&other == this) return;
+    if (!does_intersect(other)) return;
+    handle_intersect(other);
+    other.handle_intersect(*this);
+}
+
+void ACTOR::check_wall_intersects(GAME* game) {
+    if (!(flags & AF_HIT_WALL)) return;
+    const int l = get_tile_l(game), r = get_tile_r(game);
+    const int t = get_tile_t(), b = get_tile_b();
+    // Every covered tile is handled, even after a wall has killed the actor.
+    for (int row = t; row <= b; row++)
+        for (int col = l; col <= r; col++) handle_tile_intersect(game, col, row);
+}
+
+void ACTOR::set_shield(int v) { shield = v < 0 ? 0 : v; }
+int ACTOR::get_shield() const { return shield; }
+
+void ACTOR::receive_hit(int damage) {
+    if (is_invulnerable()) return;
+    const int d = std::abs(damage);
+    if (shield <= d) {
+        shield = 0;
+    } else {
+        shield -= d;
+        invulnerable_time += 30; // a survived hit protects for 0.75 s
+    }
+}
+
+void ACTOR::kill_unconditionally() { shield = 0; }
+int ACTOR::get_extra_lives() { return 0; }
+void ACTOR::set_extra_lives(int) {}
+int ACTOR::get_control_index() const { return 0; }
+
+void ACTOR::set_animation(int frames, int time) {
+    animation_frames = frames < 1 ? 1 : frames;
+    animation_time = time < 1 ? 1 : time;
+    animation_frame = 0;
+    animation_clock = 0;
+}
+
+void ACTOR::set_animation_frames(int frames) {
+    animation_frames = frames < 1 ? 1 : frames;
+    if (animation_frame > animation_frames - 1) animation_frame = animation_frames - 1;
+}
+
+void ACTOR::set_animation_time(int time) {
+    if (time < 1) time = 1;
+    // The quotient first: a shorter cycle restarts at 0, a doubled one doubles the clock.
+    animation_clock = animation_clock * (time / animation_time);
+    animation_time = time;
+}
+
+void ACTOR::set_animation_clock(int clock) {
+    animation_clock = clock % animation_time;
+    animation_frame = animation_clock * animation_frames / animation_time;
+}
+
+int ACTOR::get_animation_frames() const { return animation_frames; }
+int ACTOR::get_animation_time() const { return animation_time; }
+int ACTOR::get_animation_clock() const { return animation_clock; }
+int ACTOR::get_animation_frame() const { return animation_frame; }
+void ACTOR::set_score_val(int v) { score_val = v; }
+int ACTOR::get_score_val() const { return score_val; }
+int ACTOR::get_tile_l(GAME* game) const { return (get_l() + game->scroll_x) / globals.tile_size; }
+int ACTOR::get_tile_t() const { return get_t() / globals.tile_size; }
+int ACTOR::get_tile_r(GAME* game) const { return (get_r() + game->scroll_x) / globals.tile_size; }
+int ACTOR::get_tile_b() const { return get_b() / globals.tile_size; }
+void ACTOR::set_phi(int v) { phi = v; }
+
+void play_game_sample(int index, int pan, int frequency) {
+    SAMPLE* s = soundsys.get_sample(index);
+    if (s) play_sample(s, 255, pan, frequency, 0);
+}
+
+int pan_at(int x) {
+    const int pan = x * 255 / globals.scr_w;
+    return pan < 0 ? 0 : pan > 255 ? 255 : pan;
+}

@@ -1,0 +1,136 @@
+#ifndef QUAX_ACTORS_ACTOR_H
+#define QUAX_ACTORS_ACTOR_H
+
+#include <allegro.h>
+
+#include <memory>
+#include <vector>
+
+class ACTOR_TYPE;
+class GAME;
+class WEAPON;
+
+// Classification bits of an actor.
+constexpr int AF_ENEMY = 1;         // on the enemy side
+constexpr int AF_BOSS = 2;          // its death finishes the level
+constexpr int AF_BULLET = 4;        // a projectile: no score, no explosion
+constexpr int AF_HIT_WALL = 8;      // tests the level's tiles every tick
+constexpr int AF_INVULNERABLE = 16; // ignores hits
+constexpr int AF_WALLBOUNCE = 32;   // solid tiles do not kill it
+
+// Everything that moves over the scrolling level. A plain ACTOR is a complete
+// object: enemies of the actor type table and standard bullets differ only in
+// their field values. Positions are the sprite centre in screen pixels; steps
+// are low-resolution pixels per tick, applied twice per tick in 640x480.
+//
+// The fields are public: the game, the weapons and the subclasses all read
+// and set them, as the play rules name them.
+class ACTOR {
+public:
+    int cx;
+    int cy;
+    int phi; // age in ticks; the target y of a boss; a delay or lifetime
+    int base_sprite;
+    int movement_type;
+    int speed;
+    int shield;
+    int flags;
+    int score_val;
+    int invulnerable_time;
+    int fire_mode; // 0 never, 1 at random, 2 always, 3 level with the ship
+    int animation_frames;
+    int animation_time;
+    int animation_clock;
+    int animation_frame;
+    std::vector<WEAPON*> weapons; // owned
+    int nr_guns;
+
+    ACTOR();
+    explicit ACTOR(ACTOR_TYPE const& t);
+    ACTOR(const ACTOR&) = delete;
+    ACTOR& operator=(const ACTOR&) = delete;
+    virtual ~ACTOR();
+
+    virtual void locate(int x, int y);
+    virtual int get_sprite_index() const;
+    virtual int get_base_sprite_index() const;
+    virtual BITMAP* get_sprite() const;
+    virtual int get_explode_sample_index() const;
+    virtual void set_sprite(int s);
+    virtual void set_movement(int type, int speed);
+    virtual int get_w() const;
+    virtual int get_h() const;
+    virtual int get_cx() const;
+    virtual int get_l() const;
+    virtual int get_r() const;
+    virtual int get_cy() const;
+    virtual int get_t() const;
+    virtual int get_b() const;
+    virtual int get_dx() const;
+    virtual int get_dy() const;
+    virtual int get_speed() const;
+    virtual int get_explosion_type() const;
+    virtual bool is_enemy() const;
+    virtual bool is_boss() const;
+    virtual bool is_bullet() const;
+    virtual bool is_exploding() const;
+    virtual bool is_dead() const;
+    virtual bool is_invulnerable() const;
+    virtual bool is_explosion() const;
+    virtual bool is_player() const;
+    virtual void set_flags(int bits);
+    virtual void clear_flags(int bits);
+    virtual void toggle_flags(int bits);
+    virtual int get_flags() const;
+    virtual void paint(BITMAP* bmp) const;
+    virtual void tick(GAME* game);
+    virtual bool does_intersect(ACTOR const& other);
+    virtual void handle_intersect(ACTOR& other);
+    virtual void handle_tile_intersect(GAME* game, int tx, int ty);
+    virtual void check_actor_intersect(ACTOR& other);
+    virtual void check_wall_intersects(GAME* game);
+    virtual void set_shield(int v);
+    virtual int get_shield() const;
+    virtual void receive_hit(int damage);
+    virtual void kill_unconditionally();
+    virtual int get_extra_lives();
+    virtual void set_extra_lives(int n);
+    virtual int get_control_index() const;
+    virtual void set_animation(int frames, int time);
+    virtual void set_animation_frames(int frames);
+    virtual void set_animation_time(int time);
+    virtual void set_animation_clock(int clock);
+    virtual int get_animation_frames() const;
+    virtual int get_animation_time() const;
+    virtual int get_animation_clock() const;
+    virtual int get_animation_frame() const;
+    virtual void set_score_val(int v);
+    virtual int get_score_val() const;
+    virtual int get_tile_l(GAME* game) const;
+    virtual int get_tile_t() const;
+    virtual int get_tile_r(GAME* game) const;
+    virtual int get_tile_b() const;
+    virtual void set_phi(int v);
+
+    // A reference that turns null when this actor is deleted, for those that
+    // follow an actor they do not own (a laser beam sticks to its owner).
+    std::weak_ptr<ACTOR*> watch() const;
+
+private:
+    // Made by the first watch(); its end with the actor expires every reference.
+    mutable std::shared_ptr<ACTOR*> watched;
+
+    void keep_on_screen();
+    void aim_at_new_target();
+    void turn_after_move();
+};
+
+// Plays sample `index` of the sound catalogue at full volume, not looped;
+// nothing when the catalogue has no such sample.
+void play_game_sample(int index, int pan, int frequency);
+
+// The pan of a sound made at screen x: 0 at the left edge, 255 at the right,
+// kept in that range for actors beyond the edges.
+int pan_at(int x);
+
+#endif

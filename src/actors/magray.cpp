@@ -1,0 +1,76 @@
+#include "actors/magray.h"
+
+#include "app/globals.h"
+#include "game/game.h"
+#include "level/tile.h"
+
+MAGRAY::MAGRAY(int dir) : direction(dir), spawn_countdown(3) {
+    set_flags(AF_BULLET);
+    set_movement(7, -1);
+    set_sprite(31);
+    set_animation(6, 60);
+}
+
+MAGRAY::~MAGRAY() {}
+
+bool MAGRAY::is_dead() const { return spawn_countdown < -10 || get_r() < 0; }
+
+void MAGRAY::tick(GAME* game) {
+    ACTOR::tick(game);
+    spawn_countdown -= 1;
+    if (spawn_countdown != 0) return;
+    if (get_l() >= globals.scr_w) return;
+
+    MAGRAY* next = new MAGRAY(direction);
+    next->set_animation_clock(get_animation_clock() + get_animation_frames() / 6);
+    if (!place_next(game, next)) {
+        delete next;
+        return;
+    }
+    game->add_actor(next);
+}
+
+// One tile on in the segment's direction; along the wall to the right when a
+// wall or the screen edge is in the way; false when that is walled too.
+bool MAGRAY::place_next(GAME* game, MAGRAY* next) const {
+    const int t = globals.tile_size;
+    const int step = direction > 0 ? t : -t;
+    const int y = cy + step;
+    const bool on_screen = direction > 0 ? y < globals.scr_h : y > 0;
+    if (on_screen && !game->get_scr_tile(cx, y).is_solid()) {
+        next->locate(cx, y);
+        return true;
+    }
+    if (game->get_scr_tile(cx + t, cy).is_solid()) return false;
+    next->locate(cx + t, cy);
+    return true;
+}
+
+LASERBEAM::LASERBEAM(ACTOR* o) : owner(o ? o->watch() : std::weak_ptr<ACTOR*>()) {
+    set_flags(AF_INVULNERABLE | AF_BULLET);
+    phi = 20;
+    set_sprite(29);
+    set_animation(1, 1);
+}
+
+LASERBEAM::~LASERBEAM() {}
+
+int LASERBEAM::get_explode_sample_index() const { return -1; }
+bool LASERBEAM::is_dead() const { return phi < 0; }
+
+ACTOR* LASERBEAM::get_owner() const {
+    std::shared_ptr<ACTOR*> alive = owner.lock();
+    return alive ? *alive : nullptr;
+}
+
+void LASERBEAM::tick(GAME*) {
+    phi -= 1;
+    ACTOR* o = get_owner();
+    if (!o) {
+        phi = -1;
+    } else if (o->is_dead()) {
+        owner.reset(); // the beam ends on its next tick
+    } else {
+        locate(o->get_r() + get_w() / 2, o->get_cy());
+    }
+}

@@ -1,0 +1,54 @@
+#include "actors/scoretext.h"
+
+#include "display/fonts.h"
+#include "display/outl_text.h"
+
+#include <cstdlib>
+
+namespace {
+
+FONT* text_font() { return fonts ? fonts->get_font(0) : font; }
+
+} // namespace
+
+SCORETEXT::SCORETEXT(char const* t, int c) : text(t ? ustrdup(t) : nullptr), color(c) {
+    ACTOR::set_movement(22, -1);
+}
+
+SCORETEXT::~SCORETEXT() { free(text); }
+
+// A score text only ever rises.
+void SCORETEXT::set_movement(int, int s) { ACTOR::set_movement(22, -std::abs(s)); }
+
+int SCORETEXT::get_w() const { return text ? text_length(text_font(), text) : 0; }
+int SCORETEXT::get_h() const { return text_height(text_font()); }
+int SCORETEXT::get_explosion_type() const { return 0; }
+bool SCORETEXT::is_enemy() const { return false; }
+bool SCORETEXT::is_boss() const { return false; }
+bool SCORETEXT::is_bullet() const { return false; }
+bool SCORETEXT::is_exploding() const { return false; }
+bool SCORETEXT::is_dead() const { return phi > 29; }
+bool SCORETEXT::is_invulnerable() const { return true; }
+
+int SCORETEXT::get_faded_color() const {
+    int v = (color & 15) * (30 - phi) / 30;
+    if (v < 0) v = 0;
+    if (v > 15) v = 15;
+    return (color & 240) | v;
+}
+
+void SCORETEXT::paint(BITMAP* bmp) const {
+    if (!text) return;
+    const int c = get_faded_color();
+    outl_textout(bmp, text_font(), text, get_l(), get_t(), 1, c, c & 240);
+}
+
+bool SCORETEXT::does_intersect(ACTOR const&) { return false; }
+void SCORETEXT::handle_intersect(ACTOR&) {}
+void SCORETEXT::handle_tile_intersect(GAME*, int, int) {}
+void SCORETEXT::check_actor_intersect(ACTOR&) {}
+void SCORETEXT::check_wall_intersects(GAME*) {}
+void SCORETEXT::set_shield(int) {}
+int SCORETEXT::get_shield() const { return 1; }
+void SCORETEXT::receive_hit(int) {}
+void SCORETEXT::kill_unconditionally() {}

@@ -1,0 +1,197 @@
+#include "actors/ship.h"
+
+#include "actors/scoretext.h"
+#include "actors/weapon.h"
+#include "app/globals.h"
+#include "display/fonts.h"
+#include "display/outl_text.h"
+#include "display/spritesys.h"
+#include "game/game.h"
+#include "level/tile.h"
+
+#include <algorithm>
+
+namespace {
+
+// Positions of the four weapons in the ship's list.
+enum { STANDARD_GUN, FRAP_RAY_GUN, MAG_RAY_GUN, LASER_BEAM_GUN };
+
+const int ship_sprite = 47;
+const int protected_ship_sprite = 49;
+
+int movement_of_control(int control) {
+    switch (control) {
+    case 0: return 3; // analog joystick
+    case 1: return 4; // digital joypad
+    case 3: return 2; // letter keys
+    default: return 1; // arrow keys
+    }
+}
+
+int one_unit_toward(int v, int target) { return v < target ? v + 1 : v > target ? v - 1 : v; }
+
+struct POWERUP {
+    int kind;
+    const char* caption;
+    int color;
+};
+
+const POWERUP powerups[] = {
+    {1, "EXTRA LIFE", 159},    {2, "SHIELD UP", 79},  {3, "INVULNERABLE!", 47},
+    {4, "JET UP", 191},        {5, "PASS WALLS!", 13}, {0x80, "GUN UP", 223},
+    {0x81, "FRAP RAY", 223},   {0x82, "MAG RAY", 223}, {0x83, "LASER BEAM", 223},
+};
+
+const POWERUP* find_powerup(int kind) {
+    for (const POWERUP& p : powerups)
+        if (p.kind == kind) return &p;
+    return nullptr;
+}
+
+FONT* status_font() { return fonts ? fonts->get_font(0) : font; }
+
+} // namespace
+
+SHIP::SHIP(int control, int lives)
+    : vx(0), vy(0), accel_countdown(4), accel_interval(5), extra_lives(lives) {
+    invulnerable_time = 120;
+    const int t = globals.tile_size;
+    locate(t, (globals.scr_h - t) / 2);
+    set_sprite(ship_sprite);
+    set_control(control);
+    set_flags(AF_HIT_WALL);
+    weapons.push_back(new WEAPON(0));
+    weapons.push_back(new FRAPRAY());
+    weapons.push_back(new MAGRAYGUN());
+    weapons.push_back(new LASERBEAMGUN());
+    weapons[STANDARD_GUN]->increase_nr_guns();
+    nr_guns = 1;
+}
+
+SHIP::~SHIP() {}
+
+void SHIP::set_control(int control) { set_movement(movement_of_control(control), 2); }
+
+// Blinks between the two sprites every 2 ticks in the last 60 ticks of protection.
+int SHIP::get_sprite_index() const {
+    if (invulnerable_time <= 0) return ship_sprite;
+    if (invulnerable_time > 60) return protected_ship_sprite;
+    return (invulnerable_time & 2) ? ship_sprite : protected_ship_sprite;
+}
+
+int SHIP::get_dx() const { return vx; }
+int SHIP::get_dy() const { return vy; }
+bool SHIP::is_player() const { return true; }
+
+void SHIP::tick(GAME* game) {
+    follow_controls();
+    pull_triggers();
+    ACTOR::tick(game);
+}
+
+// Inertia: the velocity moves one unit toward the controls' step per interval.
+void SHIP::follow_controls() {
+    accel_countdown -= 1;
+    if (accel_countdown > 0) return;
+    accel_countdown = 0;
+    const int tx = ACTOR::get_dx(), ty = ACTOR::get_dy();
+    if (vx == tx && vy == ty) return;
+    accel_countdown = accel_interval;
+    vx = one_unit_toward(vx, tx);
+    vy = one_unit_toward(vy, ty);
+}
+
+void SHIP::pull_triggers() {
+    bool fire;
+    switch (movement_type) {
+    case 1: fire = key[KEY_RCONTROL]; break;
+    case 2: fire = key[KEY_LCONTROL]; break;
+    case 3:
+    case 4: fire = joy[0].button[0].b; break;
+    default: return;
+    }
+    for (WEAPON* w : weapons)
+        if (w) w->set_trigger(fire);
+}
+
+void SHIP::handle_tile_intersect(GAME* game, int tx, int ty) {
+    TILE* tile = game->get_tilep(tx, ty);
+    // A power-up under a wall is not taken; the wall rule below decides.
+    if (tile && tile->get_powerup_type() != 0 && !tile->is_solid() && !tile->is_shootable()) {
+        const POWERUP* p = find_powerup(tile->get_powerup_type());
+        if (p) take_powerup(p->kind);
+        tile->clear_powerup();
+        if (p) {
+            SCORETEXT* caption = new SCORETEXT(p->caption, p->color);
+            caption->locate(cx, cy);
+            game->add_actor(caption);
+        }
+    }
+    ACTOR::handle_tile_intersect(game, tx, ty);
+}
+
+void SHIP::take_powerup(int kind) {
+    auto upgrade = [this](size_t position) {
+        if (position < weapons.size() && weapons[position]) weapons[position]->increase_nr_guns();
+    };
+    switch (kind) {
+    case 1: extra_lives += 1; break;
+    case 2: shield += 1; break;
+    case 3: invulnerable_time += 600; break;
+    case 4:
+        accel_interval = std::max(accel_interval - 1, 2);
+        speed = std::min(speed + 1, 6);
+        break;
+    case 5: set_flags(AF_WALLBOUNCE); break;
+    case 0x80:
+        upgrade(STANDARD_GUN);
+        nr_guns += 1; // counted even without a gun to upgrade
+        break;
+    case 0x81: upgrade(FRAP_RAY_GUN); break;
+    case 0x82: upgrade(MAG_RAY_GUN); break;
+    case 0x83: upgrade(LASER_BEAM_GUN); break;
+    default: break;
+    }
+}
+
+int SHIP::get_extra_lives() { return extra_lives; }
+void SHIP::set_extra_lives(int n) { extra_lives = n; }
+
+int SHIP::get_control_index() const {
+    if (movement_type == 1) return 1;
+    if (movement_type == 2) return 2;
+    return 0;
+}
+
+void SHIP::paint_status_icon(BITMAP* bmp, int x, int y, int sprite) const {
+    BITMAP* icon = spritesys.get_sprite(sprite);
+    if (icon) draw_sprite(bmp, icon, x, y);
+}
+
+void SHIP::paint_status_icon_val(BITMAP* bmp, int x, int y, int sprite, int value, int color) const {
+    FONT* f = status_font();
+    paint_status_icon(bmp, x, y, sprite);
+    char text[32];
+    usprintf(text, "%i", value);
+    const int t = globals.tile_size;
+    outl_textout(bmp, f, text, x + t, y + (t - text_height(f)) / 2, 1, color, 0);
+}
+
+void SHIP::paint_status(BITMAP* bmp, int x, int y) const {
+    const int t = globals.tile_size;
+    const int x0 = x + t / 2;
+    paint_status_icon_val(bmp, x0, y, 13, extra_lives, 159);
+    paint_status_icon_val(bmp, x0 + 2 * t, y, 15, shield, 76);
+    paint_status_icon_val(bmp, x0 + 4 * t, y, 16, speed - 1, 191);
+    paint_status_icon_val(bmp, x0 + 6 * t, y, 10, nr_guns, 223);
+    // The special weapons keep their places whether or not the others show.
+    const struct {
+        size_t position;
+        int icon;
+    } specials[] = {{FRAP_RAY_GUN, 9}, {MAG_RAY_GUN, 14}, {LASER_BEAM_GUN, 12}};
+    for (int i = 0; i < 3; i++) {
+        const size_t p = specials[i].position;
+        if (p < weapons.size() && weapons[p] && weapons[p]->get_nr_guns() != 0)
+            paint_status_icon(bmp, x0 + (8 + i) * t, y, specials[i].icon);
+    }
+}

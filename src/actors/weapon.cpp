@@ -1,0 +1,160 @@
+#include "actors/weapon.h"
+
+#include "actors/actor.h"
+#include "actors/magray.h"
+#include "app/globals.h"
+#include "game/game.h"
+
+namespace {
+
+// Where a bullet of the gun pattern leaves the owner's front edge.
+enum SHOT_HEIGHT { CENTRE, TOP, BOTTOM, TOP_QUARTER, BOTTOM_QUARTER };
+
+struct SHOT {
+    SHOT_HEIGHT height;
+    int movement_type;
+    bool slower; // the spreading shots fly at 7/8 of the speed
+};
+
+// The bullets of one shot by number of guns, 1 to 5 (more fire as 5).
+const SHOT one_gun[] = {{CENTRE, 7, false}};
+const SHOT two_guns[] = {{TOP_QUARTER, 7, false}, {BOTTOM_QUARTER, 7, false}};
+const SHOT three_guns[] = {{CENTRE, 7, false}, {TOP, 8, true}, {BOTTOM, 9, true}};
+const SHOT four_guns[] = {{TOP, 7, false}, {BOTTOM, 7, false}, {CENTRE, 10, true}, {CENTRE, 11, true}};
+const SHOT five_guns[] = {
+    {CENTRE, 7, false}, {TOP, 8, true}, {BOTTOM, 9, true}, {CENTRE, 16, false}, {CENTRE, 17, false}};
+
+struct PATTERN {
+    const SHOT* shots;
+    int count;
+};
+
+PATTERN pattern_of(int nr_guns) {
+    switch (nr_guns) {
+    case 1: return {one_gun, 1};
+    case 2: return {two_guns, 2};
+    case 3: return {three_guns, 3};
+    case 4: return {four_guns, 4};
+    default: return nr_guns >= 5 ? PATTERN{five_guns, 5} : PATTERN{nullptr, 0};
+    }
+}
+
+int shot_y(SHOT_HEIGHT height, const ACTOR* owner) {
+    const int quarter = owner->get_h() / 4;
+    switch (height) {
+    case TOP: return owner->get_t();
+    case BOTTOM: return owner->get_b();
+    case TOP_QUARTER: return owner->get_t() + quarter;
+    case BOTTOM_QUARTER: return owner->get_b() - quarter;
+    default: return owner->get_cy();
+    }
+}
+
+} // namespace
+
+WEAPON::WEAPON(int n) : reload_time(20), reload_countdown(0), trigger(false), nr_guns(n), max_guns(5) {}
+WEAPON::~WEAPON() {}
+
+ACTOR* WEAPON::create_a_bullet(int x, int y, int movement_type, int speed) {
+    ACTOR* b = new ACTOR();
+    b->set_movement(movement_type, speed);
+    b->set_sprite(speed > 0 ? 6 : 7);
+    b->set_flags(AF_HIT_WALL | AF_BULLET);
+    if (speed < 0) b->set_flags(AF_ENEMY);
+    b->locate(x, y);
+    return b;
+}
+
+ACTOR* WEAPON::create_bullet(int i, ACTOR* owner) {
+    const PATTERN pattern = pattern_of(nr_guns);
+    if (i < 0 || i >= pattern.count) return nullptr;
+    const SHOT& shot = pattern.shots[i];
+    const bool player = owner->is_player();
+    const int v = player ? 8 : -6;
+    const int x = player ? owner->get_r() : owner->get_l();
+    return create_a_bullet(x, shot_y(shot.height, owner), shot.movement_type, shot.slower ? 7 * v / 8 : v);
+}
+
+void WEAPON::set_trigger(bool pulled) { trigger = pulled; }
+bool WEAPON::get_trigger() { return trigger; }
+
+void WEAPON::tick(GAME* game, ACTOR* owner) {
+    if (reload_countdown > 0) reload_countdown--;
+    if (!trigger || reload_countdown > 0) return;
+    reload_countdown = reload_time;
+    const int s = get_fire_sample_index();
+    if (s >= 0) play_game_sample(s, pan_at(owner->cx), 1000);
+    for (int i = 0; i < get_nr_guns(); i++) {
+        ACTOR* b = create_bullet(i, owner);
+        if (!b) break;
+        game->add_actor(b);
+    }
+}
+
+void WEAPON::increase_nr_guns() { nr_guns += 1; }
+bool WEAPON::is_maxed() { return nr_guns >= max_guns; }
+int WEAPON::get_nr_guns() { return nr_guns; }
+int WEAPON::get_max_guns() { return max_guns; }
+int WEAPON::get_fire_sample_index() const { return nr_guns != 0 ? 3 : -1; }
+
+FRAPRAY::FRAPRAY() : WEAPON(0) {
+    reload_time = 60;
+    max_guns = 1;
+}
+FRAPRAY::~FRAPRAY() {}
+
+ACTOR* FRAPRAY::create_a_bullet(int x, int y, int movement_type, int speed) {
+    ACTOR* b = WEAPON::create_a_bullet(x, y, movement_type, speed);
+    b->set_sprite(19);
+    b->set_animation(8, 16);
+    b->clear_flags(AF_HIT_WALL);
+    return b;
+}
+
+ACTOR* FRAPRAY::create_bullet(int i, ACTOR* owner) {
+    if (i != 0 || nr_guns == 0) return nullptr;
+    return create_a_bullet(owner->get_r(), owner->get_cy(), 7, 8);
+}
+
+bool FRAPRAY::is_maxed() { return nr_guns != 0; }
+int FRAPRAY::get_nr_guns() { return nr_guns != 0 ? 1 : 0; }
+int FRAPRAY::get_fire_sample_index() const { return nr_guns != 0 ? 2 : -1; }
+
+MAGRAYGUN::MAGRAYGUN() {}
+MAGRAYGUN::~MAGRAYGUN() {}
+
+ACTOR* MAGRAYGUN::create_a_bullet(int x, int y, int, int direction) {
+    // Only the two first segments of a shot test the walls.
+    MAGRAY* m = new MAGRAY(direction);
+    m->set_flags(AF_HIT_WALL | AF_BULLET);
+    m->locate(x, y);
+    return m;
+}
+
+ACTOR* MAGRAYGUN::create_bullet(int i, ACTOR* owner) {
+    if (nr_guns == 0 || i < 0 || i > 1) return nullptr;
+    // The centre of the owner's tile row; the tile size is a power of two.
+    const int t = globals.tile_size;
+    const int y0 = (owner->get_cy() & -t) + t / 2;
+    return create_a_bullet(owner->get_r(), y0, 7, i == 0 ? 1 : -1);
+}
+
+int MAGRAYGUN::get_nr_guns() { return nr_guns != 0 ? 2 : 0; }
+int MAGRAYGUN::get_fire_sample_index() const { return nr_guns != 0 ? 4 : -1; }
+
+LASERBEAMGUN::LASERBEAMGUN() : WEAPON(0) {
+    reload_time = 60;
+    max_guns = 1;
+}
+LASERBEAMGUN::~LASERBEAMGUN() {}
+
+ACTOR* LASERBEAMGUN::create_a_bullet(int, int, int, int) { return nullptr; }
+
+ACTOR* LASERBEAMGUN::create_bullet(int i, ACTOR* owner) {
+    if (i != 0 || nr_guns == 0) return nullptr;
+    return new LASERBEAM(owner);
+}
+
+bool LASERBEAMGUN::is_maxed() { return nr_guns != 0; }
+int LASERBEAMGUN::get_nr_guns() { return nr_guns != 0 ? 1 : 0; }
+int LASERBEAMGUN::get_fire_sample_index() const { return -1; }
