@@ -383,6 +383,46 @@ TEST_F(ActorTest, PaintDrawsTheSpriteMaskedAtItsBox) {
     destroy_bitmap(bmp);
 }
 
+// Two 8x8 sprites on the same spot, each side's shield 2 before the contact.
+TEST_F(ActorTest, ContactsHurtOnlyOppositeSidesOnePointEach) {
+    load_sprites({{3, 8, 8}});
+    const int player = 0, enemy = AF_ENEMY, shot = AF_BULLET, enemy_shot = AF_BULLET | AF_ENEMY;
+    struct {
+        const char* what;
+        int a, b;
+        int shield_a, shield_b;
+    } cases[] = {
+        {"shot and enemy", shot, enemy, 1, 1},
+        {"shot and enemy shot", shot, enemy_shot, 1, 1},
+        {"two shots pass", shot, shot, 2, 2},
+        {"two enemies pass", enemy, enemy, 2, 2},
+        {"enemy rams the player", enemy, player, 1, 1},
+        {"a mine is not hurt", enemy | AF_INVULNERABLE, shot, 2, 1},
+    };
+    for (const auto& c : cases) {
+        ACTOR a, b;
+        for (ACTOR* x : {&a, &b}) {
+            x->set_sprite(3);
+            x->locate(20, 20);
+            x->set_shield(2);
+        }
+        a.set_flags(c.a);
+        b.set_flags(c.b);
+        b.check_actor_intersect(a);
+        EXPECT_EQ(a.get_shield(), c.shield_a) << c.what;
+        EXPECT_EQ(b.get_shield(), c.shield_b) << c.what;
+    }
+    ACTOR far, near;
+    far.set_sprite(3);
+    near.set_sprite(3);
+    far.locate(20, 20);
+    near.locate(28, 20); // side by side
+    EXPECT_FALSE(near.does_intersect(far));
+    near.set_sprite(40); // no such sprite: no mask, intangible
+    near.locate(20, 20);
+    EXPECT_FALSE(near.does_intersect(far));
+}
+
 // A T-sized actor (no sprite) covers exactly the tiles under its box.
 TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
     use_lores(); // T 16

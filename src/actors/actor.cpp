@@ -270,12 +270,13 @@ void ACTOR::turn_after_move() {
 }
 
 bool ACTOR::does_intersect(ACTOR const& other) {
-    // Score texts float through everything; their own side says so itself.
-    if (dynamic_cast<SCORETEXT const*>(&other)) return false;
     PPCD_MASK* mine = spritesys.get_ppcd_mask(get_sprite_index());
     PPCD_MASK* theirs = spritesys.get_ppcd_mask(other.get_sprite_index());
     if (!mine || !theirs) return false;
-    return mine->intersects(*theirs, other.get_l() - get_l(), other.get_t() - get_t());
+    if (!mine->intersects(*theirs, other.get_l() - get_l(), other.get_t() - get_t())) return false;
+    // Score texts float through everything; their own side says so itself.
+    // Asked only on a touch, as every pair of actors is tested each tick.
+    return !dynamic_cast<SCORETEXT const*>(&other);
 }
 
 void ACTOR::handle_intersect(ACTOR& other) {
