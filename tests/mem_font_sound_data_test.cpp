@@ -63,7 +63,7 @@ TEST_P(FONT_FILE, small_and_menu_fonts_take_a_colour_and_the_large_one_has_its_o
 TEST_P(FONT_FILE, every_font_has_ascii_and_latin1_letters) {
     for (int i = 0; i < 4; i++) {
         FONT* f = get(i);
-        for (const char* s : {"A", "z", "\xC3\xA9", "\xC3\x96", "\xC3\x9F", "~"}) {
+        for (const char* s : {"A", "z", "_", "\xC3\xA9", "\xC3\x96", "\xC3\x9F", "~"}) {
             BITMAP* glyph = create_bitmap(64, 64);
             BITMAP* missing = create_bitmap(64, 64);
             clear_bitmap(glyph);

@@ -64,9 +64,15 @@ GLYPH_CELL GLYPH_RENDERER::render(unsigned long codepoint) {
     cell.w = width + style.spacing + 2 * style.pad;
     cell.ink.assign((size_t)(cell.w * cell.h), 0);
 
+    // A glyph reaching past the top or the bottom (an underscore, a bracket)
+    // moves back inside as far as there is room, rather than losing rows.
+    int top = baseline - g->bitmap_top;
+    int bottom = top + (int)bm.rows;
+    if (bottom > line_height) top -= std::min(bottom - line_height, std::max(0, top));
+    else if (top < 0) top += std::min(-top, line_height - bottom);
     int clipped = 0;
     for (unsigned row = 0; row < bm.rows; row++) {
-        int y = style.pad + baseline - g->bitmap_top + (int)row;
+        int y = style.pad + top + (int)row;
         if (y < style.pad || y >= style.pad + line_height) {
             clipped++;
             continue;
