@@ -5,8 +5,9 @@ find_file(QUAX_DISPLAY_FACE Play-Bold.ttf PATHS /usr/share/fonts/truetype/play R
 find_file(QUAX_SMALL_FACE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(QUAX_FIXED_FACE DejaVuSansMono-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 
-add_library(quax_datafile_writer STATIC ${CMAKE_CURRENT_LIST_DIR}/fonts/datafile_writer.cpp)
-target_include_directories(quax_datafile_writer PUBLIC ${CMAKE_CURRENT_LIST_DIR}/fonts)
+# The one datafile writer of the data tools, shared with the sprite builder.
+add_library(quax_datafile_writer STATIC ${CMAKE_CURRENT_LIST_DIR}/art/datafile_writer.cpp)
+target_include_directories(quax_datafile_writer PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(quax_datafile_writer PUBLIC PkgConfig::ALLEGRO)
 
 add_executable(make_fonts

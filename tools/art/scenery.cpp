@@ -33,59 +33,80 @@ float wrapped(float x, float c) {
     return d;
 }
 
-// A ridge line repeating every WIDE units: features of `size` units.
-float ridge(float x, float base, float height, float size, uint32_t seed) {
-    int period = (int)(WIDE / size);
-    float n = fractal_noise(x / size, 0.5f, period, 5, seed);
-    return base - height * n;
-}
+// A mountain range: peaks placed round the picture's width, each falling
+// away in straight slopes, roughened by noise; it repeats every WIDE.
+class RANGE {
+public:
+    RANGE(int peaks, float base, float lo, float hi, uint32_t seed) : base(base), seed(seed) {
+        DICE dice(seed);
+        for (int k = 0; k < peaks; k++)
+            tops.push_back({k * WIDE / peaks + dice.range(-30, 30), dice.range(lo, hi), dice.range(0.55f, 1.25f)});
+    }
 
-// Brightness of a rocky mountain face below its ridge line at p: lit where
-// the ridge rises towards the light near the top, embossed noise for the
-// rock further down, darker with depth.
-float rock_face(V2 p, float top, float base, float height, float size, uint32_t seed, float level, float relief,
-                float fall) {
-    float depth = p.y - top;
-    float slope = (ridge(p.x + 3, base, height, size, seed) - ridge(p.x - 3, base, height, size, seed)) / 6;
-    int period = (int)(WIDE / 16);
-    auto rock = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
-    float emboss = (rock(-1.5f, -1.5f) - rock(1.5f, 1.5f)) * 6;
-    float edge = std::exp(-depth / 22);
-    return level + relief * (slope * 1.6f * edge + emboss * (1 - 0.5f * edge)) - depth * fall;
-}
+    // The height of the ridge line (its y) above x.
+    float ridge(float x) const {
+        float top = 0;
+        for (const PEAK& t : tops) top = std::max(top, t.height - std::fabs(wrapped(x, t.x)) * t.steep);
+        return base - top - 9 * fractal_noise(x / 16, 0.5f, (int)(WIDE / 16), 3, seed) -
+               5 * fractal_noise(x / 40, 2.5f, (int)(WIDE / 40), 2, seed + 2);
+    }
+
+    // Brightness of the rock face at p below the ridge: lit where the ridge
+    // rises towards the light near the top, embossed noise for the rock
+    // further down, darker with depth.
+    float rock(V2 p, float top, float level, float relief, float fall) const {
+        float depth = p.y - top;
+        float slope = (ridge(p.x + 3) - ridge(p.x - 3)) / 6;
+        int period = (int)(WIDE / 16);
+        auto noise = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
+        float emboss = (noise(-1.5f, -1.5f) - noise(1.5f, 1.5f)) * 6;
+        float edge = std::exp(-depth / 45);
+        return level + relief * (-slope * 1.7f * edge + emboss * (1 - 0.3f * edge)) - depth * fall;
+    }
+
+private:
+    struct PEAK {
+        float x, height, steep;
+    };
+    float base;
+    uint32_t seed;
+    std::vector<PEAK> tops;
+};
 
 }  // namespace
 
 BITMAP* draw_mountains(float scale) {
     // A moonlit range in two layers below a ringed gas giant and a small moon.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
+    const RANGE far_range(13, 420, 70, 170, 3), near_range(9, 480, 40, 110, 9);
     V2 planet{900, 150};
     const float pr = 62;
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
             int c = 0;
-            float far = ridge(p.x, 330, 90, 160, 3);
-            float near = ridge(p.x, 400, 70, 128, 9);
+            float far = far_range.ridge(p.x);
+            float near = near_range.ridge(p.x);
             // ring of the gas giant, tilted; the half in front covers the planet
             float rx = (p.x - planet.x) * 0.94f + (p.y - planet.y) * 0.34f;
             float ry = (-(p.x - planet.x) * 0.34f + (p.y - planet.y) * 0.94f) / 0.22f;
             float rd = std::sqrt(rx * rx + ry * ry);
-            bool ring = rd > pr * 1.3f && rd < pr * 1.9f && std::fmod(rd, 9.0f) > 1.5f;
+            bool ring = (rd > pr * 1.3f && rd < pr * 1.56f) || (rd > pr * 1.63f && rd < pr * 1.95f);
             float lit = sphere_light(p, planet, pr);
             if (lit >= 0 && !(ring && ry > 0)) {
                 float band = std::sin(p.y * 0.19f + 2 * fractal_noise(p.x / 30, p.y / 12, 0, 3, 21));
                 c = dithered(ORANGE, 1 + lit * 11 + band * 1.3f, x, y);
             } else if (ring && (ry > 0 || lit < 0)) {
                 float shadow = (ry < 0 && rx > 0) ? 0.5f : 1;
-                c = dithered(TAN, (3 + 7 * (1 - rd / (pr * 1.9f)) * 1.4f) * shadow, x, y);
+                float grooves = 1.2f * std::sin(rd * 1.3f);
+                c = dithered(TAN, (4 + 8 * (1.95f - rd / pr) + grooves) * shadow, x, y);
             }
             float moon = sphere_light(p, {260, 90}, 15);
             if (moon >= 0) c = dithered(GREY, 2 + moon * 11 + fractal_noise(p.x / 4, p.y / 4, 0, 2, 5), x, y);
-            if (p.y > far) c = dithered(DEEP_BLUE, rock_face(p, far, 330, 90, 160, 3, 3.6f, 1.6f, 0.006f), x, y);
+            if (p.y > far) c = dithered(DEEP_BLUE, far_range.rock(p, far, 3.4f, 1.6f, 0.006f), x, y);
             if (p.y > near) {
-                float b = rock_face(p, near, 400, 70, 128, 9, 4.2f, 3, 0.035f);
-                if (p.y - near < 7 && near < 378) b += 4 * (1 - (p.y - near) / 7);
+                float b = near_range.rock(p, near, 4, 2.6f, 0.03f);
+                if (p.y - near < 7 && near < 405) b += 4 * (1 - (p.y - near) / 7);
                 c = dithered(STEEL, std::max(b, 0.8f), x, y);
             }
             putpixel(bmp, x, y, c);

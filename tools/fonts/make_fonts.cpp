@@ -7,7 +7,7 @@
 //
 // The faces are found by the build (QUAX_*_FACE).
 
-#include "datafile_writer.h"
+#include "art/datafile_writer.h"
 #include "font_object.h"
 #include "glyph_renderer.h"
 
@@ -72,9 +72,9 @@ bool build(const FONT_RECIPE (&recipes)[4], const std::string faces[3], const st
                 for (int x = 0; x < capital.w; x++)
                     if (capital.at(x, y)) top = y;
             SHADING shading{large_ramp, large_ramp * 16, top, pad + renderer.get_baseline()};
-            out.add(r.name, DAT_FONT, colour_font(renderer, characters, shading, pad));
+            out.add_object(r.name, DAT_FONT, colour_font(renderer, characters, shading, pad).get());
         } else {
-            out.add(r.name, DAT_FONT, mono_font(renderer, characters));
+            out.add_object(r.name, DAT_FONT, mono_font(renderer, characters).get());
         }
         if (renderer.get_clipped_rows())
             printf("make_fonts: %s of %s: %d ink rows fall outside the cells\n", r.name, out_file.c_str(),
