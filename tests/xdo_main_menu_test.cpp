@@ -111,8 +111,6 @@ std::vector<unsigned char> default_hof_bytes() {
 }
 
 TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
-    for (const char* f : {"sprites.dat", "fonts.dat"})
-        if (access(data_path(f).c_str(), R_OK) != 0) GTEST_SKIP() << f << " is not built yet";
     const std::vector<unsigned char> hof_bytes = default_hof_bytes();
     TEMP_DIR dir;
     link_data();
