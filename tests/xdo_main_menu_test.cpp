@@ -119,7 +119,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
-        usleep(500 * 1000);
+        game.end_intro();
         SHOT first;
         MENU_GEOMETRY at{pulsing_row(game, &first)};
         game.shot(shots + "xdo_main_menu.png");
@@ -173,7 +173,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
-        usleep(500 * 1000);
+        game.end_intro();
         EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
         game.keys("Down Down Down Return Return");
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
