@@ -192,7 +192,9 @@ BITMAP* draw_battleship(float scale) {
     pic.part(polygon({{66, 30}, {80, 10}, {118, 10}, {128, 28}}), metal(STEEL, 2, 11), BEVEL, 4);
     pic.part(box({94, 1}, {97, 12}), metal(GREY, 3, 12), BEVEL, 1);
     pic.part(box({102, 4}, {104, 12}), metal(GREY, 3, 12), BEVEL, 1);
-    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), metal(RED, 1, 11, 0.5f), BEVEL, 5);
+    MATERIAL keel = metal(RED, 1, 11, 0.5f);
+    keel.pattern = [](V2 p) { return p.y > 92 && std::fmod(p.x - p.y + 400, 10.0f) < 5 ? -5.0f : 0.0f; };
+    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), keel, BEVEL, 5);
     MATERIAL armour = metal(STEEL, 2, 13, 0.6f);
     armour.grain = 0.7f;
     armour.pattern = panels(22);
@@ -202,6 +204,8 @@ BITMAP* draw_battleship(float scale) {
     plate.pattern = panels(22);
     pic.part(intersect(grown(hull, -6), box({0, 0}, {184, 52})), plate, BEVEL, 4);
     pic.part(polygon({{0.5f, 58}, {26, 46}, {26, 70}}), metal(GREY, 3, 14, 0.8f), BEVEL, 3);
+    pic.part(polygon({{30, 44}, {52, 38}, {56, 44}, {34, 49}}), metal(GREY, 0.5f, 3), FLAT, 1);
+    pic.glow(polygon({{33, 44.5f}, {51, 40}, {53, 43}, {35, 47}}), RED, 2.5f, 12, 8);
     pic.part(box({28, 55}, {148, 61}), metal(RED, 3, 12), BEVEL, 1.5f);
     for (V2 t : {V2{52, 32}, V2{132, 26}, V2{62, 86}}) {
         float dir = t.y < 58 ? -1 : 1;
