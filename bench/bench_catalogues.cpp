@@ -26,23 +26,20 @@ void use_allegro() {
     installed = true;
 }
 
-// The first missing datafile, or "" when all are there.
-std::string missing_datafile() {
-    for (const char* name : DATAFILES)
-        if (!exists(name)) return name;
-    return "";
-}
-
-bool skip_without_data(benchmark::State& state) {
+// Skips the benchmark, saying why, when one of the datafiles is missing.
+template <typename NAMES>
+bool skip_without(benchmark::State& state, const NAMES& names) {
     use_allegro();
-    const std::string missing = missing_datafile();
+    std::string missing;
+    for (const char* name : names)
+        if (missing.empty() && !exists(name)) missing = name;
     if (missing.empty()) return false;
     state.SkipWithError((missing + " is not here; run from the data directory once the game data is built (make bench)").c_str());
     return true;
 }
 
 void BM_LoadAllDatafiles(benchmark::State& state) {
-    if (skip_without_data(state)) return;
+    if (skip_without(state, DATAFILES)) return;
     SPRITESYS hires, lores;
     SOUNDSYS sounds;
     for (auto _ : state) {
@@ -65,7 +62,8 @@ BENCHMARK(BM_LoadAllDatafiles)->Unit(benchmark::kMillisecond);
 // from the left as far as it can without touching: the boxes overlap, so
 // the outlines decide.
 void BM_ShipAgainstBoss(benchmark::State& state, bool overlapping) {
-    if (skip_without_data(state)) return;
+    const char* const needed[] = {"sprites.dat"};
+    if (skip_without(state, needed)) return;
     spritesys.load("sprites.dat");
     PPCD_MASK* ship = spritesys.get_ppcd_mask(SHIP_SPRITE);
     PPCD_MASK* boss = spritesys.get_ppcd_mask(BOSS_SPRITE);

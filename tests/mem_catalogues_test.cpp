@@ -1,4 +1,5 @@
 // The sprite, sample and font catalogues on small datafiles of their own.
+#include <initializer_list>
 #include <string>
 
 #include "actors/ppcd_mask.h"
@@ -108,6 +109,24 @@ TEST_F(SpriteCatalogue, StillLoadedAtProgramExit) {
             exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GameSprites, OneMaskPerBitmapAndNoneForThePalette) {
+    use_allegro_memory();
+    for (const char* name : {"sprites.dat", "sprites05.dat"}) {
+        SPRITESYS sprites;
+        sprites.load(data_path(name).c_str());
+        ASSERT_GT(sprites.count, 51) << name;
+        EXPECT_NE(sprites.get_pal(45), nullptr) << name;
+        EXPECT_EQ(sprites.get_ppcd_mask(45), nullptr) << name << ": the palette";
+        for (int i = 0; i < sprites.count; i++) {
+            if (i == 45) continue;
+            PPCD_MASK* m = sprites.get_ppcd_mask(i);
+            ASSERT_NE(m, nullptr) << name << " " << i;
+            EXPECT_EQ(m->w, sprites.get_sprite(i)->w) << name << " " << i;
+        }
+        EXPECT_EQ(sprites.find_sprite(sprites.get_sprite_name(47)), 47) << name;
+    }
 }
 
 TEST(SoundCatalogue, SamplesByIndex) {

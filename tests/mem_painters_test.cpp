@@ -307,28 +307,45 @@ TEST(SpaceBackground, CacheIsDrawnOncePerScrollPosition) {
     EXPECT_EQ(wrong, 0) << "the cells together give the whole background";
 }
 
+// A 100 x 10 picture: column x in colour 100 + x, with transparent holes
+// scattered through it and a transparent bottom row.
+bool hole(int x, int y) { return y == 9 || (x * 3 + y) % 7 == 0; }
+
 TEST(BitmapBackground, PictureRepeatsOverTheStandardStars) {
     RESOLUTION res(false);
-    // 100 x 10, column x in colour 100 + x, row 9 transparent.
     Bitmap picture = blank(100, 10);
-    for (int x = 0; x < 100; x++) vline(picture.get(), x, 0, 8, 100 + x);
+    for (int y = 0; y < 10; y++)
+        for (int x = 0; x < 100; x++)
+            if (!hole(x, y)) putpixel(picture.get(), x, y, 100 + x);
     BITMAP_BGPAINTER painter(picture.get());
     clear_to_color(picture.get(), 1);  // the painter keeps its own copy
     EXPECT_EQ(painter.stars.size(), 0u);
     EXPECT_EQ(painter.bg_color, 64);
 
     Bitmap bmp = blank(640, 480), stars = blank(640, 480);
-    painter.paint(bmp.get(), 250);
     get_std_bgpainter()->paint(stars.get(), 250);
-    int wrong = 0;
-    for (int y = 0; y < 480; y++)
-        for (int x = 0; x < 640; x++) {
-            const int want = y < 9 ? 100 + (x + 50) % 100 : getpixel(stars.get(), x, y);
-            wrong += getpixel(bmp.get(), x, y) != want;
-        }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(getpixel(bmp.get(), 0, 0), 150);   // the copy at x = -50
-    EXPECT_EQ(getpixel(bmp.get(), 50, 0), 100);  // the next one at 50
+    struct {
+        bool clipped;
+    } cases[] = {{false}, {true}};
+    for (auto& c : cases) {
+        clear_to_color(bmp.get(), 200);
+        set_clip_rect(bmp.get(), 0, 0, 639, 479);
+        if (c.clipped) set_clip_rect(bmp.get(), 33, 2, 600, 7);
+        painter.paint(bmp.get(), 250);
+        int wrong = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                const int px = (x + 50) % 100;  // copies at -50, 50, 150, ...
+                int want = y < 10 && !hole(px, y) ? 100 + px : getpixel(stars.get(), x, y);
+                if (c.clipped && (x < 33 || x > 600 || y < 2 || y > 7)) want = 200;
+                wrong += getpixel(bmp.get(), x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "clipped " << c.clipped;
+    }
+    set_clip_rect(bmp.get(), 0, 0, 639, 479);
+    painter.paint(bmp.get(), 250);
+    EXPECT_EQ(getpixel(bmp.get(), 1, 0), 151);  // the copy at x = -50
+    EXPECT_EQ(getpixel(bmp.get(), 51, 0), 101); // the next one at 50
 
     // Its cache is filled with the picture too.
     Bitmap cell = blank(640, 480, 9);

@@ -5,8 +5,9 @@ find_file(QUAX_DISPLAY_FACE Play-Bold.ttf PATHS /usr/share/fonts/truetype/play R
 find_file(QUAX_SMALL_FACE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(QUAX_FIXED_FACE DejaVuSansMono-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 
-add_library(quax_datafile_writer STATIC ${CMAKE_CURRENT_LIST_DIR}/fonts/datafile_writer.cpp)
-target_include_directories(quax_datafile_writer PUBLIC ${CMAKE_CURRENT_LIST_DIR}/fonts)
+# The one datafile writer of the data tools, shared with the sprite builder.
+add_library(quax_datafile_writer STATIC ${CMAKE_CURRENT_LIST_DIR}/art/datafile_writer.cpp)
+target_include_directories(quax_datafile_writer PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(quax_datafile_writer PUBLIC PkgConfig::ALLEGRO)
 
 add_executable(make_fonts
@@ -30,3 +31,26 @@ set_property(GLOBAL APPEND PROPERTY QUAX_DATA_OUTPUTS ${QUAX_DATA_DIR}/fonts.dat
 # A sheet of every font in the game's palette, to look at (not part of the data).
 add_executable(font_sheet ${CMAKE_CURRENT_LIST_DIR}/fonts/font_sheet.cpp)
 target_link_libraries(font_sheet PRIVATE quax_core)
+
+# The sheets, in the palette of the sprite files, beside the sprite sheets.
+set(QUAX_FONT_SHEET_DIR ${CMAKE_BINARY_DIR}/sheets)
+file(MAKE_DIRECTORY ${QUAX_FONT_SHEET_DIR})
+foreach(res 640 320)
+  # The low-resolution sheet is shown at twice its size, as on a screen.
+  if(res EQUAL 640)
+    set(suffix "")
+    set(zoom 100%)
+  else()
+    set(suffix 05)
+    set(zoom 200%)
+  endif()
+  set(sheet ${QUAX_FONT_SHEET_DIR}/fonts-${res})
+  add_custom_command(
+    OUTPUT ${sheet}.png
+    COMMAND font_sheet ${QUAX_DATA_DIR}/fonts${suffix}.dat ${QUAX_DATA_DIR}/sprites${suffix}.dat ${res} ${sheet}.pcx
+    COMMAND /usr/bin/convert ${sheet}.pcx -scale ${zoom} -strip ${sheet}.png
+    DEPENDS font_sheet ${QUAX_DATA_DIR}/fonts${suffix}.dat ${QUAX_DATA_DIR}/sprites${suffix}.dat
+    COMMENT "Drawing the ${res}x font sheet"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY QUAX_DATA_OUTPUTS ${sheet}.png)
+endforeach()

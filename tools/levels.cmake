@@ -16,6 +16,7 @@ set_target_properties(quax_levelc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 
 set(QUAX_LEVEL_SOURCES ${CMAKE_SOURCE_DIR}/data/levels)
 file(MAKE_DIRECTORY ${QUAX_DATA_DIR}/levels)
+set(check_commands)
 foreach(name startlevel level00 level01 level02 level03 level04 level05)
   if(name STREQUAL "startlevel")
     set(boss_flag)
@@ -29,4 +30,9 @@ foreach(name startlevel level00 level01 level02 level03 level04 level05)
     COMMENT "Level ${name}"
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY QUAX_DATA_OUTPUTS ${image})
+  list(APPEND check_commands COMMAND quax_levelc --check ${boss_flag} ${QUAX_LEVEL_SOURCES}/${name}.txt)
 endforeach()
+
+# `cmake --build build --target check_levels`: every level's figures and
+# faults, without writing images.
+add_custom_target(check_levels ${check_commands} VERBATIM)

@@ -273,9 +273,12 @@ bool ACTOR::does_intersect(ACTOR const& other) {
     PPCD_MASK* mine = spritesys.get_ppcd_mask(get_sprite_index());
     PPCD_MASK* theirs = spritesys.get_ppcd_mask(other.get_sprite_index());
     if (!mine || !theirs) return false;
-    if (!mine->intersects(*theirs, other.get_l() - get_l(), other.get_t() - get_t())) return false;
+    // The boxes of get_l() and get_t(), from the masks' sizes, which are
+    // the sprites' own: every pair of actors is tested each tick.
+    const int dx = (other.get_cx() - theirs->w / 2) - (get_cx() - mine->w / 2);
+    const int dy = (other.get_cy() - theirs->h / 2) - (get_cy() - mine->h / 2);
+    if (!mine->intersects(*theirs, dx, dy)) return false;
     // Score texts float through everything; their own side says so itself.
-    // Asked only on a touch, as every pair of actors is tested each tick.
     return !dynamic_cast<SCORETEXT const*>(&other);
 }
 

@@ -1,6 +1,8 @@
 #include "level/bgpainter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/globals.h"
 #include "level/cell_blit.h"
@@ -63,34 +65,63 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
 }
 
 BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
-    : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr), rle(nullptr) {
-    if (!picture) return;
+    : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr) {
+    if (!picture || picture->w <= 0 || picture->h <= 0) return;
     image = create_bitmap(picture->w, picture->h);
     if (!image) return;
     const int old_mode = get_color_conversion();
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_DITHER);
     blit(picture, image, 0, 0, 0, 0, image->w, image->h);
     set_color_conversion(old_mode);
-    rle = get_rle_sprite(image);
+    find_runs();
+}
+
+void BITMAP_BGPAINTER::find_runs() {
+    const int mask = bitmap_mask_color(image);
+    row_start.push_back(0);
+    for (int y = 0; y < image->h; y++) {
+        for (int x = 0; x < image->w;) {
+            if (getpixel(image, x, y) == mask) {
+                x++;
+                continue;
+            }
+            RUN run{x, 0};
+            while (x < image->w && getpixel(image, x, y) != mask) x++;
+            run.len = x - run.x;
+            runs.push_back(run);
+        }
+        row_start.push_back((int)runs.size());
+    }
+}
+
+void BITMAP_BGPAINTER::draw_picture(BITMAP* bmp, int ox) const {
+    if (!is_memory_bitmap(bmp) || bitmap_color_depth(bmp) != 8 || bitmap_color_depth(image) != 8) {
+        masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
+        return;
+    }
+    const int left = bmp->clip ? bmp->cl : 0, right = bmp->clip ? bmp->cr : bmp->w;
+    const int top = bmp->clip ? bmp->ct : 0, bottom = std::min(bmp->clip ? bmp->cb : bmp->h, image->h);
+    for (int y = std::max(top, 0); y < bottom; y++) {
+        const unsigned char* from = image->line[y];
+        unsigned char* to = bmp->line[y];
+        for (int r = row_start[y]; r < row_start[y + 1]; r++) {
+            const int x0 = std::max(ox + runs[r].x, left), x1 = std::min(ox + runs[r].x + runs[r].len, right);
+            if (x0 < x1) memcpy(to + x0, from + (x0 - ox), x1 - x0);
+        }
+    }
 }
 
 BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
-    if (rle) destroy_rle_sprite(rle);
     if (image) destroy_bitmap(image);
 }
 
 void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
     get_std_bgpainter()->paint(bmp, pos);
-    if (!image || image->w <= 0) return;
+    if (!image) return;
     const int iw = image->w;
     int ox = (-pos) % iw;
     while (ox > 0) ox -= iw;
-    for (; ox < bmp->w; ox += iw) {
-        if (rle)
-            draw_rle_sprite(bmp, rle, ox, 0);
-        else
-            masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
-    }
+    for (; ox < bmp->w; ox += iw) draw_picture(bmp, ox);
 }
 
 BGPAINTER* get_std_bgpainter() {

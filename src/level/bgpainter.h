@@ -60,9 +60,18 @@ public:
     void paint(BITMAP* bmp, int pos) override;
 
 private:
-    // The copy run-length encoded: drawing skips its transparent runs and
-    // copies the others, many times faster than a masked blit.
-    RLE_SPRITE* rle;
+    // The opaque runs of each row of the copy: drawing skips the transparent
+    // parts and copies the rest row by row, many times faster than a masked
+    // blit. Row y's runs are runs[row_start[y]] to runs[row_start[y + 1]] - 1.
+    struct RUN {
+        int x, len;
+    };
+    std::vector<RUN> runs;
+    std::vector<int> row_start;
+
+    void find_runs();
+    // The picture with its left edge at ox, top at 0, colour 0 transparent.
+    void draw_picture(BITMAP* bmp, int ox) const;
 };
 
 // The star field of every level without its own background: 100 stars on

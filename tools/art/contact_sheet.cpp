@@ -14,10 +14,30 @@ struct CELL {
     int x, y, w, h;
 };
 
+// A wall block as the game's tile painter bevels it: rings stepping away from
+// the colour within its palette row, white or black where they would leave it.
+void wall_tile(BITMAP* bmp, int x, int y, int size, int colour) {
+    int bevel = size == 32 ? 3 : 2;
+    int x1 = x, y1 = y, x2 = x + size - 1, y2 = y + size - 1;
+    for (int i = 0; i < bevel; i++) {
+        int light = colour + (bevel - i), dark = colour - (bevel - i);
+        if ((light & 0xF0) != (colour & 0xF0)) light = 15;
+        if ((dark & 0xF0) != (colour & 0xF0)) dark = 0;
+        hline(bmp, x1, y1, x2, light);
+        vline(bmp, x1, y1, y2, light);
+        hline(bmp, x1, y2, x2, dark);
+        vline(bmp, x2, y1, y2, dark);
+        x1++, y1++, x2--, y2--;
+    }
+    rectfill(bmp, x1, y1, x2, y2, colour);
+}
+
 }  // namespace
 
-BITMAP* make_contact_sheet(const std::vector<BITMAP*>& sprites, const std::vector<std::string>& names, int width) {
+BITMAP* make_contact_sheet(const std::vector<BITMAP*>& sprites, const std::vector<std::string>& names, int width,
+                           int tile) {
     const int swatch = 16 * 18 + 2 * PAD;
+    const int walls_x = PAD + 16 * 18 + 48;
     // Shelf layout in index order.
     std::vector<CELL> cells;
     int x = PAD, y = swatch + PAD, shelf = 0;
@@ -41,6 +61,15 @@ BITMAP* make_contact_sheet(const std::vector<BITMAP*>& sprites, const std::vecto
         rectfill(sheet, sx, sy, sx + 16, sy + 16, c);
     }
     for (int r = 0; r < 16; r++) textprintf_ex(sheet, font, PAD + 16 * 18 + 6, PAD + r * 18 + 5, 15, -1, "%3d", r * 16);
+    // The wall colours of the levels and the shootable wall, in small walls.
+    const int walls[] = {11, 230, 213, 202, 157};
+    for (int k = 0; k < 5; k++) {
+        int wx = walls_x + k * (3 * tile + 2 * PAD), wy = PAD + 10;
+        textprintf_ex(sheet, font, wx, PAD, 15, -1, "wall %d", walls[k]);
+        for (int j = 0; j < 3; j++)
+            for (int i = 0; i < 3; i++)
+                if (j > 0 || i != 2) wall_tile(sheet, wx + i * tile, wy + j * tile, tile, walls[k]);
+    }
     for (size_t i = 0; i < sprites.size(); i++) {
         const CELL& c = cells[i];
         textprintf_ex(sheet, font, c.x, c.y, 13, -1, "%2d %s", (int)i, names[i].c_str());

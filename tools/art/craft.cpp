@@ -111,16 +111,25 @@ BITMAP* draw_slow_flyer(float scale) {
 }
 
 BITMAP* draw_medium_flyer(float scale) {
+    // An armoured space crab: a ribbed shell, two pincers reaching forward,
+    // a sting of a tail and green eyes.
     PICTURE pic(40, 30);
+    MATERIAL claw = metal(MAGENTA, 2, 13, 0.8f);
+    for (float side : {-1.0f, 1.0f}) {
+        auto Y = [&](float y) { return 15 + side * y; };
+        SHAPE arm = capsule({18, Y(6)}, {9, Y(9.5f)}, 2.4f, 2.0f);
+        SHAPE jaw = cut(ellipse({6.5f, Y(7.5f)}, 5.5f, 3.6f), ellipse({3.5f, Y(6)}, 3.8f, 1.6f));
+        pic.part(arm, claw, DOME, 2);
+        pic.part(jaw, claw, DOME, 2.5f);
+        pic.part(polygon({{27, Y(7)}, {37, Y(12.5f)}, {33, Y(5)}}), metal(MAGENTA, 1, 10), BEVEL, 1.5f);
+    }
+    pic.part(capsule({30, 15}, {38.5f, 15}, 2.6f, 1.2f), metal(TAN, 3, 13), DOME, 2);
     MATERIAL shell = metal(VIOLET, 2, 13, 0.7f);
-    SHAPE claw_up = unite(capsule({16, 10}, {4, 5}, 2.6f, 1.2f), capsule({4, 5}, {6.5f, 9.5f}, 1.2f, 0.6f));
-    pic.part(mirrored_y(claw_up, 15), metal(MAGENTA, 2, 12), DOME, 2);
-    pic.part(mirrored_y(polygon({{28, 12}, {38, 5}, {35, 13}}), 15), metal(MAGENTA, 1, 10), BEVEL, 1.5f);
-    shell.pattern = [](V2 p) { return std::fmod(p.x, 6.0f) < 1.0f && p.x > 14 ? -3.0f : 0.0f; };
-    pic.part(ellipse({23, 15}, 12.5f, 9.5f), shell, DOME, 8);
-    pic.part(ellipse({14, 15}, 5, 5.5f), metal(VIOLET, 1, 9), DOME, 3);
-    pic.glow(circle({12.5f, 12.5f}, 1.3f), GREEN, 1.5f, 15, 8);
-    pic.glow(circle({12.5f, 17.5f}, 1.3f), GREEN, 1.5f, 15, 8);
+    shell.pattern = [](V2 p) { return std::fmod(p.x, 5.5f) < 1.0f && p.x > 16 ? -3.5f : 0.0f; };
+    pic.part(ellipse({23, 15}, 11.5f, 8.5f), shell, DOME, 7);
+    pic.part(ellipse({14, 15}, 5, 5.2f), metal(VIOLET, 1, 9), DOME, 3);
+    pic.glow(circle({12.5f, 12.8f}, 1.3f), GREEN, 1.5f, 15, 8);
+    pic.glow(circle({12.5f, 17.2f}, 1.3f), GREEN, 1.5f, 15, 8);
     return pic.render(scale);
 }
 
@@ -133,18 +142,19 @@ BITMAP* draw_gunner(float scale, int frame) {
     pic.part(polygon({{24, 3}, {26, 3}, {27, 9}, {23, 9}}), metal(GREY, 3, 12), BEVEL, 1);
     pic.glow(circle({25, 2.5f}, 1), RED, 1.5f, 15, 8);
     MATERIAL dome = metal(RUST, 2, 13, 0.8f);
-    dome.pattern = [](V2 p) { return std::fabs(p.x - 21) < 0.6f ? -3.0f : 0.0f; };
     pic.part(ellipse({23, 17}, 11, 10), dome, DOME, 8);
+    pic.part(intersect(ellipse({23, 17}, 11, 10), box({10, 11.5f}, {20, 14.5f})), metal(GREY, 0.5f, 3), FLAT, 1);
+    pic.glow(box({13, 12.5f}, {18, 13.5f}), CYAN, 1, 14, 8);
     SHAPE rim = ellipse({22, 22}, 19, 5.5f);
-    pic.part(rim, metal(STEEL, 2, 12, 0.7f), DOME, 4);
+    pic.part(rim, metal(STEEL, 1, 10, 0.7f), DOME, 4);
     pic.part(ellipse({22, 26.5f}, 9, 3), metal(GREY, 1, 6), DOME, 2);
     pic.glow(ellipse({22, 28}, 6, 1.3f), CYAN, 2, 13, 6);
-    for (int k = 0; k < 4; k++) {
-        float a = (k + frame / 5.0f) * PI / 2;
+    for (int k = 0; k < 6; k++) {
+        float a = (k + frame / 5.0f) * PI / 3;
         float facing = std::sin(a);
-        if (facing < 0.1f) continue;
-        V2 at{22 + 16.5f * std::cos(a), 22.5f + 3.2f * facing};
-        pic.glow(ellipse(at, 0.9f + 1.3f * facing, 1.2f), YELLOW, 1.5f, 10 + 5 * facing, 7);
+        if (facing < 0.05f) continue;
+        V2 at{22 + 15 * std::cos(a), 21.5f + 2.5f * facing};
+        pic.glow(ellipse(at, 0.8f + 1.4f * facing, 1.5f), YELLOW, 1.2f, 10 + 5 * facing, 8);
     }
     return pic.render(scale);
 }
@@ -182,7 +192,9 @@ BITMAP* draw_battleship(float scale) {
     pic.part(polygon({{66, 30}, {80, 10}, {118, 10}, {128, 28}}), metal(STEEL, 2, 11), BEVEL, 4);
     pic.part(box({94, 1}, {97, 12}), metal(GREY, 3, 12), BEVEL, 1);
     pic.part(box({102, 4}, {104, 12}), metal(GREY, 3, 12), BEVEL, 1);
-    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), metal(RED, 1, 11, 0.5f), BEVEL, 5);
+    MATERIAL keel = metal(RED, 1, 11, 0.5f);
+    keel.pattern = [](V2 p) { return p.y > 92 && std::fmod(p.x - p.y + 400, 10.0f) < 5 ? -5.0f : 0.0f; };
+    pic.part(polygon({{30, 78}, {146, 84}, {128, 104}, {52, 100}}), keel, BEVEL, 5);
     MATERIAL armour = metal(STEEL, 2, 13, 0.6f);
     armour.grain = 0.7f;
     armour.pattern = panels(22);
@@ -192,6 +204,8 @@ BITMAP* draw_battleship(float scale) {
     plate.pattern = panels(22);
     pic.part(intersect(grown(hull, -6), box({0, 0}, {184, 52})), plate, BEVEL, 4);
     pic.part(polygon({{0.5f, 58}, {26, 46}, {26, 70}}), metal(GREY, 3, 14, 0.8f), BEVEL, 3);
+    pic.part(polygon({{30, 44}, {52, 38}, {56, 44}, {34, 49}}), metal(GREY, 0.5f, 3), FLAT, 1);
+    pic.glow(polygon({{33, 44.5f}, {51, 40}, {53, 43}, {35, 47}}), RED, 2.5f, 12, 8);
     pic.part(box({28, 55}, {148, 61}), metal(RED, 3, 12), BEVEL, 1.5f);
     for (V2 t : {V2{52, 32}, V2{132, 26}, V2{62, 86}}) {
         float dir = t.y < 58 ? -1 : 1;

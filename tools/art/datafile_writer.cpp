@@ -30,6 +30,10 @@ void DATAFILE_WRITER::add_palette(const std::string& name, const RGB pal[256]) {
     objects.push_back(o);
 }
 
+void DATAFILE_WRITER::add_object(const std::string& name, int type, const std::vector<unsigned char>& bytes) {
+    objects.push_back(OBJECT{name, type, bytes});
+}
+
 bool DATAFILE_WRITER::save(const std::string& filename) const {
     PACKFILE* f = pack_fopen(filename.c_str(), F_WRITE_PACKED);
     if (!f) return false;

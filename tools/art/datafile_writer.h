@@ -13,6 +13,8 @@ class DATAFILE_WRITER {
 public:
     void add_bitmap(const std::string& name, BITMAP* bmp);  // 8-bit; copied
     void add_palette(const std::string& name, const RGB pal[256]);
+    // Any other object (fonts, samples), its bytes already in the format.
+    void add_object(const std::string& name, int type, const std::vector<unsigned char>& bytes);
     bool save(const std::string& filename) const;
 
 private:

@@ -41,22 +41,22 @@ BITMAP* draw_frap_bolt(float scale, int frame) {
     // turn and flicker from frame to frame.
     PICTURE pic(36, 28);
     V2 c{22, 14};
-    pic.glow(ellipse({14, 14}, 12, 2.6f), GREEN, 2, 11, 5);
+    pic.glow(ellipse({13, 14}, 11, 1.1f), GREEN, 2.8f, 12, 5);
     DICE dice(100 + frame);
     for (int k = 0; k < 5; k++) {
         float a = k * 2 * PI / 5 + frame * PI / 8 + dice.range(-0.3f, 0.3f);
         V2 p = c;
         float reach = dice.range(8.5f, 12.5f);
         std::vector<SHAPE> arc;
-        for (int s = 0; s < 4; s++) {
-            float r = reach * (s + 1) / 4;
-            V2 q{c.x + r * std::cos(a) + dice.range(-1.6f, 1.6f), c.y + r * std::sin(a) * 0.85f + dice.range(-1.6f, 1.6f)};
-            arc.push_back(capsule(p, q, 0.45f, 0.35f));
+        for (int s = 0; s < 6; s++) {
+            float r = reach * (s + 1) / 6;
+            V2 q{c.x + r * std::cos(a) + dice.range(-1.8f, 1.8f), c.y + r * std::sin(a) * 0.85f + dice.range(-1.8f, 1.8f)};
+            arc.push_back(capsule(p, q, 0.5f, 0.3f));
             p = q;
         }
-        pic.glow(unite(arc), GREEN, 1.2f, 14, 8);
+        pic.glow(unite(arc), GREEN, 0.6f, 14, 11);
     }
-    pic.glow(circle(c, 4.2f + (frame % 2) * 0.7f), GREEN, 3, 15, 9);
+    pic.glow(circle(c, 2.2f + (frame % 2) * 0.6f), GREEN, 3.5f, 15, 9);
     return pic.render(scale);
 }
 
@@ -91,7 +91,7 @@ BITMAP* draw_mag_ray(float scale, int frame) {
         float core = std::max(0.0f, 1 - std::fabs(p.x - 16) / 5) * 0.35f;
         float b = std::max(best, core) * 15;
         if (b < 4) return 0;
-        return dithered(best >= core ? CYAN : ICE, b + 1, x, y);
+        return dithered(CYAN, best >= core ? b + 1 : b * 0.8f, x, y);
     });
 }
 

@@ -22,7 +22,7 @@ MATERIAL mat(int ramp, float dark, float bright, float gloss = 0.7f) {
 PICTURE badge(int ramp) {
     PICTURE pic(32, 32);
     pic.part(box({1.5f, 1.5f}, {30.5f, 30.5f}, 7), mat(ramp, 2, 12), BEVEL, 3);
-    pic.part(box({5, 5}, {27, 27}, 4.5f), mat(ramp, 1, 6, 0.2f), BEVEL, 1.5f);
+    pic.part(box({5, 5}, {27, 27}, 4.5f), mat(ramp, 1, 6, 0.2f), BEVEL, 1.5f, false);
     return pic;
 }
 
@@ -103,7 +103,7 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         PICTURE pic = badge(TEAL);
         SHAPE shield = intersect(polygon({{7, 5}, {25, 5}, {25, 15}, {16, 28.5f}, {7, 15}}), circle({16, 6}, 22.5f));
         pic.part(shield, mat(ICE, 4, 14, 1.0f), BEVEL, 2.5f);
-        pic.part(unite(box({14, 8.5f}, {18, 22}), box({10, 13}, {22, 17})), mat(TEAL, 5, 15), BEVEL, 1.2f);
+        pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), mat(TEAL, 4, 13), BEVEL, 1.2f);
         return pic.render(scale);
     }
     case JET_UP: {

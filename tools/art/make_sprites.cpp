@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
-    BITMAP* sheet = make_contact_sheet(drawn, names, scale >= 1 ? 1300 : 660);
+    BITMAP* sheet = make_contact_sheet(drawn, names, scale >= 1 ? 1300 : 660, scale >= 1 ? 32 : 16);
     if (save_bitmap(argv[3], sheet, pal) != 0) {
         fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;

@@ -33,59 +33,80 @@ float wrapped(float x, float c) {
     return d;
 }
 
-// A ridge line repeating every WIDE units: features of `size` units.
-float ridge(float x, float base, float height, float size, uint32_t seed) {
-    int period = (int)(WIDE / size);
-    float n = fractal_noise(x / size, 0.5f, period, 5, seed);
-    return base - height * n;
-}
+// A mountain range: peaks placed round the picture's width, each falling
+// away in straight slopes, roughened by noise; it repeats every WIDE.
+class RANGE {
+public:
+    RANGE(int peaks, float base, float lo, float hi, uint32_t seed) : base(base), seed(seed) {
+        DICE dice(seed);
+        for (int k = 0; k < peaks; k++)
+            tops.push_back({k * WIDE / peaks + dice.range(-30, 30), dice.range(lo, hi), dice.range(0.55f, 1.25f)});
+    }
 
-// Brightness of a rocky mountain face below its ridge line at p: lit where
-// the ridge rises towards the light near the top, embossed noise for the
-// rock further down, darker with depth.
-float rock_face(V2 p, float top, float base, float height, float size, uint32_t seed, float level, float relief,
-                float fall) {
-    float depth = p.y - top;
-    float slope = (ridge(p.x + 3, base, height, size, seed) - ridge(p.x - 3, base, height, size, seed)) / 6;
-    int period = (int)(WIDE / 16);
-    auto rock = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
-    float emboss = (rock(-1.5f, -1.5f) - rock(1.5f, 1.5f)) * 6;
-    float edge = std::exp(-depth / 22);
-    return level + relief * (slope * 1.6f * edge + emboss * (1 - 0.5f * edge)) - depth * fall;
-}
+    // The height of the ridge line (its y) above x.
+    float ridge(float x) const {
+        float top = 0;
+        for (const PEAK& t : tops) top = std::max(top, t.height - std::fabs(wrapped(x, t.x)) * t.steep);
+        return base - top - 9 * fractal_noise(x / 16, 0.5f, (int)(WIDE / 16), 3, seed) -
+               5 * fractal_noise(x / 40, 2.5f, (int)(WIDE / 40), 2, seed + 2);
+    }
+
+    // Brightness of the rock face at p below the ridge: lit where the ridge
+    // rises towards the light near the top, embossed noise for the rock
+    // further down, darker with depth.
+    float rock(V2 p, float top, float level, float relief, float fall) const {
+        float depth = p.y - top;
+        float slope = (ridge(p.x + 3) - ridge(p.x - 3)) / 6;
+        int period = (int)(WIDE / 16);
+        auto noise = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
+        float emboss = (noise(-1.5f, -1.5f) - noise(1.5f, 1.5f)) * 6;
+        float edge = std::exp(-depth / 45);
+        return level + relief * (-slope * 1.7f * edge + emboss * (1 - 0.3f * edge)) - depth * fall;
+    }
+
+private:
+    struct PEAK {
+        float x, height, steep;
+    };
+    float base;
+    uint32_t seed;
+    std::vector<PEAK> tops;
+};
 
 }  // namespace
 
 BITMAP* draw_mountains(float scale) {
     // A moonlit range in two layers below a ringed gas giant and a small moon.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
+    const RANGE far_range(13, 420, 70, 170, 3), near_range(9, 480, 40, 110, 9);
     V2 planet{900, 150};
     const float pr = 62;
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
             int c = 0;
-            float far = ridge(p.x, 330, 90, 160, 3);
-            float near = ridge(p.x, 400, 70, 128, 9);
+            float far = far_range.ridge(p.x);
+            float near = near_range.ridge(p.x);
             // ring of the gas giant, tilted; the half in front covers the planet
             float rx = (p.x - planet.x) * 0.94f + (p.y - planet.y) * 0.34f;
             float ry = (-(p.x - planet.x) * 0.34f + (p.y - planet.y) * 0.94f) / 0.22f;
             float rd = std::sqrt(rx * rx + ry * ry);
-            bool ring = rd > pr * 1.3f && rd < pr * 1.9f && std::fmod(rd, 9.0f) > 1.5f;
+            bool ring = (rd > pr * 1.3f && rd < pr * 1.56f) || (rd > pr * 1.63f && rd < pr * 1.95f);
             float lit = sphere_light(p, planet, pr);
             if (lit >= 0 && !(ring && ry > 0)) {
                 float band = std::sin(p.y * 0.19f + 2 * fractal_noise(p.x / 30, p.y / 12, 0, 3, 21));
                 c = dithered(ORANGE, 1 + lit * 11 + band * 1.3f, x, y);
             } else if (ring && (ry > 0 || lit < 0)) {
                 float shadow = (ry < 0 && rx > 0) ? 0.5f : 1;
-                c = dithered(TAN, (3 + 7 * (1 - rd / (pr * 1.9f)) * 1.4f) * shadow, x, y);
+                float grooves = 1.2f * std::sin(rd * 1.3f);
+                c = dithered(TAN, (4 + 8 * (1.95f - rd / pr) + grooves) * shadow, x, y);
             }
             float moon = sphere_light(p, {260, 90}, 15);
             if (moon >= 0) c = dithered(GREY, 2 + moon * 11 + fractal_noise(p.x / 4, p.y / 4, 0, 2, 5), x, y);
-            if (p.y > far) c = dithered(DEEP_BLUE, rock_face(p, far, 330, 90, 160, 3, 3.6f, 1.6f, 0.006f), x, y);
+            if (p.y > far) c = dithered(DEEP_BLUE, far_range.rock(p, far, 3.4f, 1.6f, 0.006f), x, y);
             if (p.y > near) {
-                float b = rock_face(p, near, 400, 70, 128, 9, 4.2f, 3, 0.035f);
-                if (p.y - near < 7 && near < 378) b += 4 * (1 - (p.y - near) / 7);
+                float b = near_range.rock(p, near, 4, 2.6f, 0.03f);
+                if (p.y - near < 7 && near < 405) b += 4 * (1 - (p.y - near) / 7);
                 c = dithered(STEEL, std::max(b, 0.8f), x, y);
             }
             putpixel(bmp, x, y, c);
@@ -94,7 +115,8 @@ BITMAP* draw_mountains(float scale) {
 }
 
 BITMAP* draw_alien_city(float scale) {
-    // Crystal spires and domed towers with lit windows below a crescent moon.
+    // Crystal spires and domed towers with lit windows, neon bands and masts
+    // below a crescent moon.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
     DICE dice(51);
     struct SPIRE {
@@ -116,7 +138,7 @@ BITMAP* draw_alien_city(float scale) {
             float lit = sphere_light(p, moon, 80);
             if (lit >= 0) {
                 float crescent = std::hypot(p.x - moon.x - 30, p.y - moon.y + 10) < 78 ? 0 : 1;
-                float b = 1 + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.6f + crescent);
+                float b = 0.7f + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.5f + crescent);
                 c = dithered(VIOLET, b, x, y);
             }
             for (const SPIRE& s : spires) {
@@ -132,6 +154,11 @@ BITMAP* draw_alien_city(float scale) {
             if (p.y > 430) c = dithered(DEEP_BLUE, 2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
             for (const TOWER& t : towers) {
                 float dx = wrapped(p.x, t.x);
+                float mast = 30 + (t.seed >> 26);
+                bool has_mast = t.seed & 1;
+                if (has_mast && std::fabs(dx) < 1.3f && p.y > t.top - t.half * 0.8f - mast && p.y < t.top)
+                    c = dithered(GREY, dx < 0 ? 6 : 3.5f, x, y);
+                if (has_mast && std::hypot(dx, p.y - (t.top - t.half * 0.8f - mast)) < 2.2f) c = shade(RED, 11);
                 if (std::fabs(dx) > t.half) continue;
                 float dome = t.top - std::sqrt(std::max(0.0f, t.half * t.half - dx * dx)) * 0.8f;
                 if (p.y < dome) continue;
@@ -139,8 +166,10 @@ BITMAP* draw_alien_city(float scale) {
                 float b = 3.2f - across * 1.8f - (p.y - t.top) / 140;
                 if (p.y < t.top + 2 && p.y > dome) b = 2 + (1 - across) * 2.5f;
                 c = dithered(STEEL, std::max(b, 0.6f), x, y);
+                float band = p.y - t.top - 10;
+                if (band > 0 && band < 3.5f) c = dithered(MAGENTA, 11 - across * 3, x, y);
                 int col = (int)std::floor((dx + t.half) / 6), row = (int)std::floor((p.y - t.top) / 9);
-                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 8 &&
+                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 17 &&
                               std::fabs(dx) < t.half - 3;
                 uint32_t h = (t.seed ^ (uint32_t)(col * 73856093) ^ (uint32_t)(row * 19349663)) * 2654435761u;
                 if (window && (h >> 28) < 5) c = shade((h >> 27) & 1 ? MAGENTA : YELLOW, 11 + (int)((h >> 24) & 3));
@@ -151,11 +180,12 @@ BITMAP* draw_alien_city(float scale) {
 }
 
 BITMAP* draw_menu_background(float scale) {
-    // Deep space over the rim of a blue-green world; the middle stays quiet
+    // Deep space with a blue-green world in the corner; the middle stays
+    // quiet for the menu text.
     // for the menu text.
     BITMAP* bmp = new_picture(640, 480, scale);
-    V2 world{320, 1060};
-    const float wr = 660;
+    V2 world{-30, 610};
+    const float wr = 290;
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
@@ -168,18 +198,17 @@ BITMAP* draw_menu_background(float scale) {
             if (mix > dither_at(x, y)) c = dithered(VIOLET, (1 + std::max(0.0f, veil) * 8) * quiet, x + 1, y);
             float d = std::hypot(p.x - world.x, p.y - world.y);
             if (d < wr) {
-                float lit = sphere_light(p, world, wr * 1.15f);
+                float lit = sphere_light(p, world, wr * 1.02f);
                 float land = fractal_noise(p.x / 40, p.y / 14, 0, 5, 63);
                 float cloud_top = fractal_noise(p.x / 22 + 3, p.y / 7, 0, 4, 64);
-                float night = std::clamp((p.x - 380) / 260, 0.0f, 1.0f);
-                float b = (1 + lit * 10 + land * 2) * (1 - 0.6f * night);
+                float b = 1 + lit * 11 + land * 2;
                 c = dithered(land > 0.1f ? GREEN : TEAL, b, x, y);
                 if (cloud_top > 0.25f) c = dithered(ICE, b + 1 + (cloud_top - 0.25f) * 6, x, y);
                 float limb = wr - d;
-                if (limb < 8) c = dithered(TEAL, (5 + (1 - limb / 8) * 9) * (1 - 0.5f * night), x, y);
+                if (limb < 8) c = dithered(TEAL, (3 + (1 - limb / 8) * 6) * (0.6f + lit), x, y);
             } else if (d < wr + 16) {
                 float glow = 1 - (d - wr) / 16;
-                float side = std::clamp(0.5f - (p.x - world.x) / wr, 0.2f, 1.0f);
+                float side = std::clamp(0.2f + 0.9f * (world.y - p.y) / wr, 0.2f, 1.0f);
                 if (glow * side * 1.2f > dither_at(x, y) * 0.6f) c = dithered(TEAL, 2 + glow * 11 * side, x, y);
             }
             putpixel(bmp, x, y, c);
@@ -204,7 +233,7 @@ BITMAP* draw_menu_background(float scale) {
     PICTURE ship(140, 70);
     add_ship(ship, {0, 0}, 2.5f);
     BITMAP* s = ship.render(scale);
-    draw_sprite(bmp, s, (int)(36 * scale), (int)(318 * scale));
+    draw_sprite(bmp, s, (int)(446 * scale), (int)(356 * scale));
     destroy_bitmap(s);
     return bmp;
 }

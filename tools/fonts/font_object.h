@@ -1,7 +1,7 @@
 #ifndef QUAX_TOOLS_FONT_OBJECT_H
 #define QUAX_TOOLS_FONT_OBJECT_H
 
-#include "datafile_writer.h"
+#include "object_bytes.h"
 #include "glyph_renderer.h"
 
 #include <vector>

@@ -15,6 +15,7 @@
 namespace {
 
 const int story_background = 35;
+const int menu_background = 37;
 
 std::string characters(int first, int last) {
     std::string s;
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
 
     BITMAP* sheet = create_bitmap(w, h * 2);
     clear_to_color(sheet, story_background);
+    // The titles and menu texts over the menu picture, where the game shows them.
+    int count = 0;
+    while (sprites[count].type != DAT_END) count++;
+    if (count > menu_background && sprites[menu_background].type == DAT_BITMAP)
+        blit((BITMAP*)sprites[menu_background].dat, sheet, 0, 0, 0, 0, w, h);
     int y = h / 30;
     textout_centre_ex(sheet, large, "Q.U.A.X.", w / 2, y, -1, -1);
     y += text_height(large);
@@ -71,11 +77,12 @@ int main(int argc, char** argv) {
     }
     outl_textout(sheet, menu, "Name: Åsa Ødegård-Müller", w / 2, y, 0, 148, 144);
     y += text_height(menu) * 2;
+    y = h;
     outl_textout(sheet, menu, "In the year 2417 the outer colonies fell silent...", w / 2, y, 0, 13, 1);
     y += text_height(menu) * 2;
 
     int t = w / 20;
-    outl_textout(sheet, small, "  Jörg Čapek", t, y, 1, 15, 0);
+    outl_textout(sheet, small, "Zoë Müller", t, y, 1, 15, 0);
     outl_textout(sheet, small, "0012340", t, y + t / 2, 1, 15, 0);
     outl_textout(sheet, small, "3", t * 6, y + 2, 1, 15, 0);
     outl_textout(sheet, small, "+500", t * 9, y + 2, 1, 223, 0);

@@ -13,10 +13,14 @@ GLYPH_RENDERER::GLYPH_RENDERER(const GLYPH_STYLE& s) : style(s) {
         return;
     }
     FT_Set_Pixel_Sizes(face, 0, (FT_UInt)style.pixel_size);
-    int descent = 0;
-    for (unsigned long c : {'g', 'j', 'p', 'q', 'y', ',', ';'}) descent = std::max(descent, ink_descent(c));
+    // The line reaches from the top of the tallest ascenders and accented
+    // capitals (Å É Ö Ú) down to the deepest common descender.
+    const unsigned long tallest[] = {'d', 'l', 0xC5, 0xC9, 0xD6, 0xDA};
+    const unsigned long deepest[] = {'g', 'j', 'p', 'q', 'y', ',', ';'};
     baseline = 0;
-    for (unsigned long c : {0x64ul, 0x6Cul, 0xC5ul, 0xC9ul, 0xD6ul, 0xDAul}) baseline = std::max(baseline, ink_ascent(c));
+    for (unsigned long c : tallest) baseline = std::max(baseline, ink_ascent(c));
+    int descent = 0;
+    for (unsigned long c : deepest) descent = std::max(descent, ink_descent(c));
     line_height = baseline + descent;
 }
 
@@ -64,9 +68,15 @@ GLYPH_CELL GLYPH_RENDERER::render(unsigned long codepoint) {
     cell.w = width + style.spacing + 2 * style.pad;
     cell.ink.assign((size_t)(cell.w * cell.h), 0);
 
+    // A glyph reaching past the top or the bottom (an underscore, a bracket)
+    // moves back inside as far as there is room, rather than losing rows.
+    int top = baseline - g->bitmap_top;
+    int bottom = top + (int)bm.rows;
+    if (bottom > line_height) top -= std::min(bottom - line_height, std::max(0, top));
+    else if (top < 0) top += std::min(-top, line_height - bottom);
     int clipped = 0;
     for (unsigned row = 0; row < bm.rows; row++) {
-        int y = style.pad + baseline - g->bitmap_top + (int)row;
+        int y = style.pad + top + (int)row;
         if (y < style.pad || y >= style.pad + line_height) {
             clipped++;
             continue;

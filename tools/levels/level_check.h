@@ -13,9 +13,12 @@
 // Rules: a ship appears at mid-height over a level's last column whenever
 // the next level (re)starts, so those rows are clear there; a level that
 // ends with a boss has a boss marker, is entered at mid-height, has a
-// passage wide enough for the ship from its start to its end, and a last
-// column with no wall at all (when the boss dies the whole screen shows that
-// column around the ship, wherever it is).
+// passage wide enough for the ship from its start to its end, power-ups
+// that a ship can take and still go on to the end, and a last column with
+// no wall at all (when the boss dies the whole screen shows that column
+// around the ship, wherever it is). The passage is judged cautiously: the
+// ship is a window of PASSAGE_ROWS rows that only moves forward with the
+// ground, where the real ship is smaller and can also hang back.
 class LEVEL_CHECK {
 public:
     // Rows kept clear where a new ship appears (it starts at mid-height).

@@ -5,7 +5,8 @@
 //
 //   make_sounds <sounds.dat> [wav folder]
 
-#include "datafile_writer.h"
+#include "art/datafile_writer.h"
+#include "fonts/object_bytes.h"
 #include "game_sounds.h"
 
 #include <allegro.h>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
     DATAFILE_WRITER out;
     for (const GAME_SOUND& s : make_game_sounds()) {
-        out.add(s.name, DAT_SAMPLE, sample_object(s.wave));
+        out.add_object(s.name, DAT_SAMPLE, sample_object(s.wave).get());
         if (argc == 3 && !write_wav(std::string(argv[2]) + "/" + s.name + ".wav", s.wave)) {
             fprintf(stderr, "make_sounds: cannot write the WAV of %s\n", s.name.c_str());
             return 1;
