@@ -9,7 +9,6 @@
 
 namespace {
 
-const float PI = 3.14159265f;
 const float WIDE = 1280;  // description width of the level backgrounds
 
 BITMAP* new_picture(float w, float h, float scale) {
@@ -28,10 +27,7 @@ float sphere_light(V2 p, V2 c, float r) {
 }
 
 // Horizontal distance from x to c on a picture that repeats every WIDE.
-float wrapped(float x, float c) {
-    float d = std::fmod(x - c + WIDE * 1.5f, WIDE) - WIDE / 2;
-    return d;
-}
+float wrapped(float x, float c) { return std::fmod(x - c + WIDE * 1.5f, WIDE) - WIDE / 2; }
 
 // A mountain range: peaks placed round the picture's width, each falling
 // away in straight slopes, roughened by noise; it repeats every WIDE.
