@@ -22,6 +22,7 @@ struct FONT_FILE_CASE {
     int menu_height_min, menu_height_max;  // font 1
     int small_height_max;                  // font 0: two status lines fit a tile
     int large_height_min;                  // font 3
+    int screen_width;
 };
 
 class FONT_FILE : public ::testing::TestWithParam<FONT_FILE_CASE> {
@@ -50,6 +51,16 @@ TEST_P(FONT_FILE, holds_four_named_fonts_of_fitting_sizes) {
     EXPECT_LE(text_height(get(0)), c.small_height_max);
     EXPECT_LE(text_height(get(0)), text_height(get(1)));
     EXPECT_GE(text_height(get(3)), c.large_height_min);
+}
+
+// The longest texts the game writes in each font fit across the screen,
+// with room for their outline.
+TEST_P(FONT_FILE, the_games_texts_fit_the_screen) {
+    int w = GetParam().screen_width;
+    for (const char* s : {"Q.U.A.X.", "- Paused -", "Level 6", "Mission", "Complete", "Game", "Over!"})
+        EXPECT_LE(text_length(get(3), s), w * 9 / 10) << s;
+    EXPECT_LE(text_length(get(0), "Press <Esc> to exit, any other key to continue"), w - 4);
+    EXPECT_LE(text_length(get(1), "WWWWWWWWWWWWWWWW"), w / 2) << "a name of 16 letters in the menu";
 }
 
 TEST_P(FONT_FILE, small_and_menu_fonts_take_a_colour_and_the_large_one_has_its_own) {
@@ -105,8 +116,8 @@ TEST_P(FONT_FILE, large_font_paints_its_shading_within_one_palette_row_and_a_rim
 }
 
 INSTANTIATE_TEST_SUITE_P(RESOLUTIONS, FONT_FILE,
-                         ::testing::Values(FONT_FILE_CASE{"fonts.dat", 15, 17, 15, 32},
-                                           FONT_FILE_CASE{"fonts05.dat", 8, 11, 8, 16}),
+                         ::testing::Values(FONT_FILE_CASE{"fonts.dat", 15, 17, 15, 32, 640},
+                                           FONT_FILE_CASE{"fonts05.dat", 8, 11, 8, 16, 320}),
                          [](const auto& info) { return std::string(info.param.file[5] == '.' ? "hires" : "lores"); });
 
 // The loudest distance of a 16-bit Allegro sample from silence (0x8000).

@@ -108,21 +108,30 @@ TEST(IntroText, DamagedFilesGiveBoundedPrintableLines) {
     EXPECT_LT(lay_out(many_words).size(), (size_t)(INTRO_TEXT::MAX_FILE_BYTES / 3 / 26 + 2));
 }
 
-// The story the game ships: plain ASCII that loses nothing to the layout,
-// and no word too wide for either screen in the menu font that shows it.
-TEST(IntroText, ShippedStoryFitsBothScreens) {
+// The story the game ships is plain ASCII that loses nothing to the layout,
+// broken into lines by hand so that it reads the same on both screens: in
+// the menu font of either resolution no line of the file needs wrapping.
+TEST(IntroText, ShippedStoryKeepsItsLinesOnBothScreens) {
     use_allegro_memory();
     const auto bytes = read_bytes(data_path("story.txt"));
     ASSERT_FALSE(bytes.empty());
-    for (unsigned char c : bytes) ASSERT_TRUE(c == '\n' || (c >= 32 && c < 127)) << (int)c;
+    Lines file_lines(1, " ");
+    for (unsigned char c : bytes) {
+        ASSERT_TRUE(c == '\n' || (c >= 32 && c < 127)) << (int)c;
+        if (c == '\n') {
+            file_lines.back() += ' ';
+            file_lines.push_back(" ");
+        } else {
+            file_lines.back() += (char)c;
+        }
+    }
 
     for (bool lores : {false, true}) {
         lores ? globals.go_lores() : globals.go_hires();
         DATAFILE* fonts_file = load_datafile(data_path(globals.font_file).c_str());
         FONT* menu_font = fonts_file ? (FONT*)fonts_file[1].dat : font;
-        INTRO_TEXT story(data_path("story.txt").c_str(), menu_font);
-        Lines lines = lines_of(story);
-        EXPECT_GE(lines.size(), 20u);
+        Lines lines = lines_of(INTRO_TEXT(data_path("story.txt").c_str(), menu_font));
+        EXPECT_EQ(lines, file_lines) << (lores ? "320" : "640");
         for (const auto& line : lines) EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w) << line;
         if (fonts_file) unload_datafile(fonts_file);
     }

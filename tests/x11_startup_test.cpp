@@ -22,17 +22,11 @@ TEST(Startup, MissingPicturesOrFontsEndTheProgram) {
     const Case cases[] = {
         {"no data at all", {"-w"}, {}, false, {"fonts.dat", "sprites.dat"}, {}},
         {"no data in low resolution", {"-w", "-l"}, {}, false, {"fonts05.dat", "sprites05.dat"}, {"fonts.dat"}},
-        {"no fonts", {"-w"}, {"sprites.dat"}, false, {"fonts.dat"}, {"sprites.dat"}},
-        {"no sprites", {"-w"}, {"fonts.dat"}, false, {"sprites.dat"}, {"fonts.dat"}},
+        {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, false, {"fonts.dat"}, {"sprites.dat"}},
+        {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, false, {"sprites.dat"}, {"fonts.dat"}},
         {"sprites without a palette", {"-w"}, {"fonts.dat"}, true, {"sprites.dat", "palette"}, {"fonts.dat"}},
     };
     for (const auto& c : cases) {
-        bool data_built = true;
-        for (const auto& f : c.real_files) data_built = data_built && access(data_path(f).c_str(), R_OK) == 0;
-        if (!data_built) {
-            printf("%s: skipped, the data files are not built yet\n", c.what);
-            continue;
-        }
         TEMP_DIR dir;
         for (const auto& f : c.real_files) ASSERT_EQ(symlink(data_path(f).c_str(), f.c_str()), 0) << f;
         if (c.sprites_without_palette) DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat");

@@ -111,8 +111,6 @@ std::vector<unsigned char> default_hof_bytes() {
 }
 
 TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
-    for (const char* f : {"sprites.dat", "fonts.dat"})
-        if (access(data_path(f).c_str(), R_OK) != 0) GTEST_SKIP() << f << " is not built yet";
     const std::vector<unsigned char> hof_bytes = default_hof_bytes();
     TEMP_DIR dir;
     link_data();
@@ -121,7 +119,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
-        usleep(500 * 1000);
+        game.end_intro();
         SHOT first;
         MENU_GEOMETRY at{pulsing_row(game, &first)};
         game.shot(shots + "xdo_main_menu.png");
@@ -175,7 +173,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
-        usleep(500 * 1000);
+        game.end_intro();
         EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
         game.keys("Down Down Down Return Return");
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");

@@ -101,6 +101,7 @@ void APP::build_main_menu() {
 }
 
 void APP::run() {
+    intro_sequence();
     // Keys pressed before the menu appears do not choose anything in it.
     while (keypressed()) readkey();
     for (;;) {

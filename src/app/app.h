@@ -39,8 +39,11 @@ public:
     // when the screen cannot be opened or the sprite datafile, its palette or
     // the font datafile cannot be loaded; nothing is saved then.
     bool init();
-    // The main menu loop, until "Exit" is confirmed.
+    // The intro, then the main menu loop, until "Exit" is confirmed.
     void run();
+    // The title fading in over the story rising behind it, until any key;
+    // that key is discarded. Ends on a cleared screen in the game palette.
+    void intro_sequence();
     // Undoes init and saves the hall of fame and the player settings; a save
     // that fails is reported on stderr and leaves the previous file.
     void shutdown();

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "app/app.h"
 #include "app/globals.h"
+#include "display/fonts.h"
+#include "display/scrsys.h"
 #include "display/outl_text.h"
 #include "frontend/intro_text.h"
 
@@ -58,4 +61,40 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
         outl_textout(bmp, story_font, text ? text : "", globals.scr_w / 2, y, 0, c.text, c.outline);
     }
     draw_intro_title(bmp, title_font);
+}
+
+void APP::intro_sequence() {
+    const RGB* target_palette = palette ? palette : default_palette;
+    clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
+    set_palette(black_palette);
+
+    FONT* title_font = fonts ? fonts->get_font(3) : font;
+    FONT* story_font = fonts ? fonts->get_font(1) : font;
+    INTRO_TEXT* story = new INTRO_TEXT("story.txt", story_font);
+
+    draw_intro_title(SCRSYS::frame_target(), title_font);
+    SCRSYS::show_frame();
+    fade_in(target_palette, 2);
+
+    // The story rises one pixel every second frame from just below the
+    // bottom edge; the first frame does not move it.
+    int scroll = -globals.scr_h;
+    for (bool second_frame = false;; second_frame = !second_frame) {
+        if (second_frame) scroll++;
+        draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
+        vsync();
+        SCRSYS::show_frame();
+        if (keypressed()) break;
+    }
+
+    delete story;
+    // The key that ended the intro is not meant for the main menu.
+    clear_keybuf();
+    fade_out(2);
+    // Twice, so that both pages of a page-flipping screen end up cleared.
+    for (int i = 0; i < 2; i++) {
+        clear_bitmap(SCRSYS::frame_target());
+        SCRSYS::show_frame();
+    }
+    set_palette(target_palette);
 }

@@ -110,6 +110,13 @@ public:
         return true;
     }
 
+    // Ends the intro with a key and waits until it has faded out. The key
+    // must not reach the main menu: pass one that would show there.
+    void end_intro(const std::string& key = "Down") {
+        keys(key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+
     // Real X key events, e.g. "Down Down Return".
     void keys(const std::string& names) {
         shell_output("xdotool key --delay 60 " + names);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const float PI = 3.14159265f;
-
 // Every pixel of a bitmap of the description size w x h at `scale`, with
 // the description point at the pixel's centre.
 template <class F>

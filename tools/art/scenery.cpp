@@ -9,7 +9,6 @@
 
 namespace {
 
-const float PI = 3.14159265f;
 const float WIDE = 1280;  // description width of the level backgrounds
 
 BITMAP* new_picture(float w, float h, float scale) {
@@ -28,10 +27,7 @@ float sphere_light(V2 p, V2 c, float r) {
 }
 
 // Horizontal distance from x to c on a picture that repeats every WIDE.
-float wrapped(float x, float c) {
-    float d = std::fmod(x - c + WIDE * 1.5f, WIDE) - WIDE / 2;
-    return d;
-}
+float wrapped(float x, float c) { return std::fmod(x - c + WIDE * 1.5f, WIDE) - WIDE / 2; }
 
 // A mountain range: peaks placed round the picture's width, each falling
 // away in straight slopes, roughened by noise; it repeats every WIDE.
@@ -115,7 +111,8 @@ BITMAP* draw_mountains(float scale) {
 }
 
 BITMAP* draw_alien_city(float scale) {
-    // Crystal spires and domed towers with lit windows below a crescent moon.
+    // Crystal spires and domed towers with lit windows, neon bands and masts
+    // below a crescent moon.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
     DICE dice(51);
     struct SPIRE {
@@ -137,7 +134,7 @@ BITMAP* draw_alien_city(float scale) {
             float lit = sphere_light(p, moon, 80);
             if (lit >= 0) {
                 float crescent = std::hypot(p.x - moon.x - 30, p.y - moon.y + 10) < 78 ? 0 : 1;
-                float b = 1 + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.6f + crescent);
+                float b = 0.7f + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.5f + crescent);
                 c = dithered(VIOLET, b, x, y);
             }
             for (const SPIRE& s : spires) {
@@ -153,6 +150,11 @@ BITMAP* draw_alien_city(float scale) {
             if (p.y > 430) c = dithered(DEEP_BLUE, 2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
             for (const TOWER& t : towers) {
                 float dx = wrapped(p.x, t.x);
+                float mast = 30 + (t.seed >> 26);
+                bool has_mast = t.seed & 1;
+                if (has_mast && std::fabs(dx) < 1.3f && p.y > t.top - t.half * 0.8f - mast && p.y < t.top)
+                    c = dithered(GREY, dx < 0 ? 6 : 3.5f, x, y);
+                if (has_mast && std::hypot(dx, p.y - (t.top - t.half * 0.8f - mast)) < 2.2f) c = shade(RED, 11);
                 if (std::fabs(dx) > t.half) continue;
                 float dome = t.top - std::sqrt(std::max(0.0f, t.half * t.half - dx * dx)) * 0.8f;
                 if (p.y < dome) continue;
@@ -160,8 +162,10 @@ BITMAP* draw_alien_city(float scale) {
                 float b = 3.2f - across * 1.8f - (p.y - t.top) / 140;
                 if (p.y < t.top + 2 && p.y > dome) b = 2 + (1 - across) * 2.5f;
                 c = dithered(STEEL, std::max(b, 0.6f), x, y);
+                float band = p.y - t.top - 10;
+                if (band > 0 && band < 3.5f) c = dithered(MAGENTA, 11 - across * 3, x, y);
                 int col = (int)std::floor((dx + t.half) / 6), row = (int)std::floor((p.y - t.top) / 9);
-                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 8 &&
+                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 17 &&
                               std::fabs(dx) < t.half - 3;
                 uint32_t h = (t.seed ^ (uint32_t)(col * 73856093) ^ (uint32_t)(row * 19349663)) * 2654435761u;
                 if (window && (h >> 28) < 5) c = shade((h >> 27) & 1 ? MAGENTA : YELLOW, 11 + (int)((h >> 24) & 3));
@@ -172,11 +176,12 @@ BITMAP* draw_alien_city(float scale) {
 }
 
 BITMAP* draw_menu_background(float scale) {
-    // Deep space over the rim of a blue-green world; the middle stays quiet
+    // Deep space with a blue-green world in the corner; the middle stays
+    // quiet for the menu text.
     // for the menu text.
     BITMAP* bmp = new_picture(640, 480, scale);
-    V2 world{320, 1060};
-    const float wr = 660;
+    V2 world{-30, 610};
+    const float wr = 290;
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
@@ -189,18 +194,17 @@ BITMAP* draw_menu_background(float scale) {
             if (mix > dither_at(x, y)) c = dithered(VIOLET, (1 + std::max(0.0f, veil) * 8) * quiet, x + 1, y);
             float d = std::hypot(p.x - world.x, p.y - world.y);
             if (d < wr) {
-                float lit = sphere_light(p, world, wr * 1.15f);
+                float lit = sphere_light(p, world, wr * 1.02f);
                 float land = fractal_noise(p.x / 40, p.y / 14, 0, 5, 63);
                 float cloud_top = fractal_noise(p.x / 22 + 3, p.y / 7, 0, 4, 64);
-                float night = std::clamp((p.x - 380) / 260, 0.0f, 1.0f);
-                float b = (1 + lit * 10 + land * 2) * (1 - 0.6f * night);
+                float b = 1 + lit * 11 + land * 2;
                 c = dithered(land > 0.1f ? GREEN : TEAL, b, x, y);
                 if (cloud_top > 0.25f) c = dithered(ICE, b + 1 + (cloud_top - 0.25f) * 6, x, y);
                 float limb = wr - d;
-                if (limb < 8) c = dithered(TEAL, (5 + (1 - limb / 8) * 9) * (1 - 0.5f * night), x, y);
+                if (limb < 8) c = dithered(TEAL, (3 + (1 - limb / 8) * 6) * (0.6f + lit), x, y);
             } else if (d < wr + 16) {
                 float glow = 1 - (d - wr) / 16;
-                float side = std::clamp(0.5f - (p.x - world.x) / wr, 0.2f, 1.0f);
+                float side = std::clamp(0.2f + 0.9f * (world.y - p.y) / wr, 0.2f, 1.0f);
                 if (glow * side * 1.2f > dither_at(x, y) * 0.6f) c = dithered(TEAL, 2 + glow * 11 * side, x, y);
             }
             putpixel(bmp, x, y, c);
@@ -225,7 +229,7 @@ BITMAP* draw_menu_background(float scale) {
     PICTURE ship(140, 70);
     add_ship(ship, {0, 0}, 2.5f);
     BITMAP* s = ship.render(scale);
-    draw_sprite(bmp, s, (int)(36 * scale), (int)(318 * scale));
+    draw_sprite(bmp, s, (int)(446 * scale), (int)(356 * scale));
     destroy_bitmap(s);
     return bmp;
 }

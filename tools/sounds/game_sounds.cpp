@@ -21,12 +21,20 @@ WAVE blast(float seconds, float bright_hz, float dull_hz, float thump_hz, uint32
         float pop = noise.white() > 0.985f ? noise.white() : 0.0f;
         float pops = crackle.band(pop, 2500.0f, 1.5f) * hit(t, 0.0f, seconds * 0.2f) * 3.0f;
         float thud = thump.sine(thump_hz * (0.45f + 0.55f * std::exp(-t / 0.07f))) * hit(t, 0.002f, 0.11f);
-        w[i] = rumble + pops + 0.9f * thud;
+        // The last quarter fades out, so echoes and later blasts take over
+        // from a tail that has died away rather than stopped.
+        float end = std::fmin(1.0f, (seconds - t) / (seconds * 0.25f));
+        w[i] = (rumble + pops) * end + 0.9f * thud;
     }
     return w;
 }
 
-WAVE enemy_explosion() { return blast(0.75f, 6500.0f, 260.0f, 120.0f, 101); }
+WAVE enemy_explosion() {
+    WAVE w = blast(0.75f, 6500.0f, 260.0f, 120.0f, 101);
+    saturate(w, 1.5f);
+    echo(w, 0.07f, 0.3f, 2500.0f, 0.25f);
+    return w;
+}
 
 // Several blasts one after another over a long low rumble: the boss comes
 // apart piece by piece.
@@ -43,6 +51,8 @@ WAVE boss_explosion() {
         float t = time_of((int)i);
         w[i] += 1.6f * deep.low(noise.white(), 110.0f, 0.8f) * hit(t, 0.25f, 0.9f);
     }
+    saturate(w, 2.0f);
+    echo(w, 0.11f, 0.35f, 1800.0f, 0.5f);
     return w;
 }
 
@@ -61,6 +71,7 @@ WAVE frap_ray_shot() {
         float sizzle = fizz.band(noise.white(), hz * 2.0f, 2.0f);
         w[i] = (0.8f * body + 0.6f * sizzle) * hit(t, 0.002f, 0.07f);
     }
+    echo(w, 0.06f, 0.25f, 3000.0f, 0.15f);
     return w;
 }
 
@@ -109,6 +120,8 @@ WAVE ship_explosion() {
         float hz = 60.0f + 840.0f * std::exp(-t / 0.35f);
         w[i] += 0.35f * dull.low(fall.pulse(hz, 0.5f), 1400.0f) * hit(t, 0.01f, 0.45f);
     }
+    saturate(w, 1.8f);
+    echo(w, 0.09f, 0.35f, 2000.0f, 0.5f);
     return w;
 }
 
@@ -135,6 +148,7 @@ WAVE ship_appearing() {
         float cutoff = 800.0f + 5000.0f * std::min(1.0f, t / 0.6f);
         w[i] += 0.2f * shimmer.band(noise.white(), cutoff, 4.0f) * gate(t, 0.0f, 0.9f, 0.35f);
     }
+    echo(w, 0.08f, 0.35f, 4000.0f, 0.3f);
     return w;
 }
 
@@ -159,6 +173,7 @@ WAVE wall_shot_away() {
             grain[i] = grit.band(noise.white(), hz, 3.0f) * hit(time_of((int)i), 0.001f, 0.006f);
         mix(w, grain, at, 0.9f * (1.0f - at / 0.45f));
     }
+    echo(w, 0.05f, 0.25f, 2500.0f, 0.15f);
     return w;
 }
 
@@ -173,8 +188,8 @@ std::vector<GAME_SOUND> make_game_sounds() {
         float peak;
     };
     const RECIPE recipes[] = {
-        {"SND_ENEMY_EXPLOSION", enemy_explosion, 0.85f}, {"SND_BOSS_EXPLOSION", boss_explosion, 0.90f},
-        {"SND_FRAP_RAY", frap_ray_shot, 0.45f},          {"SND_GUN", gun_shot, 0.35f},
+        {"SND_ENEMY_EXPLOSION", enemy_explosion, 0.70f}, {"SND_BOSS_EXPLOSION", boss_explosion, 0.90f},
+        {"SND_FRAP_RAY", frap_ray_shot, 0.45f},          {"SND_GUN", gun_shot, 0.42f},
         {"SND_MAG_RAY", mag_ray_shot, 0.50f},            {"SND_SHIP_EXPLOSION", ship_explosion, 0.90f},
         {"SND_SHIP_APPEARING", ship_appearing, 0.50f},   {"SND_WALL_DESTROYED", wall_shot_away, 0.60f},
     };

@@ -61,16 +61,42 @@ float peak_of(const WAVE& w) {
     return p;
 }
 
+namespace {
+
+// Ramps the first `in` and the last `out` seconds from and to silence.
+void fade_ends(WAVE& w, float in, float out) {
+    size_t fade_in = std::min(w.size(), (size_t)samples(in));
+    for (size_t i = 0; i < fade_in; i++) w[i] *= (float)i / (float)fade_in;
+    size_t fade_out = std::min(w.size(), (size_t)samples(out));
+    for (size_t i = 0; i < fade_out; i++) w[w.size() - 1 - i] *= (float)i / (float)fade_out;
+}
+
+}  // namespace
+
+void echo(WAVE& w, float delay, float feedback, float damp_hz, float tail) {
+    // The sound itself ends softly before its echoes carry on, or the cut
+    // would click.
+    fade_ends(w, 0.0f, 0.03f);
+    size_t d = (size_t)samples(delay);
+    w.resize(w.size() + (size_t)samples(tail), 0.0f);
+    FILTER damp;
+    for (size_t i = d; i < w.size(); i++) w[i] += feedback * damp.low(w[i - d], damp_hz);
+}
+
+void saturate(WAVE& w, float drive) {
+    float p = peak_of(w);
+    if (p <= 0) return;
+    float top = std::tanh(drive);
+    for (float& x : w) x = std::tanh(drive * x / p) / top * p;
+}
+
 void finish(WAVE& w, float peak) {
     // A gentle high-pass at 20 Hz takes out the offset that lopsided noise
     // and thumps leave behind.
     FILTER dc;
     for (float& x : w) x = dc.high(x, 20.0f);
     // A sound begins within 2 ms and ends within 10 ms: no click at either end.
-    size_t fade_in = std::min(w.size(), (size_t)samples(0.002f));
-    for (size_t i = 0; i < fade_in; i++) w[i] *= (float)i / (float)fade_in;
-    size_t fade_out = std::min(w.size(), (size_t)samples(0.01f));
-    for (size_t i = 0; i < fade_out; i++) w[w.size() - 1 - i] *= (float)i / (float)fade_out;
+    fade_ends(w, 0.002f, 0.01f);
     float p = peak_of(w);
     if (p > 0)
         for (float& x : w) x *= peak / p;

@@ -65,6 +65,15 @@ float gate(float t, float start, float end, float ramp);
 // Adds `w` times `gain` into `into` from `at` seconds on, growing it as needed.
 void mix(WAVE& into, const WAVE& w, float at, float gain);
 
+// Adds echoes of the wave `delay` seconds apart, each `feedback` times the
+// one before and duller (low-passed at `damp_hz`), and `tail` seconds of
+// room for them after the end: a sense of space around a blast.
+void echo(WAVE& w, float delay, float feedback, float damp_hz, float tail);
+
+// Soft saturation: loud parts are rounded off so the body of a sound comes
+// up against its peaks, as a punchier blast. `drive` 1 is gentle, 4 strong.
+void saturate(WAVE& w, float drive);
+
 // Removes any DC offset, fades the first and last milliseconds in and out and
 // scales the wave so its loudest sample reaches `peak` (of full scale 1).
 void finish(WAVE& w, float peak);
