@@ -22,15 +22,16 @@ BITMAP* paint_pixels(float w, float h, float scale, F colour_at) {
 
 }  // namespace
 
+// Bullets test the walls with their box, so their pictures fit them tightly.
 BITMAP* draw_player_bullet(float scale) {
-    PICTURE pic(18, 10);
-    pic.glow(capsule({3, 5}, {15, 5}, 0.6f, 1.6f), YELLOW, 2.2f, 15, 7);
+    PICTURE pic(16, 6);
+    pic.glow(capsule({3, 3}, {12, 3}, 0.6f, 1.5f), YELLOW, 1.6f, 15, 8);
     return pic.render(scale);
 }
 
 BITMAP* draw_enemy_bullet(float scale) {
-    PICTURE pic(12, 12);
-    pic.glow(circle({6, 6}, 2.4f), RED, 3, 15, 7);
+    PICTURE pic(10, 10);
+    pic.glow(circle({5, 5}, 2.4f), RED, 2.4f, 15, 7);
     return pic.render(scale);
 }
 
