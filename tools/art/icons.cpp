@@ -7,22 +7,11 @@
 
 namespace {
 
-const float PI = 3.14159265f;
-
-MATERIAL mat(int ramp, float dark, float bright, float gloss = 0.7f) {
-    MATERIAL m;
-    m.ramp = ramp;
-    m.dark = dark;
-    m.bright = bright;
-    m.gloss = gloss;
-    return m;
-}
-
 // The badge: a rounded plate with chamfered edges in the power-up's colour.
 PICTURE badge(int ramp) {
     PICTURE pic(32, 32);
-    pic.part(box({1.5f, 1.5f}, {30.5f, 30.5f}, 7), mat(ramp, 2, 12), BEVEL, 3);
-    pic.part(box({5, 5}, {27, 27}, 4.5f), mat(ramp, 1, 6, 0.2f), BEVEL, 1.5f, false);
+    pic.part(box({1.5f, 1.5f}, {30.5f, 30.5f}, 7), material(ramp, 2, 12), BEVEL, 3);
+    pic.part(box({5, 5}, {27, 27}, 4.5f), material(ramp, 1, 6, 0.2f), BEVEL, 1.5f, false);
     return pic;
 }
 
@@ -43,9 +32,9 @@ BITMAP* draw_marker(float scale) {
     PICTURE pic(32, 32);
     std::vector<V2> hex;
     for (int k = 0; k < 6; k++) hex.push_back({16 + 13.5f * std::cos(k * PI / 3), 16 + 13.5f * std::sin(k * PI / 3)});
-    pic.part(polygon(hex), mat(STEEL, 2, 12, 0.5f), BEVEL, 3);
-    for (int k = 0; k < 6; k++) pic.part(circle({16 + 9.5f * std::cos(k * PI / 3 + PI / 6), 16 + 9.5f * std::sin(k * PI / 3 + PI / 6)}, 1.4f), mat(GREY, 4, 14), DOME, 1.4f);
-    pic.part(circle({16, 16}, 5.5f), mat(GREY, 1, 6), DOME, 2);
+    pic.part(polygon(hex), material(STEEL, 2, 12, 0.5f), BEVEL, 3);
+    for (int k = 0; k < 6; k++) pic.part(circle({16 + 9.5f * std::cos(k * PI / 3 + PI / 6), 16 + 9.5f * std::sin(k * PI / 3 + PI / 6)}, 1.4f), material(GREY, 4, 14), DOME, 1.4f);
+    pic.part(circle({16, 16}, 5.5f), material(GREY, 1, 6), DOME, 2);
     pic.glow(circle({16, 16}, 3.2f), GREEN, 2, 15, 8);
     return pic.render(scale);
 }
@@ -56,16 +45,16 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         PICTURE pic = badge(VIOLET);
         SHAPE bolt = polygon({{19, 4}, {9, 17.5f}, {15, 17.5f}, {12, 28}, {23.5f, 13.5f}, {17.5f, 13.5f}, {22.5f, 4}});
         pic.glow(grown(bolt, -0.5f), GREEN, 2.5f, 15, 8);
-        pic.part(bolt, mat(GREEN, 6, 15, 1.0f), BEVEL, 1.5f);
+        pic.part(bolt, material(GREEN, 6, 15, 1.0f), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case GUN_UP: {
         PICTURE pic = badge(VIOLET);
         for (float y : {9.5f, 16.0f, 22.5f}) {
             float x0 = y == 16 ? 6 : 8;
-            pic.part(box({x0, y - 2.6f}, {x0 + 11, y + 2.6f}, 0.5f), mat(YELLOW, 4, 14, 0.9f), DOME, 2.5f);
+            pic.part(box({x0, y - 2.6f}, {x0 + 11, y + 2.6f}, 0.5f), material(YELLOW, 4, 14, 0.9f), DOME, 2.5f);
             pic.part(polygon({{x0 + 11, y - 2.6f}, {x0 + 15, y - 2.2f}, {x0 + 18.5f, y}, {x0 + 15, y + 2.2f}, {x0 + 11, y + 2.6f}}),
-                     mat(ORANGE, 4, 14, 0.9f), DOME, 2.5f);
+                     material(ORANGE, 4, 14, 0.9f), DOME, 2.5f);
         }
         return pic.render(scale);
     }
@@ -73,47 +62,47 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         PICTURE pic = badge(DEEP_BLUE);
         pic.glow(ring({16, 16}, 10.5f, 1.5f), ICE, 2, 15, 8);
         SHAPE s = star({16, 16.5f}, 8.5f, 3.6f, 5, 0);
-        pic.part(s, mat(YELLOW, 6, 15, 1.0f), BEVEL, 2);
+        pic.part(s, material(YELLOW, 6, 15, 1.0f), BEVEL, 2);
         return pic.render(scale);
     }
     case LASER_BEAM: {
         PICTURE pic = badge(VIOLET);
-        pic.part(box({10, 13}, {27.5f, 19}, 1), mat(RED, 7, 12, 0.3f), FLAT, 1, false);
+        pic.part(box({10, 13}, {27.5f, 19}, 1), material(RED, 7, 12, 0.3f), FLAT, 1, false);
         pic.glow(box({10, 15.2f}, {27.5f, 16.8f}), RED, 1, 15, 13);
-        pic.part(box({4.5f, 11}, {11, 21}, 1), mat(GREY, 3, 13), BEVEL, 1.5f);
+        pic.part(box({4.5f, 11}, {11, 21}, 1), material(GREY, 3, 13), BEVEL, 1.5f);
         pic.glow(star({12, 16}, 6, 1.5f, 4, PI / 4), RED, 1, 15, 11);
         return pic.render(scale);
     }
     case EXTRA_LIFE: {
         PICTURE pic = badge(AMBER);
         add_ship(pic, {1.5f, 3.5f}, 0.52f);
-        pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)), mat(GREEN, 6, 15), BEVEL, 1.5f);
+        pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)), material(GREEN, 6, 15), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case MAG_RAY: {
         PICTURE pic = badge(VIOLET);
         SHAPE horseshoe = unite(cut(ring({16, 18}, 7.5f, 6), box({0, 0}, {32, 18})), unite(box({5.5f, 11}, {11.5f, 18}), box({20.5f, 11}, {26.5f, 18})));
-        pic.part(horseshoe, mat(RED, 3, 13, 0.9f), DOME, 3);
-        pic.part(box({5.5f, 7}, {11.5f, 12}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
-        pic.part(box({20.5f, 7}, {26.5f, 12}), mat(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
+        pic.part(horseshoe, material(RED, 3, 13, 0.9f), DOME, 3);
+        pic.part(box({5.5f, 7}, {11.5f, 12}), material(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
+        pic.part(box({20.5f, 7}, {26.5f, 12}), material(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
         for (float r : {2.5f, 5.0f}) pic.glow(intersect(ring({16, 9.5f}, r, 0.9f), box({0, 0}, {32, 9.5f})), CYAN, 1, 15, 9);
         return pic.render(scale);
     }
     case SHIELD_UP: {
         PICTURE pic = badge(TEAL);
         SHAPE shield = intersect(polygon({{7, 5}, {25, 5}, {25, 15}, {16, 28.5f}, {7, 15}}), circle({16, 6}, 22.5f));
-        pic.part(shield, mat(ICE, 4, 14, 1.0f), BEVEL, 2.5f);
-        pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), mat(TEAL, 4, 13), BEVEL, 1.2f);
+        pic.part(shield, material(ICE, 4, 14, 1.0f), BEVEL, 2.5f);
+        pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), material(TEAL, 4, 13), BEVEL, 1.2f);
         return pic.render(scale);
     }
     case JET_UP: {
         PICTURE pic = badge(YELLOW);
-        for (float x : {7.0f, 15.0f}) pic.part(polygon({{x, 7}, {x + 5, 7}, {x + 12, 16}, {x + 5, 25}, {x, 25}, {x + 7, 16}}), mat(FIRE, 5, 14), BEVEL, 1.5f);
+        for (float x : {7.0f, 15.0f}) pic.part(polygon({{x, 7}, {x + 5, 7}, {x + 12, 16}, {x + 5, 25}, {x, 25}, {x + 7, 16}}), material(FIRE, 5, 14), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case PASS_WALLS: {
         PICTURE pic = badge(GREY);
-        MATERIAL brick = mat(RUST, 3, 11, 0.3f);
+        MATERIAL brick = material(RUST, 3, 11, 0.3f);
         brick.pattern = [](V2 p) {
             int row = (int)std::floor(p.y / 5);
             float x = p.x + (row % 2) * 3;

@@ -21,6 +21,15 @@ struct MATERIAL {
     std::function<float(V2)> pattern = nullptr;  // extra brightness steps at a point
 };
 
+inline MATERIAL material(int ramp, float dark, float bright, float gloss = 0.6f) {
+    MATERIAL m;
+    m.ramp = ramp;
+    m.dark = dark;
+    m.bright = bright;
+    m.gloss = gloss;
+    return m;
+}
+
 // A sprite described as stacked shaded parts (later parts on top) and
 // glowing shapes, lit from the upper left. The description is in the units
 // of the 640x480 art; `render` draws it at any scale, so the 320x240 art is

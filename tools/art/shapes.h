@@ -7,6 +7,8 @@
 // Shapes are signed distance functions in the art's description units (the
 // pixels of the 640x480 sprites): negative inside, positive outside. Sprites
 // are described once with them and drawn at any scale.
+const float PI = 3.14159265f;
+
 struct V2 {
     float x, y;
 };

@@ -13,10 +13,14 @@ GLYPH_RENDERER::GLYPH_RENDERER(const GLYPH_STYLE& s) : style(s) {
         return;
     }
     FT_Set_Pixel_Sizes(face, 0, (FT_UInt)style.pixel_size);
-    int descent = 0;
-    for (unsigned long c : {'g', 'j', 'p', 'q', 'y', ',', ';'}) descent = std::max(descent, ink_descent(c));
+    // The line reaches from the top of the tallest ascenders and accented
+    // capitals (Å É Ö Ú) down to the deepest common descender.
+    const unsigned long tallest[] = {'d', 'l', 0xC5, 0xC9, 0xD6, 0xDA};
+    const unsigned long deepest[] = {'g', 'j', 'p', 'q', 'y', ',', ';'};
     baseline = 0;
-    for (unsigned long c : {0x64ul, 0x6Cul, 0xC5ul, 0xC9ul, 0xD6ul, 0xDAul}) baseline = std::max(baseline, ink_ascent(c));
+    for (unsigned long c : tallest) baseline = std::max(baseline, ink_ascent(c));
+    int descent = 0;
+    for (unsigned long c : deepest) descent = std::max(descent, ink_descent(c));
     line_height = baseline + descent;
 }
 

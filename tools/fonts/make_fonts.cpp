@@ -54,6 +54,13 @@ const FONT_RECIPE lores_fonts[4] = {
     {"FONT_LARGE", DISPLAY_FACE, 20, 112, 1, true, true, 1},
 };
 
+int first_ink_row(const GLYPH_CELL& cell) {
+    for (int y = 0; y < cell.h; y++)
+        for (int x = 0; x < cell.w; x++)
+            if (cell.at(x, y)) return y;
+    return 0;
+}
+
 bool build(const FONT_RECIPE (&recipes)[4], const std::string faces[3], const std::string& out_file) {
     DATAFILE_WRITER out;
     for (const FONT_RECIPE& r : recipes) {
@@ -66,12 +73,8 @@ bool build(const FONT_RECIPE (&recipes)[4], const std::string faces[3], const st
         }
         if (r.colour) {
             // The gradient runs from the top of the capitals to the baseline.
-            GLYPH_CELL capital = renderer.render('H');
-            int top = capital.h;
-            for (int y = capital.h - 1; y >= 0; y--)
-                for (int x = 0; x < capital.w; x++)
-                    if (capital.at(x, y)) top = y;
-            SHADING shading{large_ramp, large_ramp * 16, top, pad + renderer.get_baseline()};
+            SHADING shading{large_ramp, large_ramp * 16, first_ink_row(renderer.render('H')),
+                            pad + renderer.get_baseline()};
             out.add_object(r.name, DAT_FONT, colour_font(renderer, characters, shading, pad).get());
         } else {
             out.add_object(r.name, DAT_FONT, mono_font(renderer, characters).get());
