@@ -1,6 +1,6 @@
-// Any bytes as an enemy's program file: loaded as the game loads it, then run
-// for a few hundred ticks at the game's instruction budget. Nothing a file
-// holds may crash, hang or reach outside the machine.
+// Any bytes as a scripted enemy's program file: loaded by the enemy, which
+// then ticks a few hundred times at the game's instruction budget. Nothing a
+// file holds may crash, hang or reach outside the machine.
 #include <allegro.h>
 
 #include <cerrno>
@@ -10,8 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "actors/enemyvm.h"
-#include "app/globals.h"
+#include "actors/aiactor.h"
 
 static std::string program_file;
 
@@ -31,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fwrite(data, 1, size, f);
     fclose(f);
 
-    ENEMYVM vm(nullptr);
-    vm.load_program_file(program_file.c_str());
-    for (int tick = 0; tick < 300; ++tick) vm.tick(nullptr, globals.vm_speed / 60);
+    AIACTOR enemy;
+    enemy.load_ai(program_file.c_str());
+    for (int tick = 0; tick < 300; ++tick) enemy.tick(nullptr);
     return 0;
 }

@@ -3,28 +3,96 @@
 #include "actors/actor.h"
 #include "actors/ship.h"
 #include "app/globals.h"
+#include "display/spritesys.h"
+#include "level/bgpainter.h"
 #include "level/level.h"
 #include "level/tile.h"
+#include "level/tile_painter.h"
+
+#include <cstdlib>
+
+const LEVELDEF leveldef[] = {
+    {"levels/startlevel.pcx", 51, 11}, // the lead-in: only its last column is seen
+    {"levels/level00.pcx", 51, 11},
+    {"levels/level01.pcx", -1, 230},
+    {"levels/level02.pcx", -1, 230},
+    {"levels/level03.pcx", -1, 230},
+    {"levels/level04.pcx", 0, 213},
+    {"levels/level05.pcx", 0, 213},
+    {nullptr, -1, 0},
+};
+
+namespace {
+const int GAME_PALETTE = 45;
+}
+
+int game_rand() { return rand() & GAME_RAND_MAX; }
+
+RGB* get_game_palette() {
+    if (GAME_PALETTE < spritesys.count && spritesys.data[GAME_PALETTE].type == DAT_PALETTE)
+        return spritesys.get_pal(GAME_PALETTE);
+    return default_palette;
+}
 
 GAME::GAME()
     : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1),
       banner_time(0), banner(nullptr), prev_level(nullptr), level(nullptr), done(false),
       ship(nullptr), cheat_word1("BRAVOCUSTARD"), cheat_word2("MOONWALK"), cheat_keys(false),
       colorize(false), cheated(false), fade_dir(1), fade_pos(0), paused(false), tick_count(0),
-      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0} {}
+      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0} {
+    // The first call makes the lead-in level current, the second makes it
+    // the previous level of the first real one.
+    kill_boss();
+    kill_boss();
+    scroll_col = 0; // the first level starts on screen, without the lead-in
+    create_player();
+}
 
 GAME::~GAME() {
     delete prev_level;
     delete level;
+    delete_actors();
+    if (banner) destroy_bitmap(banner);
+}
+
+void GAME::delete_actors() {
     for (ACTOR* a : actors) delete a;
     actors.clear();
-    if (banner) destroy_bitmap(banner);
+    ship = nullptr;
 }
 
 void GAME::create_player() {
     ship = new SHIP(player.control, player.lives);
     actors.push_back(ship);
     play_game_sample(6, 127, 1000);
+}
+
+LEVEL* GAME::load_level(int nr) {
+    if (nr < 0) return nullptr;
+    const LEVELDEF& row = leveldef[nr];
+    if (!row.file) {
+        done = true;
+        return nullptr;
+    }
+    LEVEL* l = new LEVEL();
+    l->load_tile_data(row.file); // an image that cannot be read leaves it empty
+    BITMAP* picture = row.background >= 0 ? spritesys.get_sprite(row.background) : nullptr;
+    if (picture && spritesys.data[row.background].type == DAT_BITMAP)
+        l->set_bgpainter(new BITMAP_BGPAINTER(picture));
+    l->set_tile_painter(new TILE_PAINTER(row.tile_color));
+    return l;
+}
+
+void GAME::restart_level() {
+    delete level;
+    level = load_level(level_nr);
+    // Column 0 enters at the right edge with the next column step; until
+    // then the screen shows the previous level's last column.
+    scroll_col = -(globals.scr_tiles_w + 1);
+    scroll_x = scroll_fine + scroll_col * globals.tile_size;
+    banner_time = BANNER_TICKS;
+    if (banner) destroy_bitmap(banner);
+    banner = nullptr;
 }
 
 // Columns left of the level read the previous level's last column.

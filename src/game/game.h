@@ -22,6 +22,7 @@ using ACTOR_LIST = std::list<ACTOR*>;
 // get_scr_tile, add_actor, scroll_x and ship.
 class GAME {
 public:
+    static constexpr int BANNER_TICKS = 120; // how long "Level %i" shows
     int scroll_total;
     int scroll_x; // level x in pixels of the screen's left edge
     int scroll_fine;
@@ -55,6 +56,12 @@ public:
     GAME& operator=(const GAME&) = delete;
 
     void create_player();
+    // The level of row nr of the level set; null for a negative nr and for
+    // the row that ends the set (which also makes the game done).
+    LEVEL* load_level(int nr);
+    // Reads the current level afresh from its image and puts its column 0
+    // just past the right edge of the screen.
+    void restart_level();
 
     // Tiles by level column and row; negative columns read the previous
     // level's last column.
@@ -64,6 +71,55 @@ public:
 
     void add_actor(ACTOR* a); // takes ownership; null is ignored
     void remove_actor(ACTOR_LIST::iterator position);
+
+    // One tick: a fade step, or while playing the scroll, the actors, the
+    // collisions, the deaths and the level changes.
+    void tick();
+    void advance_scroll(int step); // in low-resolution pixels
+    void check_for_enemies();      // the markers of the column coming into view
+    void evaluate_death(ACTOR* a); // points for a destroyed enemy
+    void kill_boss();              // on to the next level; every enemy dies
+    void explode_actor(ACTOR_LIST::iterator position);
+
+    // Draws one frame into the screen system's frame and shows it.
+    void paint();
+    // Draws one frame into bmp; drawing never changes the game.
+    void paint_frame(BITMAP* bmp);
+    void paint_level_display(BITMAP* bmp); // the "Level %i" banner
+    void handle_key(int key); // a readkey() value
+
+private:
+    void fade_step();  // one step of the palette fade in fade_dir
+    void actor_pass();
+    void removal_pass();
+    void delete_actors();
+    void paint_status(BITMAP* bmp);
+    void paint_pause(BITMAP* bmp);
+    void take_cheat_letter(int ch);
+    void toggle_tint();
+    void place_powerup(int code);
 };
+
+// The rows of the level set: the image, the background sprite (-1: the
+// star field) and the wall colour. A row with a null file ends it.
+struct LEVELDEF {
+    const char* file;
+    int background;
+    int tile_color;
+};
+extern const LEVELDEF leveldef[];
+
+// Tints the 256 entries of pal in place: each takes the colour of its
+// brightness on the ramp from dark to bright.
+void colorize_palette(RGB* pal, RGB bright, RGB dark);
+
+// The game's random numbers: 0 to GAME_RAND_MAX whatever the C library's
+// range, from rand(), which is never seeded, so a game replays the same.
+const int GAME_RAND_MAX = 32767;
+int game_rand();
+
+// The game palette of the sprite catalogue; Allegro's default palette when
+// the catalogue has none.
+RGB* get_game_palette();
 
 #endif

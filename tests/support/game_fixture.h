@@ -25,6 +25,10 @@ struct SPRITE_SIZE {
 
 class ActorTest : public ::testing::Test {
 protected:
+    // Allegro comes before the game, whose construction loads levels.
+    struct ALLEGRO_MEMORY {
+        ALLEGRO_MEMORY() { use_allegro_memory(); }
+    } allegro;
     TEMP_DIR dir;
     GAME game;
 

@@ -1,0 +1,102 @@
+// The game's own keys: pause, ending the game from the pause, the ship's
+// self-destruction and the two cheat words with what they unlock.
+#include "game/game.h"
+
+#include "actors/actor.h"
+#include "app/globals.h"
+#include "level/tile.h"
+
+namespace {
+
+// The tint ramps of the second cheat word, dark end and bright end.
+const RGB tints[4][2] = {
+    {{0, 0, 0, 0}, {31, 63, 0, 0}},  // black to yellow-green
+    {{0, 0, 0, 0}, {63, 48, 0, 0}},  // black to amber
+    {{0, 0, 0, 0}, {63, 63, 63, 0}}, // grey scale
+    {{63, 0, 0, 0}, {63, 63, 0, 0}}, // red to yellow
+};
+
+// The power-ups that F1 to F9 place while the cheat keys are on.
+const int function_key_powerups[9] = {
+    3,    // INVULNERABLE!
+    1,    // EXTRA LIFE
+    2,    // SHIELD UP
+    5,    // PASS WALLS!
+    0x80, // GUN UP
+    0x81, // FRAP RAY
+    0x82, // MAG RAY
+    0x83, // LASER BEAM
+    4,    // JET UP
+};
+
+const int BACKSPACE = 8;
+
+} // namespace
+
+void GAME::handle_key(int k) {
+    const int scancode = k >> 8;
+    if (paused) {
+        // Esc from the pause blows the ship up with no life left; any key
+        // resumes.
+        if (scancode == KEY_ESC) {
+            player.lives = 0;
+            if (ship) {
+                ship->set_extra_lives(0);
+                ship->kill_unconditionally();
+            }
+        }
+        paused = false;
+        return;
+    }
+
+    const int ch = k & 0xFF;
+    if (ch > ' ')
+        take_cheat_letter(ch);
+    else if (ch == BACKSPACE)
+        typed.clear();
+
+    if (scancode == KEY_ESC)
+        paused = true;
+    else if (scancode >= KEY_F1 && scancode <= KEY_F9 && cheat_keys)
+        place_powerup(function_key_powerups[scancode - KEY_F1]);
+    else if (scancode == KEY_X && ship)
+        ship->kill_unconditionally();
+}
+
+// A word counts only as the whole buffer, byte for byte, so only in upper
+// case and only when typed since the last reset.
+void GAME::take_cheat_letter(int ch) {
+    typed += (char)ch;
+    if (typed == cheat_word1) {
+        cheat_keys = !cheat_keys;
+        typed.clear();
+        player.set_name("CHEATER!");
+        cheated = true; // for the rest of the game
+    }
+    if (typed == cheat_word2) {
+        typed.clear();
+        toggle_tint();
+    }
+    if (typed.size() > cheat_word1.size() && typed.size() > cheat_word2.size()) typed.clear();
+}
+
+void GAME::toggle_tint() {
+    colorize = !colorize;
+    PALETTE work;
+    for (int i = 0; i < 256; i++) work[i] = get_game_palette()[i];
+    if (colorize) {
+        const RGB* tint = tints[game_rand() & 3];
+        tint_dark = tint[0];
+        tint_bright = tint[1];
+        colorize_palette(work, tint_bright, tint_dark);
+    }
+    set_palette(work);
+}
+
+// On a random row, 18 columns right of the screen's left edge.
+void GAME::place_powerup(int code) {
+    const int row = game_rand() % globals.scr_tiles_h;
+    const int column = scroll_x / globals.tile_size + globals.scr_tiles_w - 2;
+    TILE* t = get_tilep(column, row);
+    if (t) t->set_powerup(code);
+}

@@ -1,0 +1,96 @@
+// Painting one frame of the game: the level columns, the actors, the level
+// banner, the status line and the pause texts.
+#include "game/game.h"
+
+#include "actors/actor.h"
+#include "actors/ship.h"
+#include "app/globals.h"
+#include "display/fonts.h"
+#include "display/outl_text.h"
+#include "display/scrsys.h"
+#include "level/level.h"
+
+namespace {
+
+FONT* small_font() { return fonts ? fonts->get_font(0) : font; }
+FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
+
+const int BANNER_SLIDE = 30; // ticks of sliding in and of sliding out
+
+} // namespace
+
+void GAME::paint() {
+    BITMAP* bmp = SCRSYS::frame_target();
+    if (!bmp) return; // no screen to draw on
+    acquire_bitmap(bmp);
+    paint_frame(bmp);
+    release_bitmap(bmp);
+    SCRSYS::show_frame();
+}
+
+void GAME::paint_frame(BITMAP* bmp) {
+    const int t = globals.tile_size;
+    // The columns cover the whole screen, background included. A level
+    // that is missing (after the last one) leaves its columns as they were:
+    // a game that is done keeps showing its last frame.
+    int col = scroll_col;
+    for (int x = -scroll_fine; x < globals.scr_w; x += t, col++) {
+        LEVEL const* l = col < 0 ? prev_level : level;
+        if (l) l->paint_col(bmp, x, col < 0 ? l->get_width() : col, scroll_total);
+    }
+    for (ACTOR* a : actors) a->paint(bmp); // later ones over earlier ones
+    paint_level_display(bmp);
+    paint_status(bmp);
+    if (paused) paint_pause(bmp);
+}
+
+void GAME::paint_status(BITMAP* bmp) {
+    const int t = globals.tile_size;
+    FONT* f = small_font();
+    const int h = text_height(f);
+    char text[64];
+    usprintf(text, "%10s", player.get_name());
+    outl_textout(bmp, f, text, t, t / 2 - h / 2, 1, 15, 0);
+    usprintf(text, "%07i", player.score);
+    outl_textout(bmp, f, text, t, t - h / 2, 1, 15, 0);
+    // While the ship's explosion stands in for it there is no ship status.
+    SHIP const* s = ship && ship->is_player() ? dynamic_cast<SHIP const*>(ship) : nullptr;
+    if (s) s->paint_status(bmp, 5 * t, t / 2);
+}
+
+void GAME::paint_pause(BITMAP* bmp) {
+    const int w = globals.scr_w, h = globals.scr_h;
+    if (tick_count & 32) {
+        FONT* big = large_font();
+        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "- Paused -");
+    }
+    // The hint runs down and up through one palette row every 32 ticks.
+    const int step = tick_count & 15;
+    const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
+    FONT* f = small_font();
+    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0,
+                 color, 0);
+}
+
+void GAME::paint_level_display(BITMAP* bmp) {
+    const int time = banner_time;
+    if (time <= 0) {
+        if (banner) destroy_bitmap(banner);
+        banner = nullptr;
+        return;
+    }
+    if (!banner) {
+        // Drawn once per level start and reused every frame.
+        FONT* big = large_font();
+        banner = create_bitmap(globals.scr_w, text_height(big));
+        clear_bitmap(banner);
+        textprintf_centre_ex(banner, big, globals.scr_w / 2, 0, -1, -1, "Level %i", level_nr - 1);
+    }
+    const int w = banner->w;
+    int x = 0;
+    if (time > BANNER_TICKS - BANNER_SLIDE)
+        x = (BANNER_TICKS - time) * w / BANNER_SLIDE - w;
+    else if (time < BANNER_SLIDE)
+        x = time * w / BANNER_SLIDE - w;
+    draw_sprite(bmp, banner, x, 0);
+}

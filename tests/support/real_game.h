@@ -1,0 +1,38 @@
+#ifndef QUAX_TESTS_REAL_GAME_H
+#define QUAX_TESTS_REAL_GAME_H
+
+// Games made headless from the built data: the sprites (with their masks),
+// the fonts and the level images, in 640x480, in a fresh working directory
+// that sees the data's "levels" folder.
+#include <unistd.h>
+
+#include "app/globals.h"
+#include "display/fonts.h"
+#include "display/spritesys.h"
+#include "test_support.h"
+
+class REAL_DATA {
+public:
+    REAL_DATA() {
+        use_allegro_memory();
+        globals.go_hires();
+        EXPECT_EQ(symlink(data_path("levels").c_str(), "levels"), 0);
+        spritesys.load(data_path("sprites.dat").c_str());
+        fonts = new FONTS(data_path("fonts.dat").c_str());
+        for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    }
+    ~REAL_DATA() {
+        for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+        delete fonts;
+        fonts = nullptr;
+        spritesys.unload();
+        globals.go_hires();
+    }
+    REAL_DATA(const REAL_DATA&) = delete;
+    REAL_DATA& operator=(const REAL_DATA&) = delete;
+
+private:
+    TEMP_DIR dir; // made before the body runs, so the link lands in it
+};
+
+#endif
