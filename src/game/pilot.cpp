@@ -162,7 +162,7 @@ void run_tick(GAME& game, const TICK_KEYS& keys) {
     game.tick();
 }
 
-PILOT::PILOT(GAME const& g) : game(g) {}
+PILOT::PILOT(GAME const& g, bool cheats) : game(g), cheat_typed(!cheats) {}
 
 TICK_KEYS PILOT::steer() {
     TICK_KEYS keys;

@@ -30,14 +30,16 @@ void run_tick(GAME& game, const TICK_KEYS& keys);
 // It reads the game only; its decisions come out as keys.
 class PILOT {
 public:
-    explicit PILOT(GAME const& game);
+    // Without cheats it only steers and fires, and loses ships as a player
+    // would.
+    explicit PILOT(GAME const& game, bool cheats = true);
 
     // The keys for the next tick.
     TICK_KEYS steer();
 
 private:
     GAME const& game;
-    bool cheat_typed = false;
+    bool cheat_typed;
     int last_f1 = -1000; // tick_count of the last F1
 
     int target_row(ACTOR const& ship, int band) const;

@@ -19,21 +19,21 @@
 namespace {
 
 void usage() {
-    puts("Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS]\n"
+    puts("Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS [--plain]]\n"
          "Run in the game's data directory.\n"
          "  Without --record: plays every level from a new game and prints the ticks\n"
          "  each boss took; fails when a level is not finished in the ticks its columns\n"
          "  take to scroll past plus TICKS more (default 2400).\n"
          "  --record FILE TICKS: plays TICKS ticks and writes their keys and the summary\n"
-         "  of the game to FILE, a replay for the tests.\n"
+         "  of the game to FILE, a replay for the tests; --plain plays without cheats.\n"
          "  --lores: plays in 320x240.");
 }
 
-int record(const char* filename, int ticks) {
+int record(const char* filename, int ticks, bool cheats) {
     restart_random_numbers();
     REPLAY replay;
     GAME game;
-    PILOT pilot(game);
+    PILOT pilot(game, cheats);
     RUN_LOG log(game);
     for (int i = 0; i < ticks && !game.done; i++) {
         replay.ticks.push_back(pilot.steer());
@@ -66,13 +66,15 @@ int play_all(int spare) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool lores = false;
+    bool lores = false, cheats = true;
     int spare = 2400;
     const char* record_file = nullptr;
     int record_ticks = 0;
     for (int i = 1; i < argc; i++) {
         if (!strcmp(argv[i], "--lores"))
             lores = true;
+        else if (!strcmp(argv[i], "--plain"))
+            cheats = false;
         else if (!strcmp(argv[i], "--spare") && i + 1 < argc)
             spare = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--record") && i + 2 < argc) {
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     fonts = new FONTS(globals.font_file);
-    const int status = record_file ? record(record_file, record_ticks) : play_all(spare);
+    const int status = record_file ? record(record_file, record_ticks, cheats) : play_all(spare);
     delete fonts;
     fonts = nullptr;
     spritesys.unload();
