@@ -478,6 +478,20 @@ TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
     EXPECT_FALSE(free_flyer->is_exploding());
 }
 
+TEST_F(ActorTest, ASilentShotWallDrawsNoPitch) {
+    use_lores();
+    set_level({"%...."});
+    ACTOR* b = add(new ACTOR());
+    b->set_flags(AF_HIT_WALL | AF_BULLET);
+    b->locate(8, 8);
+    srand(11);
+    const int next = rand();
+    srand(11);
+    b->check_wall_intersects(&game); // no sound datafile: sample 7 is missing
+    EXPECT_FALSE(game.get_tile(0, 0).is_solid());
+    EXPECT_EQ(rand(), next);
+}
+
 TEST_F(ActorTest, BoxesLeftOfTheScreenTestColumnZero) {
     use_lores();
     set_level({"#...."});

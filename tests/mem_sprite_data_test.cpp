@@ -90,11 +90,23 @@ TEST_F(SPRITE_FILES, sizes_the_game_relies_on) {
     }
 }
 
-TEST_F(SPRITE_FILES, level_backgrounds_are_wide_with_open_sky_and_a_horizon_below) {
+TEST_F(SPRITE_FILES, sprites_drawn_over_the_scene_have_transparent_corners) {
+    for (DATAFILE* d : {hi, lo})
+        for (int i = 1; i < 100; i++) {
+            if (i == PALETTE_INDEX || i == 37 || i == 51) continue;
+            BITMAP* b = bmp(d, i);
+            for (auto [x, y] : {std::pair{0, 0}, {b->w - 1, 0}, {0, b->h - 1}, {b->w - 1, b->h - 1}})
+                EXPECT_EQ(getpixel(b, x, y), 0) << "sprite " << i << " at " << x << "," << y;
+        }
+}
+
+TEST_F(SPRITE_FILES, level_backgrounds_fill_the_screen_with_open_sky_and_a_horizon_below) {
+    // The background painter copies one screen width of the picture per
+    // repeat: a picture of another width would leave gaps or be cut.
     for (auto [d, w, h] : {std::tuple{hi, 640, 480}, std::tuple{lo, 320, 240}})
         for (int i : {0, 51}) {
             BITMAP* b = bmp(d, i);
-            EXPECT_GE(b->w, w) << "background " << i;
+            EXPECT_EQ(b->w, w) << "background " << i;
             EXPECT_EQ(b->h, h) << "background " << i;
             int open_top = 0, solid_bottom = 0;
             for (int x = 0; x < b->w; x++) {

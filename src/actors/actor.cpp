@@ -311,7 +311,9 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    play_game_sample(7, pan_at(e->cx), 900 + rand() % 200);
+    // The random pitch is drawn only for a sample that plays: the game's
+    // random sequence must not depend on whether the sounds were found.
+    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, 255, pan_at(e->cx), 900 + rand() % 200, 0);
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {

@@ -31,7 +31,7 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 
 }  // namespace
 
-APP::APP() : palette(nullptr), menu(nullptr), control(2), hof(10) { memset(name, 0, sizeof name); }
+APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), hof(10) { memset(name, 0, sizeof name); }
 
 APP::~APP() { delete menu; }
 
@@ -104,13 +104,26 @@ void APP::run() {
     intro_sequence();
     // Keys pressed before the menu appears do not choose anything in it.
     while (keypressed()) readkey();
-    for (;;) {
+    // No main menu after a choice: the screen options could not start the
+    // application again, so there is nothing left to show.
+    while (menu) {
         switch (menu->execute()) {
+            case MENU_PLAY:
+                play();
+                break;
+            case MENU_SCREEN_OPTIONS:
+                screen_options_menu();
+                break;
+            case MENU_PLAYER_OPTIONS:
+                player_options_menu();
+                break;
+            case MENU_HALL_OF_FAME:
+                show_hof(-1, 0, true);
+                break;
             case MENU_EXIT:
                 return;
             default:
-                // Choices whose screens are not part of this menu loop, and
-                // 0 (nothing chosen), show the menu again.
+                // "Sound..." has no screen; 0 is nothing chosen.
                 break;
         }
     }

@@ -5,6 +5,8 @@
 
 #include "frontend/hof.h"
 
+class GAME;
+class GLOBALS;
 class MENUSCREEN;
 
 // What the main menu's items return when chosen.
@@ -24,6 +26,8 @@ class APP {
 public:
     RGB* palette;      // the game palette, object 45 of the sprite datafile
     MENUSCREEN* menu;  // the main menu, owned
+    GAME* game;        // the game being played, owned by play
+    bool won;          // the last game ended with the last level finished
     char name[32];
     int control;
     HOF hof;
@@ -44,11 +48,26 @@ public:
     // The title fading in over the story rising behind it, until any key;
     // that key is discarded. Ends on a cleared screen in the game palette.
     void intro_sequence();
+    // One game from "Play" to its end screen and the hall of fame.
+    void play();
+    // The hall of fame as a menu. From the main menu with Exit and Clear;
+    // after a game with the player's row `highlight` (-1 for none) pulsing,
+    // or else the line with `player_score` below the rows.
+    void show_hof(int highlight, int player_score, bool from_menu);
+    // The player's name and control device; kept on OK.
+    void player_options_menu();
+    // Resolution, window mode and buffer mode, applied by restarting the
+    // application (Try, Keep); Cancel brings back the settings it opened with.
+    void screen_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save
     // that fails is reported on stderr and leaves the previous file.
     void shutdown();
 
 private:
+    // shutdown, then init with `settings`. When those cannot be started,
+    // says so and starts once more with `fallback`. False when even that
+    // failed: the application is then down and has no main menu.
+    bool restart(const GLOBALS& settings, const GLOBALS& fallback);
     // Unloads the catalogues and closes the screen.
     void release_display();
     void build_main_menu();

@@ -9,7 +9,7 @@ FONTS::FONTS(const char* filename) : data(nullptr), default_font(font), count(0)
     // dithered, keeping their transparent background.
     const int old_mode = get_color_conversion();
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_DITHER | COLORCONV_KEEP_TRANS);
-    data = load_datafile(filename);
+    hold_datafile(data, filename);
     set_color_conversion(old_mode);
     count = datafile_count(data);
 }

@@ -10,13 +10,12 @@ SOUNDSYS::~SOUNDSYS() { unload(); }
 
 void SOUNDSYS::load(const char* filename) {
     unload();
-    data = load_datafile(filename);
+    hold_datafile(data, filename);
     count = datafile_count(data);
 }
 
 void SOUNDSYS::unload() {
     release_datafile(data);
-    data = nullptr;
     count = 0;
 }
 

@@ -1,5 +1,10 @@
 #include "display/spritesys.h"
 
+#include <allegro/internal/aintern.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "actors/ppcd_mask.h"
 
 SPRITESYS spritesys;
@@ -11,8 +16,36 @@ int datafile_count(const DATAFILE* data) {
     return n;
 }
 
-void release_datafile(DATAFILE* data) {
-    if (data && system_driver) unload_datafile(data);
+namespace {
+
+// The slots holding a datafile; made on first use and never destroyed, so
+// that catalogues destroyed at exit in any order still find it.
+std::vector<DATAFILE**>& held_slots() {
+    static std::vector<DATAFILE**>* slots = new std::vector<DATAFILE**>;
+    return *slots;
+}
+
+void release_all_held() {
+    while (!held_slots().empty()) release_datafile(*held_slots().back());
+}
+
+}  // namespace
+
+void hold_datafile(DATAFILE*& slot, const char* filename) {
+    release_datafile(slot);
+    slot = load_datafile(filename);
+    if (!slot) return;
+    if (held_slots().empty()) _add_exit_func(release_all_held, "catalogue datafiles");
+    held_slots().push_back(&slot);
+}
+
+void release_datafile(DATAFILE*& slot) {
+    if (!slot) return;
+    std::vector<DATAFILE**>& slots = held_slots();
+    slots.erase(std::remove(slots.begin(), slots.end(), &slot), slots.end());
+    if (slots.empty()) _remove_exit_func(release_all_held);
+    unload_datafile(slot);
+    slot = nullptr;
 }
 
 SPRITESYS::SPRITESYS() : data(nullptr), masks(nullptr), count(0) {}
@@ -24,7 +57,7 @@ void SPRITESYS::load(const char* filename) {
     // Sprites arrive in the screen's depth; dithering would spoil the
     // transparent colour and the palette rows the painters step through.
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_KEEP_TRANS);
-    data = load_datafile(filename);
+    hold_datafile(data, filename);
     count = datafile_count(data);
     masks = new PPCD_MASK*[count];
     for (int i = 0; i < count; i++)

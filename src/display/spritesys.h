@@ -43,9 +43,14 @@ extern SPRITESYS spritesys;
 // 0 for none.
 int datafile_count(const DATAFILE* data);
 
-// Unloads a datafile (null is harmless). Once Allegro has been shut down,
-// as at program exit after its atexit handler ran, the objects can no
-// longer be destroyed and are left to the end of the process.
-void release_datafile(DATAFILE* data);
+// Loads a datafile into a catalogue's `slot` (null when it cannot be
+// loaded). Objects can only be destroyed while Allegro is installed, and at
+// program exit Allegro's atexit handler runs before the catalogues' static
+// destructors: so should Allegro be shut down while the slot still holds the
+// datafile, its shutdown unloads it and empties the slot.
+void hold_datafile(DATAFILE*& slot, const char* filename);
+
+// Unloads the datafile of the slot and empties it (an empty slot is harmless).
+void release_datafile(DATAFILE*& slot);
 
 #endif

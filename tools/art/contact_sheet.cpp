@@ -65,7 +65,7 @@ BITMAP* make_contact_sheet(const std::vector<BITMAP*>& sprites, const std::vecto
     const int walls[] = {11, 230, 213, 202, 157};
     for (int k = 0; k < 5; k++) {
         int wx = walls_x + k * (3 * tile + 2 * PAD), wy = PAD + 10;
-        textprintf_ex(sheet, font, wx, PAD, 15, -1, "wall %d", walls[k]);
+        textprintf_ex(sheet, font, wx, PAD, 15, -1, "%d", walls[k]);
         for (int j = 0; j < 3; j++)
             for (int i = 0; i < 3; i++)
                 if (j > 0 || i != 2) wall_tile(sheet, wx + i * tile, wy + j * tile, tile, walls[k]);

@@ -213,7 +213,7 @@ BITMAP* draw_battleship(float scale) {
 BITMAP* draw_leviathan(float scale) {
     // A living thing: a great eye, fangs, a ribbed carapace and tentacles
     // trailing to the right.
-    PICTURE pic(160, 144);
+    PICTURE pic(166, 150);
     MATERIAL flesh = material(MAGENTA, 1, 11, 0.6f);
     flesh.grain = 1.2f;
     for (int k = 0; k < 5; k++) {

@@ -22,15 +22,16 @@ BITMAP* paint_pixels(float w, float h, float scale, F colour_at) {
 
 }  // namespace
 
+// Bullets test the walls with their box, so their pictures fit them tightly.
 BITMAP* draw_player_bullet(float scale) {
-    PICTURE pic(18, 8);
-    pic.glow(capsule({3, 4}, {15, 4}, 0.6f, 1.6f), YELLOW, 2.2f, 15, 7);
+    PICTURE pic(16, 6);
+    pic.glow(capsule({3, 3}, {12, 3}, 0.6f, 1.5f), YELLOW, 1.6f, 15, 8);
     return pic.render(scale);
 }
 
 BITMAP* draw_enemy_bullet(float scale) {
-    PICTURE pic(12, 12);
-    pic.glow(circle({6, 6}, 2.4f), RED, 3, 15, 7);
+    PICTURE pic(10, 10);
+    pic.glow(circle({5, 5}, 2.4f), RED, 2.4f, 15, 7);
     return pic.render(scale);
 }
 
@@ -61,11 +62,12 @@ BITMAP* draw_frap_bolt(float scale, int frame) {
 BITMAP* draw_laser_beam(float scale) {
     // A white-hot core inside a red sheath, with a flare where it leaves the
     // ship's nose; drawn from its left end.
-    return paint_pixels(640, 10, scale, [](V2 p, int x, int y) {
-        float across = std::fabs(p.y - 5) / 5;
-        float flare = std::max(0.0f, 1 - p.x / 24);
+    return paint_pixels(640, 12, scale, [](V2 p, int x, int y) {
+        float across = std::fabs(p.y - 6) / 5;
+        if (across >= 1) return 0;
+        float flare = std::max(0.0f, 1 - p.x / 24) * (1 - across);
         float ripple = 0.6f * std::sin(p.x * 0.35f) * (1 - across);
-        float b = 15.5f - across * across * 14 + flare * 3 + ripple;
+        float b = 15.5f - across * 12 + flare * 3 + ripple;
         if (b < 6) return 0;
         return dithered(RED, b, x, y);
     });

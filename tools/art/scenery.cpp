@@ -9,7 +9,9 @@
 
 namespace {
 
-const float WIDE = 1280;  // description width of the level backgrounds
+// Description width of the level backgrounds: one screen, since the
+// background painter repeats the picture every screen width.
+const float WIDE = 640;
 
 BITMAP* new_picture(float w, float h, float scale) {
     BITMAP* bmp = create_bitmap_ex(8, (int)std::ceil(w * scale), (int)std::ceil(h * scale));
@@ -71,34 +73,24 @@ private:
 
 }  // namespace
 
+// A faint glow of air just above a skyline, dithered so the stars still
+// show through it: the colour for p, or 0.
+int horizon_haze(V2 p, float skyline, int ramp, int x, int y) {
+    float t = std::min((p.y - (skyline - 40)) / 40, 1.0f);
+    if (t <= 0 || t * 0.55f < dither_at(x, y)) return 0;
+    return shade(ramp, 1 + (int)(t * 1.5f));
+}
+
 BITMAP* draw_mountains(float scale) {
-    // A moonlit range in two layers below a ringed gas giant and a small moon.
+    // A moonlit range of peaks in two layers.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
-    const RANGE far_range(13, 420, 70, 170, 3), near_range(9, 480, 40, 110, 9);
-    V2 planet{900, 150};
-    const float pr = 62;
+    const RANGE far_range(7, 440, 60, 150, 3), near_range(5, 482, 30, 100, 9);
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
-            int c = 0;
             float far = far_range.ridge(p.x);
             float near = near_range.ridge(p.x);
-            // ring of the gas giant, tilted; the half in front covers the planet
-            float rx = (p.x - planet.x) * 0.94f + (p.y - planet.y) * 0.34f;
-            float ry = (-(p.x - planet.x) * 0.34f + (p.y - planet.y) * 0.94f) / 0.22f;
-            float rd = std::sqrt(rx * rx + ry * ry);
-            bool ring = (rd > pr * 1.3f && rd < pr * 1.56f) || (rd > pr * 1.63f && rd < pr * 1.95f);
-            float lit = sphere_light(p, planet, pr);
-            if (lit >= 0 && !(ring && ry > 0)) {
-                float band = std::sin(p.y * 0.19f + 2 * fractal_noise(p.x / 30, p.y / 12, 0, 3, 21));
-                c = dithered(ORANGE, 1 + lit * 11 + band * 1.3f, x, y);
-            } else if (ring && (ry > 0 || lit < 0)) {
-                float shadow = (ry < 0 && rx > 0) ? 0.5f : 1;
-                float grooves = 1.2f * std::sin(rd * 1.3f);
-                c = dithered(TAN, (4 + 8 * (1.95f - rd / pr) + grooves) * shadow, x, y);
-            }
-            float moon = sphere_light(p, {260, 90}, 15);
-            if (moon >= 0) c = dithered(GREY, 2 + moon * 11 + fractal_noise(p.x / 4, p.y / 4, 0, 2, 5), x, y);
+            int c = horizon_haze(p, far, DEEP_BLUE, x, y);
             if (p.y > far) c = dithered(DEEP_BLUE, far_range.rock(p, far, 3.4f, 1.6f, 0.006f), x, y);
             if (p.y > near) {
                 float b = near_range.rock(p, near, 4, 2.6f, 0.03f);
@@ -111,8 +103,7 @@ BITMAP* draw_mountains(float scale) {
 }
 
 BITMAP* draw_alien_city(float scale) {
-    // Crystal spires and domed towers with lit windows, neon bands and masts
-    // below a crescent moon.
+    // Crystal spires and domed towers with lit windows, neon bands and masts.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
     DICE dice(51);
     struct SPIRE {
@@ -123,20 +114,13 @@ BITMAP* draw_alien_city(float scale) {
         uint32_t seed;
     };
     std::vector<SPIRE> spires;
-    for (int k = 0; k < 26; k++) spires.push_back({k * WIDE / 26 + dice.range(-14, 14), dice.range(13, 26), dice.range(220, 350)});
+    for (int k = 0; k < 13; k++) spires.push_back({k * WIDE / 13 + dice.range(-14, 14), dice.range(13, 26), dice.range(220, 350)});
     std::vector<TOWER> towers;
-    for (int k = 0; k < 14; k++) towers.push_back({k * WIDE / 14 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
-    V2 moon{430, 130};
+    for (int k = 0; k < 7; k++) towers.push_back({k * WIDE / 7 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
-            int c = 0;
-            float lit = sphere_light(p, moon, 80);
-            if (lit >= 0) {
-                float crescent = std::hypot(p.x - moon.x - 30, p.y - moon.y + 10) < 78 ? 0 : 1;
-                float b = 0.7f + lit * 12 * crescent + fractal_noise(p.x / 9, p.y / 9, 0, 3, 33) * (0.5f + crescent);
-                c = dithered(VIOLET, b, x, y);
-            }
+            int c = horizon_haze(p, 410, VIOLET, x, y);
             for (const SPIRE& s : spires) {
                 float dx = wrapped(p.x, s.x);
                 float half = s.half * (p.y - s.top) / (480 - s.top) * 1.6f;

@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
 
     PALETTE pal;
     memcpy(pal, palette->dat, sizeof pal);
-    int ok = save_pcx(argv[4], create_sub_bitmap(sheet, 0, 0, w, y), pal);
+    BITMAP* used = create_sub_bitmap(sheet, 0, 0, w, y);
+    int ok = save_pcx(argv[4], used, pal);
+    destroy_bitmap(used);
+    destroy_bitmap(sheet);
+    unload_datafile(sprites);
+    unload_datafile(fonts);
     return ok == 0 ? 0 : 1;
 }

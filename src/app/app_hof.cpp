@@ -1,0 +1,40 @@
+// The hall of fame screen of the application.
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "app/app.h"
+#include "frontend/hof_screen.h"
+#include "frontend/menus.h"
+
+namespace {
+
+const int NR_STD_NAMES = 14;
+
+// Mixes the made-up names in place with as many random swaps as the list
+// has pairs; the order lasts until the program ends.
+void shuffle_std_names() {
+    for (int i = 0; i < NR_STD_NAMES * NR_STD_NAMES; i++) {
+        int a = rand() % NR_STD_NAMES;
+        int b = rand() % NR_STD_NAMES;
+        std::swap(std_hof_name[a], std_hof_name[b]);
+    }
+}
+
+}  // namespace
+
+void APP::show_hof(int highlight, int player_score, bool from_menu) {
+    std::unique_ptr<MENUSCREEN> screen(make_hof_screen(hof, highlight, player_score, from_menu));
+    // The game palette, whatever the last screen left set.
+    if (palette) set_palette(palette);
+    for (;;) {
+        int chosen = screen->execute();
+        if (chosen == HOF_LEAVE) return;
+        if (chosen == HOF_CLEAR) {
+            // The cleared table is shown next time.
+            shuffle_std_names();
+            hof.reset(std_hof_name, 10000, 100000);
+            return;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// The hall of fame screen without a display: the three columns of a row,
+// and which lines can be chosen from the menu and after a game.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "frontend/hof.h"
+#include "frontend/hof_screen.h"
+#include "frontend/hofentry_item.h"
+#include "frontend/menus.h"
+#include "test_support.h"
+
+namespace {
+
+struct DRAWN {
+    std::string text;
+    int x, y, align;
+    bool selected;
+    int frame;
+    bool operator==(const DRAWN& o) const {
+        return text == o.text && x == o.x && y == o.y && align == o.align && selected == o.selected &&
+               frame == o.frame;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const DRAWN& d) {
+    return os << '"' << d.text << "\" at " << d.x << "," << d.y << " align " << d.align << (d.selected ? " sel" : "")
+              << " frame " << d.frame;
+}
+
+// Keeps what a row draws instead of drawing it.
+struct ROW : HOFENTRY_ITEM {
+    using HOFENTRY_ITEM::HOFENTRY_ITEM;
+    std::vector<DRAWN> drawn;
+    void draw_text(BITMAP*, int x, int y, const char* t, bool selected, int frame, int align) override {
+        drawn.push_back({t, x, y, align, selected, frame});
+    }
+};
+
+TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
+    use_allegro_memory();
+    GLOBALS saved = globals;
+    struct Case {
+        bool lores;
+        int rank;
+        const char* name;
+        int score;
+        std::vector<DRAWN> expected;
+    };
+    const Case cases[] = {
+        {false, 4, "Bodkin", 70000,
+         {{"Bodkin", 320, 100, 0, true, 9}, {" 4.", 32, 100, 1, true, 9}, {"70000", 608, 100, -1, true, 9}}},
+        {true, 10, "Tamsin Vole", 0,
+         {{"Tamsin Vole", 160, 100, 0, true, 9}, {"10.", 16, 100, 1, true, 9}, {"0", 304, 100, -1, true, 9}}},
+        {false, 1, nullptr, -5,
+         {{"---", 320, 100, 0, true, 9}, {" 1.", 32, 100, 1, true, 9}, {"-5", 608, 100, -1, true, 9}}},
+    };
+    for (const auto& c : cases) {
+        if (c.lores)
+            globals.go_lores();
+        else
+            globals.go_hires();
+        ROW row(c.rank, c.name, c.score, 1, 0, 0);
+        row.locate(globals.scr_w >> 1, 100);
+        row.paint(nullptr, true, 9);
+        EXPECT_EQ(row.drawn, c.expected) << c.rank;
+        EXPECT_EQ(row.execute(), 1);
+    }
+    globals = saved;
+}
+
+// The ids of the screen's lines, top to bottom.
+std::vector<int> ids(MENUSCREEN& m) {
+    std::vector<int> v;
+    for (MENUITEM* item : m.items) v.push_back(item->get_id());
+    return v;
+}
+
+// The pixels an item draws at a fixed place.
+std::vector<int> picture(MENUITEM* item) {
+    BITMAP* bmp = create_bitmap(320, 40);
+    clear_to_color(bmp, 0);
+    int x = item->get_x(), y = item->get_y();
+    item->locate(160, 10);
+    item->paint(bmp, false, 0);
+    item->locate(x, y);
+    std::vector<int> pixels;
+    for (int py = 0; py < bmp->h; py++)
+        for (int px = 0; px < bmp->w; px++) pixels.push_back(getpixel(bmp, px, py));
+    destroy_bitmap(bmp);
+    return pixels;
+}
+
+TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
+    use_allegro_memory();
+    HOF full(10), empty(10);
+    full.reset(std_hof_name, 10000, 100000);
+    const int R = -1;  // a row that cannot be chosen
+    struct Case {
+        HOF* hof;
+        int highlight;
+        bool from_menu;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {&full, -1, true, {-1, R, R, R, R, R, R, R, R, R, R, HOF_LEAVE, HOF_CLEAR}},
+        {&full, 3, true, {-1, R, R, R, 1, R, R, R, R, R, R, HOF_LEAVE, HOF_CLEAR}},
+        {&full, 3, false, {-1, R, R, R, 1, R, R, R, R, R, R, -1, -1}},
+        {&full, 9, false, {-1, R, R, R, R, R, R, R, R, R, 1, -1, -1}},
+        {&full, -1, false, {-1, R, R, R, R, R, R, R, R, R, R, -1, HOF_LEAVE}},
+        {&full, 10, false, {-1, R, R, R, R, R, R, R, R, R, R, -1, HOF_LEAVE}},
+        {&empty, -1, true, {-1, HOF_LEAVE, HOF_CLEAR}},
+        {&empty, -1, false, {-1, -1, HOF_LEAVE}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MENUSCREEN> m(make_hof_screen(*c.hof, c.highlight, 0, c.from_menu));
+        EXPECT_EQ(ids(*m), c.expected) << c.highlight << " " << c.from_menu;
+    }
+
+    // Thirteen lines spread over the screen height; the score line shows the
+    // score, 0 too.
+    std::unique_ptr<MENUSCREEN> m(make_hof_screen(full, -1, 0, false));
+    EXPECT_EQ(m->items[2]->get_y() - m->items[1]->get_y(), 480 / 13);
+    MENUITEM score_line("(Your score: 0)", 1, 0, 0);
+    EXPECT_EQ(picture(m->items.back()), picture(&score_line));
+    std::unique_ptr<MENUSCREEN> other(make_hof_screen(full, -1, 12345, false));
+    MENUITEM other_line("(Your score: 12345)", 1, 0, 0);
+    EXPECT_EQ(picture(other->items.back()), picture(&other_line));
+}
+
+}  // namespace

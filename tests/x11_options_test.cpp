@@ -1,0 +1,229 @@
+// The player and screen options of a started application, driven through
+// its keyboard buffer: what they keep, what they drop, and when they
+// restart the application.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/player_file.h"
+#include "frontend/hof.h"
+#include "frontend/menus.h"
+#include "game_run.h"
+#include "test_support.h"
+
+namespace {
+
+int K(int scancode, int c = 0) { return (scancode << 8) | c; }
+const int UP = K(KEY_UP), DOWN = K(KEY_DOWN), LEFT = K(KEY_LEFT), RIGHT = K(KEY_RIGHT);
+const int ENTER = K(KEY_ENTER, 13);
+
+// Keys for the menus to read, in order.
+void press(std::initializer_list<int> keys) {
+    for (int k : keys) simulate_keypress(k);
+}
+void type(const char* text) {
+    for (const char* p = text; *p; p++) simulate_keypress(K(KEY_A + (*p | 0x20) - 'a', *p));
+}
+
+bool exists(const char* file) {
+    struct stat st;
+    return stat(file, &st) == 0;
+}
+
+class Options : public ::testing::Test {
+protected:
+    TEMP_DIR dir;
+    APP app;
+    GLOBALS saved_globals = globals;
+
+    // The data folder without the files named, then the application started.
+    void start(const std::set<std::string>& missing = {}) {
+        alarm(120);  // a menu still waiting for keys fails the test
+        link_data(missing);
+        ASSERT_TRUE(app.init());
+    }
+    ~Options() override {
+        if (app.menu) app.shutdown();
+        globals = saved_globals;
+        alarm(0);
+    }
+
+    // Whether the application was restarted since the files were removed:
+    // each restart writes them.
+    void forget_files() {
+        unlink(player_filename);
+        unlink(hof_filename);
+    }
+    bool restarted() { return exists(player_filename) && exists(hof_filename); }
+};
+
+TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
+    struct Case {
+        const char* what;
+        void (*keys)();
+        const char* name;
+        int control;
+    };
+    const Case cases[] = {
+        {"name and control confirmed, then OK",
+         [] {
+             press({ENTER});
+             type("Zed");
+             press({ENTER, DOWN, RIGHT, ENTER, DOWN, ENTER});
+         },
+         "AnnZed", 3},
+        {"control moved but not confirmed",
+         [] { press({DOWN, LEFT, LEFT, DOWN, ENTER}); }, "Ann", 2},
+        {"name typed but left with Down",
+         [] {
+             press({ENTER});
+             type("Q");
+             press({DOWN, DOWN, ENTER});
+         },
+         "Ann", 2},
+        {"name and control confirmed, then Cancel",
+         [] {
+             press({ENTER});
+             type("Zed");
+             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, ENTER});
+         },
+         "Ann", 2},
+        {"sixteen letters typed",
+         [] {
+             press({ENTER, K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
+             type("abcdefghijklmnop");
+             press({ENTER, DOWN, DOWN, ENTER});
+         },
+         "abcdefghijklmno", 2},
+    };
+    start();
+    forget_files();
+    for (const auto& c : cases) {
+        ustrzcpy(app.name, sizeof app.name, "Ann");
+        app.control = 2;
+        c.keys();
+        app.player_options_menu();
+        EXPECT_STREQ(app.name, c.name) << c.what;
+        EXPECT_EQ(app.control, c.control) << c.what;
+        EXPECT_FALSE(keypressed()) << c.what << ": keys left over";
+        clear_keybuf();
+    }
+    EXPECT_FALSE(exists(player_filename)) << "the settings are written at shutdown, not here";
+}
+
+// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Try,
+// 5 Keep, 6 Cancel; the first selected is Resolution.
+TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
+    start();
+    app.hof.add_entry("Ann", 123456);
+    ustrzcpy(app.name, sizeof app.name, "Ann");
+
+    // Try and Keep with nothing confirmed, and a change moved to but never
+    // confirmed: no restart.
+    forget_files();
+    press({LEFT, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_FALSE(restarted());
+    EXPECT_EQ(SCREEN_W, 640);
+
+    // Confirmed but never tried, then Cancel: the settings go back, nothing
+    // restarts.
+    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_FALSE(restarted());
+    EXPECT_FALSE(globals.lores);
+    EXPECT_EQ(globals.scr_w, 640);
+    EXPECT_EQ(globals.gfx_card, saved_globals.gfx_card);
+    EXPECT_EQ(globals.buffer_mode, saved_globals.buffer_mode);
+
+    // Enter on Resolution without moving it is a change: Keep restarts, and
+    // the name and the hall of fame come back through their files.
+    press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_TRUE(restarted());
+    ASSERT_NE(app.menu, nullptr);
+    EXPECT_EQ(SCREEN_W, 640);
+    EXPECT_STREQ(app.name, "Ann");
+    EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
+    EXPECT_EQ(app.hof.get_entry_score(0), 123456);
+
+    // A buffer mode from the command line beyond the list shows as its last
+    // entry; Enter takes that one.
+    globals.buffer_mode = 5;
+    forget_files();
+    press({DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(globals.buffer_mode, 4);
+    ASSERT_NE(app.menu, nullptr);
+}
+
+TEST_F(Options, KeepInLowResolution) {
+    start();
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    ASSERT_NE(app.menu, nullptr);
+    EXPECT_TRUE(globals.lores);
+    EXPECT_EQ(globals.tile_size, 16);
+    EXPECT_STREQ(globals.sprite_file, "sprites05.dat");
+    EXPECT_EQ(SCREEN_W, 320);
+    EXPECT_EQ(SCREEN_H, 240);
+    // The main menu rebuilt by the start-up is laid out for 240 lines.
+    EXPECT_LT(app.menu->items.back()->get_y(), 240);
+}
+
+TEST_F(Options, ASettingThatCannotStartFallsBack) {
+    // Without the low-resolution pictures 320x240 cannot start; the screen
+    // comes back as it was, with the main menu.
+    start({"sprites05.dat"});
+    forget_files();
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_TRUE(restarted());
+    ASSERT_NE(app.menu, nullptr);
+    EXPECT_FALSE(globals.lores);
+    EXPECT_EQ(globals.scr_w, 640);
+    EXPECT_EQ(SCREEN_W, 640);
+}
+
+TEST_F(Options, HallOfFameFromTheMenu) {
+    start();
+    // Exit is selected first and leaves the table as it is.
+    app.hof.add_entry("Ann", 123456);
+    press({ENTER});
+    app.show_hof(-1, 0, true);
+    EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
+
+    // Clear: the ten first of the shuffled made-up names, 100000 down to
+    // 10000; the names keep their new order.
+    press({DOWN, ENTER});
+    app.show_hof(-1, 0, true);
+    std::set<std::string> names;
+    for (int i = 0; i < 10; i++) {
+        ASSERT_NE(app.hof.get_entry_name(i), nullptr);
+        EXPECT_STREQ(app.hof.get_entry_name(i), std_hof_name[i]);
+        EXPECT_EQ(app.hof.get_entry_score(i), 100000 - 10000 * i);
+        names.insert(app.hof.get_entry_name(i));
+    }
+    EXPECT_EQ(names.size(), 10u);
+    std::set<std::string> all(std_hof_name, std_hof_name + 14);
+    EXPECT_EQ(all.size(), 14u);
+    EXPECT_EQ(std_hof_name[14], nullptr);
+    const std::string first_ten_before[] = {"Orbert Quindlemax", "Tamsin Vole", "Grand Abacus", "Elmer Wiggs",
+                                            "Posy Hartwhistle", "Bodkin", "R.K. Mawle", "Fennimore Cobb",
+                                            "Quorrindale", "Tobrunkle"};
+    EXPECT_FALSE(std::equal(first_ten_before, first_ten_before + 10, std_hof_name)) << "not shuffled";
+
+    // After a game without a row the score line leaves; Up and Down find
+    // nothing else.
+    press({UP, DOWN, ENTER});
+    app.show_hof(-1, 77, false);
+    EXPECT_FALSE(keypressed());
+}
+
+}  // namespace
