@@ -11,7 +11,9 @@ void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
     for (int i = 0; i < h; i++) memcpy(dst->line[dy + i] + dx, src->line[sy + i] + sx, width);
 }
 
-void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+// This and clip_copy run for every cell: inlined, the checks and the
+// clipping stay in registers.
+inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
@@ -25,7 +27,7 @@ void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w
 
 // Clips a copy from a src_w x src_h source as Allegro's blit does; false
 // when nothing is left.
-bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+inline __attribute__((always_inline)) bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
     // The source square must lie inside the source...
     if (sx < 0) { w += sx; dx -= sx; sx = 0; }
     if (sy < 0) { h += sy; dy -= sy; sy = 0; }
@@ -41,8 +43,8 @@ bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int
     return w > 0 && h > 0;
 }
 
-// Row n of a sprite over a row of the target: the sprite's non-zero bytes
-// replace the target's. Eight at a time, a byte's top bit is set exactly
+// n pixels of a sprite row over a row of the target: the sprite's non-zero
+// bytes replace the target's. Eight at a time, a byte's top bit is set exactly
 // when the byte is not zero after ((b & 0x7F) + 0x7F) | b.
 void masked_row(unsigned char* to, const unsigned char* from, int n) {
     const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -97,11 +99,6 @@ RING_COLUMN ring_column(const STRIP_RING& ring, int x) {
     return {p >> ring.strip_bits, p & (ring.strip_w - 1)};
 }
 }  // namespace
-
-unsigned char* STRIP_RING::pixel(BITMAP* strips, int x, int y) const {
-    const RING_COLUMN c = ring_column(*this, x);
-    return strips->line[c.strip * h + y] + c.at;
-}
 
 int STRIP_RING::room(int x) const { return strip_w - ring_column(*this, x).at; }
 

@@ -26,7 +26,11 @@ struct STRIP_RING {
     // strips of strip_width rounded down to a power of two (one strip the
     // whole width for anything but 8-bit memory bitmaps).
     BITMAP* create(int w, int h, int strip_w);
-    unsigned char* pixel(BITMAP* strips, int x, int y) const;
+    unsigned char* pixel(BITMAP* strips, int x, int y) const {
+        const int p = x + shift < ring_w ? x + shift : x + shift - ring_w;
+        if (strip_bits < 0) return strips->line[y] + p;
+        return strips->line[(p >> strip_bits) * h + y] + (p & (strip_w - 1));
+    }
     // How many columns from picture column x on lie in x's strip.
     int room(int x) const;
 };
