@@ -1,27 +1,32 @@
 #include "level/cell_blit.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
 template <int W>
-void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+void copy_rows(const unsigned char* from, ptrdiff_t pitch, BITMAP* dst, int dx, int dy, int w, int h) {
     const int width = W ? W : w;  // a constant width lets the copy inline
-    for (int i = 0; i < h; i++) memcpy(dst->line[dy + i] + dx, src->line[sy + i] + sx, width);
+    for (int i = 0; i < h; i++, from += pitch) memcpy(dst->line[dy + i] + dx, from, width);
 }
 
 // This and clip_copy run for every cell: inlined, the checks and the
-// clipping stay in registers.
+// clipping stay in registers. The rows of a memory bitmap lie evenly spaced,
+// so the source is stepped through instead of reading its table of row
+// addresses, which for a cache kept in strips is long.
 inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
     }
+    const unsigned char* from = src->line[sy] + sx;
+    const ptrdiff_t pitch = src->h > 1 ? src->line[1] - src->line[0] : 0;
     switch (w) {
-        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
-        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
-        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+        case 32: copy_rows<32>(from, pitch, dst, dx, dy, w, h); break;
+        case 16: copy_rows<16>(from, pitch, dst, dx, dy, w, h); break;
+        default: copy_rows<0>(from, pitch, dst, dx, dy, w, h); break;
     }
 }
 
@@ -88,24 +93,12 @@ BITMAP* STRIP_RING::create(int width, int height, int strip_width) {
     return create_bitmap(strip_w, ring_w / strip_w * height);
 }
 
-// The ring column of picture column x, its strip and its place in the strip.
-namespace {
-struct RING_COLUMN {
-    int strip, at;
-};
-RING_COLUMN ring_column(const STRIP_RING& ring, int x) {
-    const int p = x + ring.shift < ring.ring_w ? x + ring.shift : x + ring.shift - ring.ring_w;
-    if (ring.strip_bits < 0) return {0, p};  // one strip
-    return {p >> ring.strip_bits, p & (ring.strip_w - 1)};
-}
-}  // namespace
-
-int STRIP_RING::room(int x) const { return strip_w - ring_column(*this, x).at; }
+int STRIP_RING::room(int x) const { return strip_w - column(x).at; }
 
 void strip_cell_blit(BITMAP* strips, const STRIP_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
     while (w > 0) {  // piece by piece, each within one strip
-        const RING_COLUMN c = ring_column(ring, sx);
+        const STRIP_RING::COLUMN c = ring.column(sx);
         const int piece = w < ring.strip_w - c.at ? w : ring.strip_w - c.at;
         copy_square(strips, dst, c.at, c.strip * ring.h + sy, dx, dy, piece, h);
         sx += piece;
