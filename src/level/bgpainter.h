@@ -45,6 +45,34 @@ public:
     void paint_tile(BITMAP* bmp, int pos, int x, int y) override;
     // Every star gets a new random place, layer and colour.
     void reset() override;
+
+    struct STAR_PIXEL {
+        int x, y, color;
+    };
+    // The pixels of the stars at pos that fall inside a w x h bitmap, in
+    // drawing order (a later star covers an earlier one).
+    void star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const;
+
+protected:
+    // What the cache shows, so that a new scroll position redraws only what
+    // changed: the cache is kept exactly as a full drawing would leave it.
+    // A picture background rotates its cache as it scrolls: screen column x
+    // is kept in cache column (x + shift) mod the cache width.
+    struct DRAWN {
+        bool known = false;
+        bool picture = false;  // drawn by a picture background
+        int pos = 0;
+        int bg = 0;            // the colour under the stars
+        int shift = 0;
+        std::vector<STAR_PIXEL> stars;  // where the cache shows a star, in cache columns
+    };
+    DRAWN drawn;
+    std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
+
+    // Paints the cache when it is an 8-bit memory bitmap.
+    void paint_cache(int pos);
+    // Puts the background colour back where stars were drawn.
+    void erase_stars();
 };
 
 // A picture repeated to the right and scrolling with the level, over the
@@ -72,6 +100,14 @@ private:
     void find_runs();
     // The picture with its left edge at ox, top at 0, colour 0 transparent.
     void draw_picture(BITMAP* bmp, int ox) const;
+    // Whether the cache can follow a scroll to pos by redrawing a strip.
+    bool can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const;
+    void scroll_cache(int pos, const SPACE_BGPAINTER& field);
+    // Cache columns [at, at + n) showing the picture from world column
+    // world_x on, over the background colour (the stars come after).
+    void fill_columns(int at, int n, int world_x, int bg);
+    // Draws the stars of field at pos where the picture lets them through.
+    void draw_visible_stars(int pos, const SPACE_BGPAINTER& field);
 };
 
 // The star field of every level without its own background: 100 stars on

@@ -1,10 +1,9 @@
 #include "level/cell_blit.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
-
-bool plain_8bit(BITMAP* bmp) { return is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 8; }
 
 template <int W>
 void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
@@ -12,13 +11,20 @@ void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
     for (int i = 0; i < h; i++) memcpy(dst->line[dy + i] + dx, src->line[sy + i] + sx, width);
 }
 
-}  // namespace
-
-void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
-    if (src == dst || !plain_8bit(src) || !plain_8bit(dst)) {
+void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
     }
+    switch (w) {
+        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
+        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
+        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+    }
+}
+
+// Clips a copy as Allegro's blit does; false when nothing is left.
+bool clip_copy(BITMAP* src, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
     // The source square must lie inside the source bitmap...
     if (sx < 0) { w += sx; dx -= sx; sx = 0; }
     if (sy < 0) { h += sy; dy -= sy; sy = 0; }
@@ -31,10 +37,55 @@ void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
         if (dx + w > dst->cr) w = dst->cr - dx;
         if (dy + h > dst->cb) h = dst->cb - dy;
     }
-    if (w <= 0 || h <= 0) return;
-    switch (w) {
-        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
-        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
-        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+    return w > 0 && h > 0;
+}
+
+// Row n of a sprite over a row of the target: the sprite's non-zero bytes
+// replace the target's. Eight at a time, a byte's top bit is set exactly
+// when the byte is not zero after ((b & 0x7F) + 0x7F) | b.
+void masked_row(unsigned char* to, const unsigned char* from, int n) {
+    const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t s, d;
+        memcpy(&s, from + i, 8);
+        memcpy(&d, to + i, 8);
+        const uint64_t opaque = ((((s & low7) + low7) | s) & ~low7) >> 7;  // 1 in each non-zero byte
+        d = s | (d & ~(opaque * 0xFF));
+        memcpy(to + i, &d, 8);
     }
+    for (; i < n; i++)
+        if (from[i]) to[i] = from[i];
+}
+
+}  // namespace
+
+bool plain_8bit(BITMAP* bmp) { return is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 8; }
+
+void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    ring_cell_blit(src, 0, dst, sx, sy, dx, dy, w, h);
+}
+
+void ring_cell_blit(BITMAP* src, int shift, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (shift == 0 && (src == dst || !plain_8bit(src) || !plain_8bit(dst))) {
+        blit(src, dst, sx, sy, dx, dy, w, h);  // also copes with overlapping squares
+        return;
+    }
+    if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
+    if (shift < 0 || shift >= src->w) shift = (shift % src->w + src->w) % src->w;
+    const int at = sx + shift < src->w ? sx + shift : sx + shift - src->w;
+    const int first = w < src->w - at ? w : src->w - at;  // up to the right edge
+    copy_square(src, dst, at, sy, dx, dy, first, h);
+    if (first < w) copy_square(src, dst, 0, sy, dx + first, dy, w - first, h);
+}
+
+void cell_draw_sprite(BITMAP* dst, BITMAP* sprite, int x, int y) {
+    if (!dst->clip || !plain_8bit(dst) || !plain_8bit(sprite)) {
+        draw_sprite(dst, sprite, x, y);
+        return;
+    }
+    const int x0 = x > dst->cl ? x : dst->cl, y0 = y > dst->ct ? y : dst->ct;
+    const int x1 = x + sprite->w < dst->cr ? x + sprite->w : dst->cr;
+    const int y1 = y + sprite->h < dst->cb ? y + sprite->h : dst->cb;
+    for (int row = y0; row < y1; row++) masked_row(dst->line[row] + x0, sprite->line[row - y] + (x0 - x), x1 - x0);
 }
