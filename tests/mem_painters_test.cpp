@@ -181,28 +181,37 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
         {2, 2, 20, 20, 13, 9, true},   {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
         {0, 0, 5, 5, 0, 10, false},
     };
-    // The same copies from a source with its columns rotated by shift: the
-    // copy must not see the rotation.
-    Bitmap rotated = blank(50, 40);
-    for (int shift : {0, 1, 17, 49, 50, -3}) {
-        for (int y = 0; y < 40; y++)
-            for (int x = 0; x < 50; x++) putpixel(rotated.get(), ((x + shift) % 50 + 50) % 50, y, getpixel(src.get(), x, y));
+    // The same copies from the source kept in strips of a turned ring: the
+    // copy must see the whole source.
+    struct {
+        int strip_w, shift;
+    } rings[] = {{0, 0}, {16, 0}, {16, 1}, {16, 17}, {16, 63}, {7, 0}, {7, 30}, {7, 51}, {50, 0}};  // 7 makes strips of 4
+    for (auto& r : rings) {
+        STRIP_RING ring;
+        Bitmap strips(r.strip_w ? ring.create(50, 40, r.strip_w) : nullptr, destroy_bitmap);
+        if (r.strip_w) {
+            ASSERT_GE(ring.ring_w, 50);
+            ASSERT_LT(r.shift, ring.ring_w);
+            ring.shift = r.shift;
+            for (int y = 0; y < 40; y++)
+                for (int x = 0; x < 50; x++) *ring.pixel(strips.get(), x, y) = getpixel(src.get(), x, y);
+        }
         for (auto& c : cases) {
             Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
             if (c.clip_rect) {
                 set_clip_rect(mine.get(), 6, 7, 30, 25);
                 set_clip_rect(allegros.get(), 6, 7, 30, 25);
             }
-            if (shift == 0)
-                cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+            if (r.strip_w)
+                strip_cell_blit(strips.get(), ring, mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
             else
-                ring_cell_blit(rotated.get(), shift, mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+                cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
             blit(src.get(), allegros.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
             int wrong = 0;
             for (int y = 0; y < 35; y++)
                 for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
             EXPECT_EQ(wrong, 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h
-                                << " shift " << shift;
+                                << " strips " << r.strip_w << " turned " << r.shift;
         }
     }
 }

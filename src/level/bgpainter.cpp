@@ -29,8 +29,19 @@ void place_at_random(SPACE_BG_STAR& s) {
     s.y = rand() % globals.scr_h;
 }
 
-// The star's left edge at pos: its layer's share of pos, wrapped onto the screen.
-int star_x(const SPACE_BG_STAR& s, int pos) { return floor_mod(s.x - (pos >> (s.layer + 1)), globals.scr_w); }
+// Where the stars of each layer are at pos: their layer's share of pos to
+// the left, wrapped onto the screen.
+struct LAYER_SHIFTS {
+    int w;
+    int by[4];
+    LAYER_SHIFTS(int pos) : w(globals.scr_w) {
+        for (int layer = 0; layer < 4; layer++) by[layer] = floor_mod(pos >> (layer + 1), w);
+    }
+    int star_x(const SPACE_BG_STAR& s) const {
+        const int x = s.x - by[s.layer & 3];
+        return x >= 0 && x < w ? x : floor_mod(x, w);
+    }
+};
 
 }  // namespace
 
@@ -49,14 +60,22 @@ void SPACE_BGPAINTER::reset() {
 }
 
 void SPACE_BGPAINTER::star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const {
-    out.clear();
     const int size = globals.lores ? 1 : 2;
+    const LAYER_SHIFTS shifts(pos);
+    out.resize(stars.size() * size * size);
+    size_t n = 0;
     for (const SPACE_BG_STAR& s : stars) {
-        const int sx = star_x(s, pos);
+        const int sx = shifts.star_x(s);
         for (int y = s.y; y < s.y + size; y++)
             for (int x = sx; x < sx + size; x++)
-                if (x >= 0 && y >= 0 && x < w && y < h) out.push_back({x, y, s.color});
+                if (x >= 0 && y >= 0 && x < w && y < h) {
+                    STAR_PIXEL& p = out[n++];  // filled in place: a pushed copy stalls on its way through the stack
+                    p.x = x;
+                    p.y = y;
+                    p.color = s.color;
+                }
     }
+    out.resize(n);
 }
 
 void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
@@ -65,8 +84,9 @@ void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
         return;
     }
     clear_to_color(bmp, bg_color);
+    const LAYER_SHIFTS shifts(pos);
     for (const SPACE_BG_STAR& s : stars) {
-        const int sx = star_x(s, pos);
+        const int sx = shifts.star_x(s);
         if (globals.lores)
             putpixel(bmp, sx, s.y, s.color);
         else
@@ -81,22 +101,32 @@ void SPACE_BGPAINTER::paint_cache(int pos) {
         erase_stars();
     else
         clear_to_color(cache, bg_color);
-    star_pixels(pos, cache->w, cache->h, drawn.stars);
-    for (const STAR_PIXEL& p : drawn.stars) cache->line[p.y][p.x] = p.color;
     drawn.known = true;
     drawn.picture = false;
-    drawn.pos = pos;
     drawn.bg = bg_color;
-    drawn.shift = 0;
+    turn_ring_to(pos);
+    star_pixels(pos, ring.w, ring.h, scratch);
+    drawn.stars.clear();
+    for (const STAR_PIXEL& p : scratch) {
+        unsigned char* at = ring.pixel(cache, p.x, p.y);
+        *at = p.color;
+        drawn.stars.push_back(at);
+    }
 }
 
 void SPACE_BGPAINTER::erase_stars() {
-    for (const STAR_PIXEL& p : drawn.stars) cache->line[p.y][p.x] = drawn.bg;
+    for (unsigned char* at : drawn.stars) *at = drawn.bg;
+}
+
+void SPACE_BGPAINTER::turn_ring_to(int pos) {
+    ring.shift = floor_mod(pos, ring.ring_w);
+    drawn.pos = pos;
 }
 
 void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
+    const int ts = globals.tile_size;
     if (!cache) {
-        cache = create_bitmap(bmp->w, bmp->h);
+        cache = ring.create(bmp->w, bmp->h, ts);
         if (!cache) return;
         paint(cache, pos);
         cache_pos = pos;
@@ -104,8 +134,7 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
         paint(cache, pos);
         cache_pos = pos;
     }
-    const int ts = globals.tile_size;
-    ring_cell_blit(cache, drawn.shift, bmp, x, y, x, y, ts, ts);
+    strip_cell_blit(cache, ring, bmp, x, y, x, y, ts, ts);
 }
 
 BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
@@ -165,71 +194,75 @@ BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
 
 void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
     get_std_bgpainter();
-    const SPACE_BGPAINTER& field = *std_bgpainter;
-    if (bmp == cache && can_scroll_cache(pos, field)) {
-        scroll_cache(pos, field);
+    if (bmp == cache && plain_8bit(cache)) {
+        paint_picture_cache(pos, *std_bgpainter);
         return;
     }
     get_std_bgpainter()->paint(bmp, pos);
-    if (bmp == cache) drawn = DRAWN();
     if (!image) return;
     const int iw = image->w;
     int ox = (-pos) % iw;
     while (ox > 0) ox -= iw;
     for (; ox < bmp->w; ox += iw) draw_picture(bmp, ox);
-    if (bmp != cache || !plain_8bit(cache) || !plain_8bit(image)) return;
-    drawn.known = true;
-    drawn.picture = true;
-    drawn.pos = pos;
-    drawn.bg = field.bg_color;
-    draw_visible_stars(pos, field);  // they are there already: this notes where
 }
 
 bool BITMAP_BGPAINTER::can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const {
     const int step = std::abs(pos - drawn.pos);
-    return drawn.known && drawn.picture && drawn.bg == field.bg_color && image && plain_8bit(cache) &&
-           plain_8bit(image) && step <= MAX_SCROLL_STEP && step < cache->w;
+    return drawn.known && drawn.picture && drawn.bg == field.bg_color && step <= MAX_SCROLL_STEP && step < ring.w;
 }
 
-// The picture moves with the scroll position, so the cache rotates by the
-// step and only the strip that came into view is drawn; the stars, which
-// move at their own speeds, are taken away and drawn again.
-void BITMAP_BGPAINTER::scroll_cache(int pos, const SPACE_BGPAINTER& field) {
-    const int w = cache->w, step = pos - drawn.pos;
-    erase_stars();
-    drawn.shift = floor_mod(drawn.shift + step, w);
-    drawn.pos = pos;
-    const int x0 = step > 0 ? w - step : 0, n = std::abs(step);  // on the right when moving on
-    const int at = (x0 + drawn.shift) % w, first = std::min(n, w - at);
-    fill_columns(at, first, pos + x0, drawn.bg);
-    if (first < n) fill_columns(0, n - first, pos + x0 + first, drawn.bg);
-    draw_visible_stars(pos, field);
+// The picture moves with the scroll position, so the ring turns by the step
+// and only the strip that came into view is drawn; the stars, which move at
+// their own speeds, are taken away and drawn again.
+void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field) {
+    if (can_scroll_cache(pos, field)) {
+        const int step = pos - drawn.pos;
+        erase_stars();
+        turn_ring_to(pos);
+        if (step > 0)
+            fill_columns(ring.w - step, step);  // on the right when moving on
+        else
+            fill_columns(0, -step);
+    } else {
+        drawn.known = true;
+        drawn.picture = true;
+        drawn.bg = field.bg_color;
+        turn_ring_to(pos);
+        fill_columns(0, ring.w);
+    }
+    draw_visible_stars(field);
 }
 
-void BITMAP_BGPAINTER::fill_columns(int at, int n, int world_x, int bg) {
-    const int iw = image->w, first_column = floor_mod(world_x, iw);
-    for (int y = 0; y < cache->h; y++) {
-        unsigned char* to = cache->line[y] + at;
-        if (y >= image->h) {
-            memset(to, bg, n);
-            continue;
+void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
+    const int iw = image ? image->w : 1, ih = image ? image->h : 0;
+    const unsigned char bg = (unsigned char)drawn.bg;
+    for (int x = x0; x < x0 + n;) {  // piece by piece, each within one strip
+        const int len = std::min(x0 + n - x, ring.room(x));
+        const int first_column = floor_mod(drawn.pos + x, iw);
+        for (int y = 0; y < ring.h; y++) {
+            unsigned char* to = ring.pixel(cache, x, y);
+            if (y >= ih) {
+                memset(to, bg, len);
+                continue;
+            }
+            const unsigned char* from = image->line[y];
+            for (int i = 0, column = first_column; i < len; i++, column = column + 1 == iw ? 0 : column + 1)
+                to[i] = from[column] ? from[column] : bg;
         }
-        const unsigned char* from = image->line[y];
-        for (int i = 0, column = first_column; i < n; i++, column = column + 1 == iw ? 0 : column + 1)
-            to[i] = from[column] ? from[column] : bg;
+        x += len;
     }
 }
 
-void BITMAP_BGPAINTER::draw_visible_stars(int pos, const SPACE_BGPAINTER& field) {
-    const int w = cache->w, iw = image->w, first_column = floor_mod(pos, iw);
-    field.star_pixels(pos, w, cache->h, scratch);
+void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
+    const int iw = image ? image->w : 1, ih = image ? image->h : 0, first_column = floor_mod(drawn.pos, iw);
+    field.star_pixels(drawn.pos, ring.w, ring.h, scratch);
     drawn.stars.clear();
     for (const STAR_PIXEL& p : scratch) {
         int column = first_column + p.x;  // of the picture, behind screen column p.x
         if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
-        if (p.y < image->h && image->line[p.y][column]) continue;
-        const STAR_PIXEL at{p.x + drawn.shift < w ? p.x + drawn.shift : p.x + drawn.shift - w, p.y, p.color};
-        cache->line[at.y][at.x] = at.color;
+        if (p.y < ih && image->line[p.y][column]) continue;
+        unsigned char* at = ring.pixel(cache, p.x, p.y);
+        *at = p.color;
         drawn.stars.push_back(at);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "level/cell_blit.h"
+
 // What lies behind the tiles of a level, for a scroll position `pos` in
 // pixels. This base draws nothing.
 class BGPAINTER {
@@ -54,25 +56,27 @@ public:
     void star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const;
 
 protected:
-    // What the cache shows, so that a new scroll position redraws only what
-    // changed: the cache is kept exactly as a full drawing would leave it.
-    // A picture background rotates its cache as it scrolls: screen column x
-    // is kept in cache column (x + shift) mod the cache width.
+    // The cache keeps the background in strips one tile wide (see
+    // STRIP_RING), turned so that the cells of the level fall on whole
+    // strips; it is kept exactly as drawing the whole background at drawn.pos
+    // would leave it, so that a new scroll position redraws only what changed.
+    STRIP_RING ring;
     struct DRAWN {
         bool known = false;
         bool picture = false;  // drawn by a picture background
         int pos = 0;
         int bg = 0;            // the colour under the stars
-        int shift = 0;
-        std::vector<STAR_PIXEL> stars;  // where the cache shows a star, in cache columns
+        std::vector<unsigned char*> stars;  // the cache pixels that show a star
     };
     DRAWN drawn;
     std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
 
-    // Paints the cache when it is an 8-bit memory bitmap.
+    // Paints the cache when it is kept in strips.
     void paint_cache(int pos);
     // Puts the background colour back where stars were drawn.
     void erase_stars();
+    // Turns the ring so that screen column 0 shows world column pos.
+    void turn_ring_to(int pos);
 };
 
 // A picture repeated to the right and scrolling with the level, over the
@@ -102,12 +106,13 @@ private:
     void draw_picture(BITMAP* bmp, int ox) const;
     // Whether the cache can follow a scroll to pos by redrawing a strip.
     bool can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const;
-    void scroll_cache(int pos, const SPACE_BGPAINTER& field);
-    // Cache columns [at, at + n) showing the picture from world column
-    // world_x on, over the background colour (the stars come after).
-    void fill_columns(int at, int n, int world_x, int bg);
-    // Draws the stars of field at pos where the picture lets them through.
-    void draw_visible_stars(int pos, const SPACE_BGPAINTER& field);
+    // The cache for pos, drawn whole or scrolled from where it was.
+    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field);
+    // Screen columns [x0, x0 + n) of the cache at drawn.pos: the picture
+    // over the background colour (the stars come after).
+    void fill_columns(int x0, int n);
+    // Draws the stars of field at drawn.pos where the picture lets them through.
+    void draw_visible_stars(const SPACE_BGPAINTER& field);
 };
 
 // The star field of every level without its own background: 100 stars on

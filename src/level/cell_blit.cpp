@@ -23,13 +23,14 @@ void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w
     }
 }
 
-// Clips a copy as Allegro's blit does; false when nothing is left.
-bool clip_copy(BITMAP* src, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
-    // The source square must lie inside the source bitmap...
+// Clips a copy from a src_w x src_h source as Allegro's blit does; false
+// when nothing is left.
+bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+    // The source square must lie inside the source...
     if (sx < 0) { w += sx; dx -= sx; sx = 0; }
     if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-    if (sx + w > src->w) w = src->w - sx;
-    if (sy + h > src->h) h = src->h - sy;
+    if (sx + w > src_w) w = src_w - sx;
+    if (sy + h > src_h) h = src_h - sy;
     // ...and the destination inside the clipping rectangle.
     if (dst->clip) {
         if (dx < dst->cl) { w -= dst->cl - dx; sx += dst->cl - dx; dx = dst->cl; }
@@ -63,20 +64,57 @@ void masked_row(unsigned char* to, const unsigned char* from, int n) {
 bool plain_8bit(BITMAP* bmp) { return is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 8; }
 
 void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
-    ring_cell_blit(src, 0, dst, sx, sy, dx, dy, w, h);
-}
-
-void ring_cell_blit(BITMAP* src, int shift, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
-    if (shift == 0 && (src == dst || !plain_8bit(src) || !plain_8bit(dst))) {
+    if (src == dst || !plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);  // also copes with overlapping squares
         return;
     }
-    if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
-    if (shift < 0 || shift >= src->w) shift = (shift % src->w + src->w) % src->w;
-    const int at = sx + shift < src->w ? sx + shift : sx + shift - src->w;
-    const int first = w < src->w - at ? w : src->w - at;  // up to the right edge
-    copy_square(src, dst, at, sy, dx, dy, first, h);
-    if (first < w) copy_square(src, dst, 0, sy, dx + first, dy, w - first, h);
+    if (clip_copy(src->w, src->h, dst, sx, sy, dx, dy, w, h)) copy_square(src, dst, sx, sy, dx, dy, w, h);
+}
+
+BITMAP* STRIP_RING::create(int width, int height, int strip_width) {
+    w = width;
+    h = height;
+    shift = 0;
+    // Strips only where their rows can be written directly.
+    strip_bits = 0;
+    if (get_color_depth() == 8 && strip_width > 0 && strip_width < width)
+        while (2 << strip_bits <= strip_width) strip_bits++;
+    else
+        strip_bits = -1;
+    strip_w = strip_bits < 0 ? width : 1 << strip_bits;
+    ring_w = (width + strip_w - 1) / strip_w * strip_w;
+    return create_bitmap(strip_w, ring_w / strip_w * height);
+}
+
+// The ring column of picture column x, its strip and its place in the strip.
+namespace {
+struct RING_COLUMN {
+    int strip, at;
+};
+RING_COLUMN ring_column(const STRIP_RING& ring, int x) {
+    const int p = x + ring.shift < ring.ring_w ? x + ring.shift : x + ring.shift - ring.ring_w;
+    if (ring.strip_bits < 0) return {0, p};  // one strip
+    return {p >> ring.strip_bits, p & (ring.strip_w - 1)};
+}
+}  // namespace
+
+unsigned char* STRIP_RING::pixel(BITMAP* strips, int x, int y) const {
+    const RING_COLUMN c = ring_column(*this, x);
+    return strips->line[c.strip * h + y] + c.at;
+}
+
+int STRIP_RING::room(int x) const { return strip_w - ring_column(*this, x).at; }
+
+void strip_cell_blit(BITMAP* strips, const STRIP_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
+    while (w > 0) {  // piece by piece, each within one strip
+        const RING_COLUMN c = ring_column(ring, sx);
+        const int piece = w < ring.strip_w - c.at ? w : ring.strip_w - c.at;
+        copy_square(strips, dst, c.at, c.strip * ring.h + sy, dx, dy, piece, h);
+        sx += piece;
+        dx += piece;
+        w -= piece;
+    }
 }
 
 void cell_draw_sprite(BITMAP* dst, BITMAP* sprite, int x, int y) {
