@@ -334,3 +334,47 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
+    return n;
+}
+
+// Without the low-resolution pictures, Try on 320x240 comes back to the
+// screen as it was, and the screen options then show what is in force: a
+// second Try right away restarts in 640x480 and does not fail again.
+TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
+    DRAWN_SCREENS drawn;
+    TEMP_DIR dir;
+    link_data({"sprites05.dat"});
+    GAME_RUN game({"-w"});
+    ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu on Play";
+    game.keys("Down Return Down Return");
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
+
+    game.keys("Left Return Down Down Down Return");
+    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20));
+    ASSERT_TRUE(find_new_window(game, 640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "back on Try";
+    unlink(hof_filename);
+
+    game.keys("Up Up Up Return Down Down Down Return");
+    ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
+    ASSERT_TRUE(find_new_window(game, 640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "on Try after the second restart";
+    const std::string err = file_text("game.err");
+    EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
+    EXPECT_EQ(count_of(err, "going back"), 1) << err;
+
+    game.keys("Down Return");
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu in 640x480";
+    game.keys("Down Down Down Return Return");
+    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+}
+
+}  // namespace
