@@ -181,19 +181,67 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
         {2, 2, 20, 20, 13, 9, true},   {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
         {0, 0, 5, 5, 0, 10, false},
     };
-    for (auto& c : cases) {
-        Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
-        if (c.clip_rect) {
-            set_clip_rect(mine.get(), 6, 7, 30, 25);
-            set_clip_rect(allegros.get(), 6, 7, 30, 25);
+    // The same copies from the source kept in strips of a turned ring: the
+    // copy must see the whole source.
+    struct {
+        int strip_w, shift;
+    } rings[] = {{0, 0}, {16, 0}, {16, 1}, {16, 17}, {16, 63}, {7, 0}, {7, 30}, {7, 51}, {50, 0}};  // 7 makes strips of 4
+    for (auto& r : rings) {
+        STRIP_RING ring;
+        Bitmap strips(r.strip_w ? ring.create(50, 40, r.strip_w) : nullptr, destroy_bitmap);
+        if (r.strip_w) {
+            ASSERT_GE(ring.ring_w, 50);
+            ASSERT_LT(r.shift, ring.ring_w);
+            ring.shift = r.shift;
+            for (int y = 0; y < 40; y++)
+                for (int x = 0; x < 50; x++) *ring.pixel(strips.get(), x, y) = getpixel(src.get(), x, y);
         }
-        cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
-        blit(src.get(), allegros.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
-        int wrong = 0;
-        for (int y = 0; y < 35; y++)
-            for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
-        EXPECT_EQ(wrong, 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h;
+        for (auto& c : cases) {
+            Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
+            if (c.clip_rect) {
+                set_clip_rect(mine.get(), 6, 7, 30, 25);
+                set_clip_rect(allegros.get(), 6, 7, 30, 25);
+            }
+            if (r.strip_w)
+                strip_cell_blit(strips.get(), ring, mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+            else
+                cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+            blit(src.get(), allegros.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+            int wrong = 0;
+            for (int y = 0; y < 35; y++)
+                for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
+            EXPECT_EQ(wrong, 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h
+                                << " strips " << r.strip_w << " turned " << r.shift;
+        }
     }
+}
+
+TEST(CellBlit, SpritesDrawnLikeAllegrosDrawSprite) {
+    // Widths that are and are not a multiple of the eight pixels done at
+    // once, with holes, bytes with the top bit set and a transparent corner.
+    Bitmap wide = blank(32, 32), narrow = blank(13, 9);
+    for (BITMAP* sprite : {wide.get(), narrow.get()})
+        for (int y = 0; y < sprite->h; y++)
+            for (int x = 0; x < sprite->w; x++) putpixel(sprite, x, y, (x * 5 + y * 3) % 11 == 0 ? 0 : (x * 37 + y * 91) % 256);
+    struct {
+        int x, y;
+        bool clip_rect;
+    } cases[] = {{0, 0, false}, {5, 3, false}, {-7, -4, false}, {30, 25, false}, {-40, 0, false},
+                 {3, 2, true},  {20, 20, true}, {-2, 30, true}};
+    for (BITMAP* sprite : {wide.get(), narrow.get()})
+        for (auto& c : cases) {
+            Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
+            if (c.clip_rect) {
+                set_clip_rect(mine.get(), 6, 7, 30, 25);
+                set_clip_rect(allegros.get(), 6, 7, 30, 25);
+            }
+            cell_draw_sprite(mine.get(), sprite, c.x, c.y);
+            draw_sprite(allegros.get(), sprite, c.x, c.y);
+            int wrong = 0;
+            for (int y = 0; y < 35; y++)
+                for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
+            EXPECT_EQ(wrong, 0) << sprite->w << " wide at " << c.x << "," << c.y << " clipped " << c.clip_rect;
+        }
 }
 
 // Where the stars are: every pixel that is not the background colour.
@@ -278,7 +326,7 @@ public:
 
 void paint_frame(BGPAINTER& painter, BITMAP* bmp, int pos) {
     const int ts = globals.tile_size;
-    for (int x = -(pos % ts); x < bmp->w; x += ts)
+    for (int x = -((pos % ts + ts) % ts); x < bmp->w; x += ts)
         for (int y = 0; y < bmp->h; y += ts) painter.paint_tile(bmp, pos, x, y);
 }
 
@@ -305,6 +353,46 @@ TEST(SpaceBackground, CacheIsDrawnOncePerScrollPosition) {
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++) wrong += getpixel(frame.get(), x, y) != getpixel(reference.get(), x, y);
     EXPECT_EQ(wrong, 0) << "the cells together give the whole background";
+}
+
+// Pixels where two bitmaps of the same size differ.
+int differences(BITMAP* a, BITMAP* b) {
+    int wrong = 0;
+    for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++) wrong += getpixel(a, x, y) != getpixel(b, x, y);
+    return wrong;
+}
+
+// The cache follows the scroll position step by step; whatever the steps,
+// every frame must be what drawing the whole background anew gives.
+void check_frames_follow_the_scroll(BGPAINTER& painter, const char* what) {
+    const int w = globals.scr_w, h = globals.scr_h;
+    Bitmap frame = blank(w, h, 77), reference = blank(w, h);
+    const int positions[] = {0,  1,  2,   3,   5,   21,  37,  36,  33,  32, 48, 49, 66, 650,
+                             651, 1300, 1301, -1, -2, -20, -21, 0, 7, 8, 24, 9, 400, 416, 417, 418};
+    for (int i = 0; i < (int)(sizeof positions / sizeof *positions); i++) {
+        const int pos = positions[i];
+        if (i == 20) get_std_bgpainter()->reset();  // the stars change under a known cache
+        paint_frame(painter, frame.get(), pos);
+        painter.paint(reference.get(), pos);
+        ASSERT_EQ(differences(frame.get(), reference.get()), 0) << what << " at pos " << pos << " (step " << i << ")";
+    }
+}
+
+TEST(SpaceBackground, FramesFollowTheScrollExactly) {
+    for (bool lores : {false, true}) {
+        RESOLUTION res(lores);
+        destroy_std_bgpainter();
+        srand(5);
+        check_frames_follow_the_scroll(*get_std_bgpainter(), lores ? "star field, low" : "star field, high");
+        // stars at the edges, overlapping, and the background colour changed
+        SPACE_BGPAINTER edges(0, 3);
+        edges.stars = {{0, 0, 0, 63}, {globals.scr_w - 1, globals.scr_h - 1, 3, 57}, {50, 40, 1, 61}, {51, 40, 0, 63}};
+        check_frames_follow_the_scroll(edges, "edge stars");
+        edges.bg_color = 9;
+        check_frames_follow_the_scroll(edges, "new background colour");
+        destroy_std_bgpainter();
+    }
 }
 
 // A 100 x 10 picture: column x in colour 100 + x, with transparent holes
@@ -356,6 +444,27 @@ TEST(BitmapBackground, PictureRepeatsOverTheStandardStars) {
     BITMAP_BGPAINTER none(nullptr);
     none.paint(bmp.get(), 250);
     EXPECT_EQ(getpixel(bmp.get(), 0, 0), getpixel(stars.get(), 0, 0));
+}
+
+TEST(BitmapBackground, FramesFollowTheScrollExactly) {
+    // one picture narrower and one wider than the screen, both with holes
+    // for the stars and rows below them where only stars show
+    for (bool lores : {false, true})
+        for (int picture_w : {100, 700}) {
+            RESOLUTION res(lores);
+            destroy_std_bgpainter();
+            srand(11);
+            Bitmap picture = blank(picture_w, 30);
+            for (int y = 0; y < 30; y++)
+                for (int x = 0; x < picture_w; x++)
+                    if (!hole(x, y) && x % 50 < 40) putpixel(picture.get(), x, y, 100 + x % 150);
+            BITMAP_BGPAINTER painter(picture.get());
+            for (SPACE_BG_STAR& s : dynamic_cast<SPACE_BGPAINTER*>(get_std_bgpainter())->stars) s.y %= 40;
+            check_frames_follow_the_scroll(painter, lores ? "picture, low" : "picture, high");
+            destroy_std_bgpainter();  // a new star field under a known cache
+            check_frames_follow_the_scroll(painter, "picture over new stars");
+            destroy_std_bgpainter();
+        }
 }
 
 TEST(StandardBackground, MadeOnFirstUseAndMadeAgainAfterDestroy) {

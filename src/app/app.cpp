@@ -31,7 +31,7 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 
 }  // namespace
 
-APP::APP() : palette(nullptr), menu(nullptr), control(2), hof(10) { memset(name, 0, sizeof name); }
+APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), hof(10) { memset(name, 0, sizeof name); }
 
 APP::~APP() { delete menu; }
 
@@ -108,6 +108,9 @@ void APP::run() {
     // application again, so there is nothing left to show.
     while (menu) {
         switch (menu->execute()) {
+            case MENU_PLAY:
+                play();
+                break;
             case MENU_SCREEN_OPTIONS:
                 screen_options_menu();
                 break;

@@ -26,6 +26,8 @@ class APP {
 public:
     RGB* palette;      // the game palette, object 45 of the sprite datafile
     MENUSCREEN* menu;  // the main menu, owned
+    GAME* game;        // the game being played, owned by play
+    bool won;          // the last game ended with the last level finished
     char name[32];
     int control;
     HOF hof;

@@ -13,6 +13,11 @@ class SCRSYS {
 public:
     static SCRSYS* scrsys;
     static int bufmode;
+    // Whether the software flips wait for the retrace first. The menus are
+    // paced by that wait; the play loop, paced by its timer, turns it off,
+    // since a retrace simulated by a slower timer (as on X11) would
+    // otherwise hold the game below one frame per tick.
+    static bool wait_retrace;
 
     static int set_buffer_mode(int mode);
     static SCRSYS* get_scrsys();
@@ -52,7 +57,8 @@ public:
 protected:
     // Replaces the memory back buffer by a new one of the settings' size.
     void create_backbuf();
-    // The software copy, bracketed by acquiring both bitmaps after the retrace.
+    // The software copy, bracketed by acquiring both bitmaps after the
+    // retrace (when waited for).
     void copy_to_screen(bool stretch);
 };
 

@@ -9,10 +9,18 @@
 
 namespace {
 
-BGPAINTER* std_bgpainter = nullptr;
+SPACE_BGPAINTER* std_bgpainter = nullptr;
 
 const int STD_STARS = 100;
 const int PICTURE_BG_COLOR = 64;
+// A picture cache follows a scroll of up to this many pixels by redrawing
+// the strip that came into view; a longer jump redraws it all.
+const int MAX_SCROLL_STEP = 16;
+
+int floor_mod(int a, int n) {
+    const int m = a % n;
+    return m < 0 ? m + n : m;
+}
 
 void place_at_random(SPACE_BG_STAR& s) {
     s.layer = rand() & 3;
@@ -20,6 +28,20 @@ void place_at_random(SPACE_BG_STAR& s) {
     s.x = rand() % globals.scr_w;
     s.y = rand() % globals.scr_h;
 }
+
+// Where the stars of each layer are at pos: their layer's share of pos to
+// the left, wrapped onto the screen.
+struct LAYER_SHIFTS {
+    int w;
+    int by[4];
+    LAYER_SHIFTS(int pos) : w(globals.scr_w) {
+        for (int layer = 0; layer < 4; layer++) by[layer] = floor_mod(pos >> (layer + 1), w);
+    }
+    int star_x(const SPACE_BG_STAR& s) const {
+        const int x = s.x - by[s.layer & 3];
+        return x >= 0 && x < w ? x : floor_mod(x, w);
+    }
+};
 
 }  // namespace
 
@@ -37,12 +59,34 @@ void SPACE_BGPAINTER::reset() {
     for (SPACE_BG_STAR& s : stars) place_at_random(s);
 }
 
-void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
-    clear_to_color(bmp, bg_color);
-    const int w = globals.scr_w;
+void SPACE_BGPAINTER::star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const {
+    const int size = globals.lores ? 1 : 2;
+    const LAYER_SHIFTS shifts(pos);
+    out.resize(stars.size() * size * size);
+    size_t n = 0;
     for (const SPACE_BG_STAR& s : stars) {
-        int sx = (s.x - (pos >> (s.layer + 1))) % w;
-        if (sx < 0) sx += w;
+        const int sx = shifts.star_x(s);
+        for (int y = s.y; y < s.y + size; y++)
+            for (int x = sx; x < sx + size; x++)
+                if (x >= 0 && y >= 0 && x < w && y < h) {
+                    STAR_PIXEL& p = out[n++];  // filled in place: a pushed copy stalls on its way through the stack
+                    p.x = x;
+                    p.y = y;
+                    p.color = s.color;
+                }
+    }
+    out.resize(n);
+}
+
+void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
+    if (bmp == cache && plain_8bit(bmp)) {
+        paint_cache(pos);
+        return;
+    }
+    clear_to_color(bmp, bg_color);
+    const LAYER_SHIFTS shifts(pos);
+    for (const SPACE_BG_STAR& s : stars) {
+        const int sx = shifts.star_x(s);
         if (globals.lores)
             putpixel(bmp, sx, s.y, s.color);
         else
@@ -50,9 +94,39 @@ void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
     }
 }
 
+// Only the star pixels change from one position to the next: the old ones
+// go back to the background colour and the new ones are drawn.
+void SPACE_BGPAINTER::paint_cache(int pos) {
+    if (drawn.known && !drawn.picture && drawn.bg == bg_color)
+        erase_stars();
+    else
+        clear_to_color(cache, bg_color);
+    drawn.known = true;
+    drawn.picture = false;
+    drawn.bg = bg_color;
+    turn_ring_to(pos);
+    star_pixels(pos, ring.w, ring.h, scratch);
+    drawn.stars.clear();
+    for (const STAR_PIXEL& p : scratch) {
+        unsigned char* at = ring.pixel(cache, p.x, p.y);
+        *at = p.color;
+        drawn.stars.push_back(at);
+    }
+}
+
+void SPACE_BGPAINTER::erase_stars() {
+    for (unsigned char* at : drawn.stars) *at = drawn.bg;
+}
+
+void SPACE_BGPAINTER::turn_ring_to(int pos) {
+    ring.shift = floor_mod(pos, ring.ring_w);
+    drawn.pos = pos;
+}
+
 void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
+    const int ts = globals.tile_size;
     if (!cache) {
-        cache = create_bitmap(bmp->w, bmp->h);
+        cache = ring.create(bmp->w, bmp->h, ts);
         if (!cache) return;
         paint(cache, pos);
         cache_pos = pos;
@@ -60,8 +134,7 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
         paint(cache, pos);
         cache_pos = pos;
     }
-    const int ts = globals.tile_size;
-    cell_blit(cache, bmp, x, y, x, y, ts, ts);
+    strip_cell_blit(cache, ring, bmp, x, y, x, y, ts, ts);
 }
 
 BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
@@ -95,7 +168,7 @@ void BITMAP_BGPAINTER::find_runs() {
 }
 
 void BITMAP_BGPAINTER::draw_picture(BITMAP* bmp, int ox) const {
-    if (!is_memory_bitmap(bmp) || bitmap_color_depth(bmp) != 8 || bitmap_color_depth(image) != 8) {
+    if (!plain_8bit(bmp) || !plain_8bit(image)) {
         masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
         return;
     }
@@ -104,9 +177,13 @@ void BITMAP_BGPAINTER::draw_picture(BITMAP* bmp, int ox) const {
     for (int y = std::max(top, 0); y < bottom; y++) {
         const unsigned char* from = image->line[y];
         unsigned char* to = bmp->line[y];
-        for (int r = row_start[y]; r < row_start[y + 1]; r++) {
-            const int x0 = std::max(ox + runs[r].x, left), x1 = std::min(ox + runs[r].x + runs[r].len, right);
-            if (x0 < x1) memcpy(to + x0, from + (x0 - ox), x1 - x0);
+        const RUN* end = runs.data() + row_start[y + 1];
+        // the row's runs are in order: skip those left of the clipping
+        const RUN* r = std::partition_point(runs.data() + row_start[y], end,
+                                            [&](const RUN& run) { return ox + run.x + run.len <= left; });
+        for (; r != end && ox + r->x < right; r++) {
+            const int x0 = std::max(ox + r->x, left), x1 = std::min(ox + r->x + r->len, right);
+            memcpy(to + x0, from + (x0 - ox), x1 - x0);
         }
     }
 }
@@ -116,12 +193,78 @@ BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
 }
 
 void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
+    get_std_bgpainter();
+    if (bmp == cache && plain_8bit(cache)) {
+        paint_picture_cache(pos, *std_bgpainter);
+        return;
+    }
     get_std_bgpainter()->paint(bmp, pos);
     if (!image) return;
     const int iw = image->w;
     int ox = (-pos) % iw;
     while (ox > 0) ox -= iw;
     for (; ox < bmp->w; ox += iw) draw_picture(bmp, ox);
+}
+
+bool BITMAP_BGPAINTER::can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const {
+    const int step = std::abs(pos - drawn.pos);
+    return drawn.known && drawn.picture && drawn.bg == field.bg_color && step <= MAX_SCROLL_STEP && step < ring.w;
+}
+
+// The picture moves with the scroll position, so the ring turns by the step
+// and only the strip that came into view is drawn; the stars, which move at
+// their own speeds, are taken away and drawn again.
+void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field) {
+    if (can_scroll_cache(pos, field)) {
+        const int step = pos - drawn.pos;
+        erase_stars();
+        turn_ring_to(pos);
+        if (step > 0)
+            fill_columns(ring.w - step, step);  // on the right when moving on
+        else
+            fill_columns(0, -step);
+    } else {
+        drawn.known = true;
+        drawn.picture = true;
+        drawn.bg = field.bg_color;
+        turn_ring_to(pos);
+        fill_columns(0, ring.w);
+    }
+    draw_visible_stars(field);
+}
+
+void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
+    const int iw = image ? image->w : 1, ih = image ? image->h : 0;
+    const unsigned char bg = (unsigned char)drawn.bg;
+    for (int x = x0; x < x0 + n;) {  // piece by piece, each within one strip
+        const int len = std::min(x0 + n - x, ring.room(x));
+        const int first_column = floor_mod(drawn.pos + x, iw);
+        for (int y = 0; y < ring.h; y++) {
+            unsigned char* to = ring.pixel(cache, x, y);
+            if (y >= ih) {
+                memset(to, bg, len);
+                continue;
+            }
+            const unsigned char* from = image->line[y];
+            for (int i = 0, column = first_column; i < len; i++, column = column + 1 == iw ? 0 : column + 1)
+                to[i] = from[column] ? from[column] : bg;
+        }
+        x += len;
+    }
+}
+
+void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
+    const int iw = image ? image->w : 1, ih = image ? image->h : 0, first_column = floor_mod(drawn.pos, iw);
+    field.star_pixels(drawn.pos, ring.w, ring.h, scratch);
+    drawn.stars.clear();
+    for (const STAR_PIXEL& p : scratch) {
+        int column = first_column + p.x;  // of the picture, behind screen column p.x
+        if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
+        if (p.y < ih && image->line[p.y][column]) continue;
+        unsigned char* at = ring.pixel(cache, p.x, p.y);
+        *at = p.color;
+        drawn.stars.push_back(at);
+    }
 }
 
 BGPAINTER* get_std_bgpainter() {

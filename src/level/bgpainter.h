@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "level/cell_blit.h"
+
 // What lies behind the tiles of a level, for a scroll position `pos` in
 // pixels. This base draws nothing.
 class BGPAINTER {
@@ -45,6 +47,36 @@ public:
     void paint_tile(BITMAP* bmp, int pos, int x, int y) override;
     // Every star gets a new random place, layer and colour.
     void reset() override;
+
+    struct STAR_PIXEL {
+        int x, y, color;
+    };
+    // The pixels of the stars at pos that fall inside a w x h bitmap, in
+    // drawing order (a later star covers an earlier one).
+    void star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const;
+
+protected:
+    // The cache keeps the background in strips one tile wide (see
+    // STRIP_RING), turned so that the cells of the level fall on whole
+    // strips; it is kept exactly as drawing the whole background at drawn.pos
+    // would leave it, so that a new scroll position redraws only what changed.
+    STRIP_RING ring;
+    struct DRAWN {
+        bool known = false;
+        bool picture = false;  // drawn by a picture background
+        int pos = 0;
+        int bg = 0;            // the colour under the stars
+        std::vector<unsigned char*> stars;  // the cache pixels that show a star
+    };
+    DRAWN drawn;
+    std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
+
+    // Paints the cache when it is kept in strips.
+    void paint_cache(int pos);
+    // Puts the background colour back where stars were drawn.
+    void erase_stars();
+    // Turns the ring so that screen column 0 shows world column pos.
+    void turn_ring_to(int pos);
 };
 
 // A picture repeated to the right and scrolling with the level, over the
@@ -72,6 +104,15 @@ private:
     void find_runs();
     // The picture with its left edge at ox, top at 0, colour 0 transparent.
     void draw_picture(BITMAP* bmp, int ox) const;
+    // Whether the cache can follow a scroll to pos by redrawing a strip.
+    bool can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const;
+    // The cache for pos, drawn whole or scrolled from where it was.
+    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field);
+    // Screen columns [x0, x0 + n) of the cache at drawn.pos: the picture
+    // over the background colour (the stars come after).
+    void fill_columns(int x0, int n);
+    // Draws the stars of field at drawn.pos where the picture lets them through.
+    void draw_visible_stars(const SPACE_BGPAINTER& field);
 };
 
 // The star field of every level without its own background: 100 stars on

@@ -1,10 +1,9 @@
 #include "level/cell_blit.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
-
-bool plain_8bit(BITMAP* bmp) { return is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 8; }
 
 template <int W>
 void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
@@ -12,18 +11,26 @@ void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
     for (int i = 0; i < h; i++) memcpy(dst->line[dy + i] + dx, src->line[sy + i] + sx, width);
 }
 
-}  // namespace
-
-void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
-    if (src == dst || !plain_8bit(src) || !plain_8bit(dst)) {
+void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
     }
-    // The source square must lie inside the source bitmap...
+    switch (w) {
+        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
+        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
+        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+    }
+}
+
+// Clips a copy from a src_w x src_h source as Allegro's blit does; false
+// when nothing is left.
+bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+    // The source square must lie inside the source...
     if (sx < 0) { w += sx; dx -= sx; sx = 0; }
     if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-    if (sx + w > src->w) w = src->w - sx;
-    if (sy + h > src->h) h = src->h - sy;
+    if (sx + w > src_w) w = src_w - sx;
+    if (sy + h > src_h) h = src_h - sy;
     // ...and the destination inside the clipping rectangle.
     if (dst->clip) {
         if (dx < dst->cl) { w -= dst->cl - dx; sx += dst->cl - dx; dx = dst->cl; }
@@ -31,10 +38,92 @@ void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
         if (dx + w > dst->cr) w = dst->cr - dx;
         if (dy + h > dst->cb) h = dst->cb - dy;
     }
-    if (w <= 0 || h <= 0) return;
-    switch (w) {
-        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
-        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
-        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+    return w > 0 && h > 0;
+}
+
+// Row n of a sprite over a row of the target: the sprite's non-zero bytes
+// replace the target's. Eight at a time, a byte's top bit is set exactly
+// when the byte is not zero after ((b & 0x7F) + 0x7F) | b.
+void masked_row(unsigned char* to, const unsigned char* from, int n) {
+    const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t s, d;
+        memcpy(&s, from + i, 8);
+        memcpy(&d, to + i, 8);
+        const uint64_t opaque = ((((s & low7) + low7) | s) & ~low7) >> 7;  // 1 in each non-zero byte
+        d = s | (d & ~(opaque * 0xFF));
+        memcpy(to + i, &d, 8);
     }
+    for (; i < n; i++)
+        if (from[i]) to[i] = from[i];
+}
+
+}  // namespace
+
+bool plain_8bit(BITMAP* bmp) { return is_memory_bitmap(bmp) && bitmap_color_depth(bmp) == 8; }
+
+void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (src == dst || !plain_8bit(src) || !plain_8bit(dst)) {
+        blit(src, dst, sx, sy, dx, dy, w, h);  // also copes with overlapping squares
+        return;
+    }
+    if (clip_copy(src->w, src->h, dst, sx, sy, dx, dy, w, h)) copy_square(src, dst, sx, sy, dx, dy, w, h);
+}
+
+BITMAP* STRIP_RING::create(int width, int height, int strip_width) {
+    w = width;
+    h = height;
+    shift = 0;
+    // Strips only where their rows can be written directly.
+    strip_bits = 0;
+    if (get_color_depth() == 8 && strip_width > 0 && strip_width < width)
+        while (2 << strip_bits <= strip_width) strip_bits++;
+    else
+        strip_bits = -1;
+    strip_w = strip_bits < 0 ? width : 1 << strip_bits;
+    ring_w = (width + strip_w - 1) / strip_w * strip_w;
+    return create_bitmap(strip_w, ring_w / strip_w * height);
+}
+
+// The ring column of picture column x, its strip and its place in the strip.
+namespace {
+struct RING_COLUMN {
+    int strip, at;
+};
+RING_COLUMN ring_column(const STRIP_RING& ring, int x) {
+    const int p = x + ring.shift < ring.ring_w ? x + ring.shift : x + ring.shift - ring.ring_w;
+    if (ring.strip_bits < 0) return {0, p};  // one strip
+    return {p >> ring.strip_bits, p & (ring.strip_w - 1)};
+}
+}  // namespace
+
+unsigned char* STRIP_RING::pixel(BITMAP* strips, int x, int y) const {
+    const RING_COLUMN c = ring_column(*this, x);
+    return strips->line[c.strip * h + y] + c.at;
+}
+
+int STRIP_RING::room(int x) const { return strip_w - ring_column(*this, x).at; }
+
+void strip_cell_blit(BITMAP* strips, const STRIP_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
+    while (w > 0) {  // piece by piece, each within one strip
+        const RING_COLUMN c = ring_column(ring, sx);
+        const int piece = w < ring.strip_w - c.at ? w : ring.strip_w - c.at;
+        copy_square(strips, dst, c.at, c.strip * ring.h + sy, dx, dy, piece, h);
+        sx += piece;
+        dx += piece;
+        w -= piece;
+    }
+}
+
+void cell_draw_sprite(BITMAP* dst, BITMAP* sprite, int x, int y) {
+    if (!dst->clip || !plain_8bit(dst) || !plain_8bit(sprite)) {
+        draw_sprite(dst, sprite, x, y);
+        return;
+    }
+    const int x0 = x > dst->cl ? x : dst->cl, y0 = y > dst->ct ? y : dst->ct;
+    const int x1 = x + sprite->w < dst->cr ? x + sprite->w : dst->cr;
+    const int y1 = y + sprite->h < dst->cb ? y + sprite->h : dst->cb;
+    for (int row = y0; row < y1; row++) masked_row(dst->line[row] + x0, sprite->line[row - y] + (x0 - x), x1 - x0);
 }

@@ -78,13 +78,13 @@ void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const
     const int ts = globals.tile_size;
     if (tile.is_marker()) {
         if (BITMAP* sprite = spritesys.get_sprite(MARKER_SPRITE))
-            draw_sprite(bmp, sprite, x, y);
+            cell_draw_sprite(bmp, sprite, x, y);
         else
             rectfill(bmp, x, y, x + ts - 1, y + ts - 1, MARKER_FALLBACK_COLOR);
         return;
     }
     if (BITMAP* icon = spritesys.get_sprite(get_powerup_icon(tile.get_powerup_type())))
-        draw_sprite(bmp, icon, x, y);
+        cell_draw_sprite(bmp, icon, x, y);
     if (!tile.is_solid()) return;
 
     const bool shootable = tile.is_shootable();

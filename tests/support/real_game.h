@@ -2,8 +2,8 @@
 #define QUAX_TESTS_REAL_GAME_H
 
 // Games made headless from the built data: the sprites (with their masks),
-// the fonts and the level images, in 640x480, in a fresh working directory
-// that sees the data's "levels" folder.
+// the fonts and the level images of a resolution (640x480 unless asked),
+// in a fresh working directory that sees the data's "levels" folder.
 #include <unistd.h>
 
 #include "app/globals.h"
@@ -13,12 +13,12 @@
 
 class REAL_DATA {
 public:
-    REAL_DATA() {
+    explicit REAL_DATA(bool lores = false) {
         use_allegro_memory();
-        globals.go_hires();
+        lores ? globals.go_lores() : globals.go_hires();
         EXPECT_EQ(symlink(data_path("levels").c_str(), "levels"), 0);
-        spritesys.load(data_path("sprites.dat").c_str());
-        fonts = new FONTS(data_path("fonts.dat").c_str());
+        spritesys.load(data_path(globals.sprite_file).c_str());
+        fonts = new FONTS(data_path(globals.font_file).c_str());
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
     }
     ~REAL_DATA() {

@@ -84,7 +84,7 @@ int horizon_haze(V2 p, float skyline, int ramp, int x, int y) {
 BITMAP* draw_mountains(float scale) {
     // A moonlit range of peaks in two layers.
     BITMAP* bmp = new_picture(WIDE, 480, scale);
-    const RANGE far_range(7, 420, 70, 170, 3), near_range(5, 480, 40, 110, 9);
+    const RANGE far_range(7, 440, 60, 150, 3), near_range(5, 482, 30, 100, 9);
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};

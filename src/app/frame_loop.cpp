@@ -1,0 +1,46 @@
+#include "app/frame_loop.h"
+
+#include <allegro.h>
+
+#include "app/counter.h"
+#include "display/scrsys.h"
+#include "game/game.h"
+
+namespace {
+
+// Turns the flips' wait for the retrace off for a scope: the timer paces
+// the game, and a retrace slower than the ticks would hold it back.
+struct NO_RETRACE_WAIT {
+    bool saved = SCRSYS::wait_retrace;
+    NO_RETRACE_WAIT() { SCRSYS::wait_retrace = false; }
+    ~NO_RETRACE_WAIT() { SCRSYS::wait_retrace = saved; }
+};
+
+void wait_for_tick() {
+    while (counter <= 0) rest(1);
+}
+
+}  // namespace
+
+void run_frames(GAME& game, const FRAME_WATCH& watch) {
+    NO_RETRACE_WAIT unpaced_flips;
+    bool quit = false;
+    while (!quit) {
+        game.paint();
+        wait_for_tick();
+        poll_joystick();
+        while (keypressed()) {
+            int k = readkey();
+            game.handle_key(k);
+            if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
+        }
+        int ticks = 0;
+        while (counter > 0) {
+            game.tick();
+            if (game.done) quit = true;
+            counter_take_one();
+            ticks++;
+        }
+        if (watch && !watch(ticks)) return;
+    }
+}

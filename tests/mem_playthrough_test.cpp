@@ -1,0 +1,37 @@
+// The automatic pilot plays every level from a new game, headless at full
+// speed, in both resolutions: each boss must die within its level's time
+// (the ticks its columns take to scroll past and one minute more).
+// `quax-pilot` in the data directory prints the same for a changed level.
+#include <cstdio>
+
+#include "game/game.h"
+#include "game/pilot.h"
+#include "game/replay.h"
+#include "real_game.h"
+
+namespace {
+
+class Playthrough : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Playthrough, EveryBossDiesInTime) {
+    REAL_DATA data(GetParam());
+    restart_random_numbers();
+    std::vector<LEVEL_RESULT> results = play_through(2400);
+    int level = 1;
+    for (const LEVEL_RESULT& r : results) {
+        EXPECT_EQ(r.level_nr, level) << "the levels in their order";
+        EXPECT_TRUE(r.finished) << leveldef[r.level_nr].file << " not finished after " << r.ticks << " ticks";
+        printf("%s: boss dead after %d ticks\n", leveldef[r.level_nr].file, r.ticks);
+        // A lost ship costs the level's restart; where it happened shows
+        // what to look at when the level then runs out of time.
+        for (const LEVEL_RESULT::LOSS& l : r.losses)
+            printf("  a ship lost at column %d, row %d%s\n", l.column, l.row, l.invulnerable ? ", invulnerable" : "");
+        level++;
+    }
+    EXPECT_EQ(level, 7) << "all six levels played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, Playthrough, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Lores" : "Hires"; });
+
+} // namespace

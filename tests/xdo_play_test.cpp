@@ -1,0 +1,327 @@
+// Whole games under real X key events: a game flown and ended by
+// self-destruction shows "Game" / "Over!" and then the hall of fame; a name
+// from the player options enters the hall of fame with the next game; the
+// screen options switch to 320x240 with Try and Keep. Every screen is
+// checked in the window's pictures, and the files hold what was shown.
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/globals.h"
+#include "display/fonts.h"
+#include "display/spritesys.h"
+#include "frontend/hof.h"
+#include "frontend/hof_screen.h"
+#include "frontend/menus.h"
+#include "game_run.h"
+#include "test_support.h"
+
+namespace {
+
+using SHOT = GAME_RUN::SHOT;
+using CLOCK = std::chrono::steady_clock;
+using BAND = std::pair<int, int>;  // rows from, to
+
+const int GAME_PALETTE = 45;
+const int MENU_BACKGROUND = 37;
+
+// A picture drawn here in memory as the window shows it through the palette.
+SHOT as_shown(BITMAP* bmp, const RGB* pal) {
+    SHOT s;
+    s.w = bmp->w;
+    s.h = bmp->h;
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            const RGB& c = pal[getpixel(bmp, x, y)];
+            s.rgb.insert(s.rgb.end(), {(unsigned char)(c.r * 255 / 63), (unsigned char)(c.g * 255 / 63),
+                                       (unsigned char)(c.b * 255 / 63)});
+        }
+    return s;
+}
+
+bool near(const unsigned char* p, const unsigned char* q) {
+    for (int k = 0; k < 3; k++)
+        if (std::abs(p[k] - q[k]) > 4) return false;
+    return true;
+}
+
+// Pixels in which two pictures differ, outside the bands given; -1 when the
+// sizes differ.
+int differing_pixels(const SHOT& a, const SHOT& b, const std::vector<BAND>& skip = {}) {
+    if (a.w != b.w || a.h != b.h || a.rgb.empty()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.h; y++) {
+        bool skipped = false;
+        for (const BAND& band : skip) skipped = skipped || (y >= band.first && y <= band.second);
+        if (skipped) continue;
+        for (int x = 0; x < a.w; x++) n += !near(a.at(x, y), b.at(x, y));
+    }
+    return n;
+}
+
+// The rows that change over a short while (what pulses), or {-1, -1}.
+BAND changing_rows(GAME_RUN& game) {
+    SHOT prev = game.shot();
+    BAND rows{-1, -1};
+    for (int i = 0; i < 4; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(90));
+        SHOT next = game.shot();
+        if (next.w != prev.w || next.h != prev.h || next.rgb.empty()) return {-1, -1};
+        for (int y = 0; y < next.h; y++)
+            for (int x = 0; x < next.w; x++)
+                if (!near(prev.at(x, y), next.at(x, y))) {
+                    if (rows.first < 0) rows.first = y;
+                    rows.second = y;
+                    break;
+                }
+        prev = next;
+    }
+    return rows;
+}
+
+bool wait_until(const std::function<bool()>& condition, double seconds) {
+    auto until = CLOCK::now() + std::chrono::duration<double>(seconds);
+    while (CLOCK::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// What the test knows of the data: the palette, the menu font's height in
+// both resolutions, and the screens it can draw itself.
+class DRAWN_SCREENS {
+public:
+    int font_h = 0, lores_font_h = 0;
+
+    DRAWN_SCREENS() {
+        use_allegro_memory();
+        globals.go_hires();
+        spritesys.load(data_path("sprites.dat").c_str());
+        fonts = new FONTS(data_path("fonts.dat").c_str());
+        font_h = text_height(menu_font());
+        FONTS lores(data_path("fonts05.dat").c_str());
+        lores_font_h = text_height(lores.get_font(1));
+        memcpy(pal, spritesys.get_pal(GAME_PALETTE), sizeof pal);
+    }
+    ~DRAWN_SCREENS() {
+        delete fonts;
+        fonts = nullptr;
+        spritesys.unload();
+    }
+
+    // The rows of line i of a menu of n lines spread over h rows.
+    BAND line(int i, int n, int h = 480, bool lores = false) const {
+        int t = lores ? lores_font_h : font_h;
+        int y = ((h / n - t) >> 1) + i * (h / n);
+        return {y - 3, y + t + 3};
+    }
+
+    SHOT end_screen(int color, const char* first, const char* second) const {
+        BITMAP* bmp = create_bitmap(640, 480);
+        clear_to_color(bmp, color);
+        FONT* f = fonts->get_font(3);
+        textprintf_centre_ex(bmp, f, 320, 240 - text_height(f), -1, -1, "%s", first);
+        textprintf_centre_ex(bmp, f, 320, 240, -1, -1, "%s", second);
+        SHOT s = as_shown(bmp, pal);
+        destroy_bitmap(bmp);
+        return s;
+    }
+
+    // The hall of fame after a game, with nothing pulsing.
+    SHOT hof_screen(HOF& hof, int highlight, int score) const {
+        BITMAP* bmp = create_bitmap(640, 480);
+        MENUSCREEN* m = make_hof_screen(hof, highlight, score, false);
+        m->selected = 0;  // the title: nothing pulses
+        m->paint(bmp);
+        delete m;
+        SHOT s = as_shown(bmp, pal);
+        destroy_bitmap(bmp);
+        return s;
+    }
+
+    // The menu background shows in the left strip, where no text is.
+    bool menu_background(const SHOT& s, const char* sprite_file) const {
+        DATAFILE* d = load_datafile(data_path(sprite_file).c_str());
+        if (!d) return false;
+        SHOT bg = as_shown((BITMAP*)d[MENU_BACKGROUND].dat, (RGB*)d[GAME_PALETTE].dat);
+        unload_datafile(d);
+        if (bg.w != s.w || bg.h != s.h) return false;
+        for (int y = 0; y < s.h; y += 2)
+            for (int x = 0; x < s.w / 8; x += 2)
+                if (!near(s.at(x, y), bg.at(x, y))) return false;
+        return true;
+    }
+
+private:
+    RGB pal[256];
+};
+
+// While playing at full brightness, the status line's white text shows in
+// the top left corner.
+bool in_play(const SHOT& s) {
+    if (s.w != 640) return false;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++)
+            if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
+    return false;
+}
+
+// Self-destructs with X whenever the game is on screen, until the lost
+// game's end screen has faded in fully; false when it never did.
+bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over) {
+    auto last_x = CLOCK::now() - std::chrono::seconds(10);
+    return wait_until(
+        [&] {
+            SHOT s = game.shot();
+            if (differing_pixels(s, game_over) == 0) return true;
+            if (in_play(s) && CLOCK::now() - last_x > std::chrono::milliseconds(1500)) {
+                shell_output("xdotool key x");
+                last_x = CLOCK::now();
+            }
+            return false;
+        },
+        120);
+}
+
+// Whether the band pulses and nothing else does.
+bool pulses(GAME_RUN& game, BAND band) {
+    BAND rows = changing_rows(game);
+    return rows.first >= band.first && rows.second <= band.second && rows.first >= 0;
+}
+
+// Waits until the band pulses; on failure keeps a picture of the window
+// and says what pulsed instead.
+::testing::AssertionResult wait_for_pulse(GAME_RUN& game, BAND band, double seconds) {
+    if (wait_until([&] { return pulses(game, band); }, seconds)) return ::testing::AssertionSuccess();
+    BAND rows = changing_rows(game);
+    game.shot(std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) + "/tests/failed_pulse.png");
+    return ::testing::AssertionFailure() << "rows " << band.first << " to " << band.second << " do not pulse; "
+                                         << rows.first << " to " << rows.second << " change (failed_pulse.png)";
+}
+
+// Waits for the game's new window after a restart and moves into it.
+bool find_new_window(GAME_RUN& game) {
+    const std::string old = game.window;
+    return wait_until(
+        [&] {
+            game.window.clear();
+            return game.find_window(1) && game.window != old;
+        },
+        20);
+}
+
+std::vector<unsigned char> hof_bytes(HOF& hof) {
+    TEMP_DIR dir;
+    EXPECT_TRUE(hof.save("quax.hof"));
+    return read_bytes("quax.hof");
+}
+
+TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
+    DRAWN_SCREENS drawn;
+    const std::string shots = std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) + "/tests/";
+    // Nine rows, so that any score of a game without cheats enters.
+    HOF table(10);
+    for (int i = 0; i < 9; i++) table.add_entry(std_hof_name[i], 90000 - 10000 * i);
+    const std::vector<unsigned char> nine_rows = hof_bytes(table);
+    const SHOT game_over = drawn.end_screen(80, "Game", "Over!");
+
+    TEMP_DIR dir;
+    link_data();
+    write_bytes("quax.hof", nine_rows);
+    SHOT first_hof, second_hof;
+    {
+        GAME_RUN game({"-w"});
+        ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+        game.end_intro();
+        const BAND main_play = drawn.line(1, 5);
+        ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "the main menu on Play";
+
+        // A game flown for a while: the picture moves.
+        game.keys("Return");
+        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
+        shell_output("xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "
+                     "keydown Down sleep 1.2 keyup Down");
+        SHOT a = game.shot(shots + "xdo_play_flying.png");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
+        EXPECT_TRUE(in_play(a));
+
+        // The first cheat word keeps this game out of the hall of fame.
+        shell_output("xdotool type --delay 60 BRAVOCUSTARD");
+        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
+        game.shot(shots + "xdo_play_game_over.png");
+
+        // A key: the hall of fame unchanged, the score line pulsing.
+        game.keys("space");
+        const BAND score_line = drawn.line(11, 12);  // nine rows: twelve lines
+        ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
+        first_hof = game.shot(shots + "xdo_play_hof_score_line.png");
+        EXPECT_EQ(differing_pixels(first_hof, drawn.hof_screen(table, -1, 0), {score_line}), 0);
+        game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "back in the main menu";
+
+        // The player options: a name, OK; back on "Options...".
+        game.keys("Down Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(0, 3), 10)) << "the options menu";
+        game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "on Name";
+        game.keys("Return");
+        shell_output("xdotool type --delay 60 Zed");
+        game.keys("Return Down Down");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(3, 5), 10)) << "on OK";
+        game.shot(shots + "xdo_play_player_options.png");
+        game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";
+
+        // A game under that name enters the hall of fame as its tenth row.
+        game.keys("Up Return");
+        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
+        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over));
+        game.keys("space");
+        const BAND tenth_row = drawn.line(10, 13);
+        ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
+        second_hof = game.shot(shots + "xdo_play_hof_new_row.png");
+        game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, main_play, 10));
+
+        // Screen options: 320x240 confirmed, Try restarts in it with the
+        // same menu on Try, and Keep leaves it in force.
+        game.keys("Down Return Down Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
+        game.keys("Left Return Down Down Down Return");
+        ASSERT_TRUE(find_new_window(game)) << file_text("game.err");
+        const BAND lores_try = drawn.line(4, 7, 240, true);
+        ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
+        game.shot(shots + "xdo_play_screen_options_320.png");
+        game.keys("Down Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5, 240, true), 10))
+            << "the main menu in 320x240 on Play";
+        SHOT menu_320 = game.shot(shots + "xdo_play_menu_320.png");
+        EXPECT_EQ(menu_320.w, 320);
+        EXPECT_EQ(menu_320.h, 240);
+        EXPECT_TRUE(drawn.menu_background(menu_320, "sprites05.dat"));
+
+        game.keys("Down Down Down Return Return");
+        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    }
+
+    // The files: the name typed, and the tenth row under it with the score
+    // the screen showed.
+    EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 4, 'Z', 'e', 'd', 0, 0, 0, 0, 2}));
+    HOF saved(10);
+    ASSERT_TRUE(saved.load("quax.hof"));
+    for (int i = 0; i < 9; i++) {
+        EXPECT_STREQ(saved.get_entry_name(i), table.get_entry_name(i));
+        EXPECT_EQ(saved.get_entry_score(i), table.get_entry_score(i));
+    }
+    ASSERT_STREQ(saved.get_entry_name(9), "Zed");
+    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, 9, saved.get_entry_score(9)), {drawn.line(10, 13)}),
+              0);
+}
+
+}  // namespace
