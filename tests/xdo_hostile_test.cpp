@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -76,12 +77,50 @@ BYTES damage(unsigned seed, size_t n) {
     return b;
 }
 
+// Whether the window shows the main menu: its top rows are the menu
+// picture (sprite 37 through the game palette, object 45).
+bool shows_main_menu(GAME_RUN& game) {
+    static std::vector<RGB> expected;
+    if (expected.empty()) {
+        use_allegro_memory();
+        DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
+        if (!sprites) return false;
+        BITMAP* picture = (BITMAP*)sprites[37].dat;
+        const RGB* pal = (const RGB*)sprites[45].dat;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 640; x += 8) expected.push_back(pal[getpixel(picture, x, y)]);
+        unload_datafile(sprites);
+    }
+    GAME_RUN::SHOT s = game.shot();
+    if (s.w != 640 || s.h != 480) return false;
+    size_t i = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 640; x += 8, i++) {
+            const unsigned char* p = s.at(x, y);
+            const int want[3] = {expected[i].r * 255 / 63, expected[i].g * 255 / 63, expected[i].b * 255 / 63};
+            for (int k = 0; k < 3; k++)
+                if (std::abs(p[k] - want[k]) > 4) return false;
+        }
+    return true;
+}
+
+bool wait_for_main_menu(GAME_RUN& game, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (shows_main_menu(game)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 // Runs the game in the current folder through its intro to the main menu
-// and out through "Exit"; its exit code.
+// and out through "Exit"; its exit code. The exit keys wait for the menu,
+// since keys pressed before it shows are dropped.
 int run_to_exit() {
     GAME_RUN game({"-w"});
     EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
     game.end_intro();
+    EXPECT_TRUE(wait_for_main_menu(game, 20));
     game.keys(EXIT_KEYS);
     return game.wait_exit(20);
 }
@@ -174,6 +213,7 @@ TEST(Hostile, KilledWhileSavingKeepsThePreviousFilesWhole) {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
         game.end_intro();
+        ASSERT_TRUE(wait_for_main_menu(game, 20)) << held;
         game.keys(EXIT_KEYS);
         const BYTES written = read_fifo_until_closed(held, 20);
         EXPECT_EQ(written, std::string(held) == "quax.hof.tmp" ? new_hof : new_player) << held;
