@@ -15,6 +15,7 @@
 #include "actors/ship.h"
 #include "app/globals.h"
 #include "display/outl_text.h"
+#include "display/spritesys.h"
 #include "game/game.h"
 #include "level/level.h"
 #include "level/tile.h"
@@ -505,6 +506,33 @@ TEST_F(GamePaint, TheStatusLine) {
     EXPECT_TRUE(shows_text("       XXX", 32, 16 - h / 2));
     EXPECT_FALSE(shows_text("XXX", 32, 16 - h / 2)) << "the name is right-aligned in ten places";
     EXPECT_TRUE(shows_text("0001234", 32, 32 - h / 2));
+
+    // The line is kept as drawn until something in it changes.
+    game.player.score = 98765;
+    game.player.set_name("ZED");
+    game.paint_frame(frame);
+    EXPECT_TRUE(shows_text("0098765", 32, 32 - h / 2));
+    EXPECT_TRUE(shows_text("       ZED", 32, 16 - h / 2));
+    // The lives icon of the ship's status, while there is a ship.
+    BITMAP* icon = spritesys.get_sprite(13);
+    ASSERT_NE(icon, nullptr);
+    auto icon_shown = [&] {
+        int same = 0, lit = 0;
+        for (int y = 0; y < icon->h; y++)
+            for (int x = 0; x < icon->w; x++) {
+                const int c = getpixel(icon, x, y);
+                if (!c) continue;
+                lit++;
+                same += getpixel(frame, 5 * 32 + 16 + x, 16 + y) == c;
+            }
+        return same * 2 > lit;
+    };
+    EXPECT_TRUE(icon_shown());
+    game.ship->kill_unconditionally();
+    game.fade_dir = 0;
+    game.tick(); // the ship explodes: its status goes
+    game.paint_frame(frame);
+    EXPECT_FALSE(icon_shown());
 }
 
 TEST_F(GamePaint, TheBannerSlidesInAndOut) {

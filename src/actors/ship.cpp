@@ -177,6 +177,13 @@ void SHIP::paint_status_icon_val(BITMAP* bmp, int x, int y, int sprite, int valu
     outl_textout(bmp, f, text, x + t, y + (t - text_height(f)) / 2, 1, color, 0);
 }
 
+std::vector<int> SHIP::status_values() const {
+    std::vector<int> v = {extra_lives, shield, speed, nr_guns};
+    for (size_t p : {FRAP_RAY_GUN, MAG_RAY_GUN, LASER_BEAM_GUN})
+        v.push_back(p < weapons.size() && weapons[p] && weapons[p]->get_nr_guns() != 0);
+    return v;
+}
+
 void SHIP::paint_status(BITMAP* bmp, int x, int y) const {
     const int t = globals.tile_size;
     const int x0 = x + t / 2;

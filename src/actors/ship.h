@@ -31,6 +31,9 @@ public:
     virtual void paint_status_icon(BITMAP* bmp, int x, int y, int sprite) const;
     virtual void paint_status_icon_val(BITMAP* bmp, int x, int y, int sprite, int value, int color) const;
     virtual void paint_status(BITMAP* bmp, int x, int y) const;
+    // The values paint_status shows, so that a painter can keep the drawn
+    // status until one of them changes.
+    std::vector<int> status_values() const;
 
 private:
     void follow_controls();

@@ -53,6 +53,7 @@ GAME::~GAME() {
     delete level;
     delete_actors();
     if (banner) destroy_bitmap(banner);
+    if (status_line) destroy_bitmap(status_line);
 }
 
 void GAME::delete_actors() {

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class ACTOR;
 class LEVEL;
@@ -30,7 +31,7 @@ public:
     int scroll_speed;
     int level_nr;
     int banner_time;
-    BITMAP* banner; // owned
+    BITMAP* banner; // owned; the banner's text, centred on the screen
     LEVEL* prev_level; // owned
     LEVEL* level;      // owned; null once the level set is done
     bool done;
@@ -89,6 +90,18 @@ public:
     void handle_key(int key); // a readkey() value
 
 private:
+    // Where an actor was in this tick's actor pass, for the pair tests.
+    struct CONTACT_BOX {
+        ACTOR* actor;
+        int l, t, r, b;
+    };
+    std::vector<CONTACT_BOX> contact_boxes;
+    // The status line as last drawn, and what it showed: outlined texts are
+    // dear, and the line changes seldom.
+    BITMAP* status_line = nullptr;
+    std::vector<int> status_shown;
+    std::string status_name;
+
     void fade_step();  // one step of the palette fade in fade_dir
     void actor_pass();
     void removal_pass();

@@ -10,6 +10,9 @@
 #include "display/scrsys.h"
 #include "level/level.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 FONT* small_font() { return fonts ? fonts->get_font(0) : font; }
@@ -46,16 +49,29 @@ void GAME::paint_frame(BITMAP* bmp) {
 
 void GAME::paint_status(BITMAP* bmp) {
     const int t = globals.tile_size;
-    FONT* f = small_font();
-    const int h = text_height(f);
-    char text[64];
-    usprintf(text, "%10s", player.get_name());
-    outl_textout(bmp, f, text, t, t / 2 - h / 2, 1, 15, 0);
-    usprintf(text, "%07i", player.score);
-    outl_textout(bmp, f, text, t, t - h / 2, 1, 15, 0);
     // While the ship's explosion stands in for it there is no ship status.
     SHIP const* s = ship && ship->is_player() ? dynamic_cast<SHIP const*>(ship) : nullptr;
-    if (s) s->paint_status(bmp, 5 * t, t / 2);
+    std::vector<int> shown = {player.score};
+    if (s) {
+        std::vector<int> values = s->status_values();
+        shown.insert(shown.end(), values.begin(), values.end());
+    }
+    if (!status_line || shown != status_shown || status_name != player.get_name()) {
+        // Two tiles high: the texts and the ship's icons, outlines included.
+        if (!status_line) status_line = create_bitmap(globals.scr_w, 2 * t);
+        clear_bitmap(status_line);
+        FONT* f = small_font();
+        const int h = text_height(f);
+        char text[64];
+        usprintf(text, "%10s", player.get_name());
+        outl_textout(status_line, f, text, t, t / 2 - h / 2, 1, 15, 0);
+        usprintf(text, "%07i", player.score);
+        outl_textout(status_line, f, text, t, t - h / 2, 1, 15, 0);
+        if (s) s->paint_status(status_line, 5 * t, t / 2);
+        status_shown = shown;
+        status_name = player.get_name();
+    }
+    draw_sprite(bmp, status_line, 0, 0);
 }
 
 void GAME::paint_pause(BITMAP* bmp) {
@@ -79,18 +95,23 @@ void GAME::paint_level_display(BITMAP* bmp) {
         banner = nullptr;
         return;
     }
+    FONT* big = large_font();
+    char text[32];
+    usprintf(text, "Level %i", level_nr - 1);
     if (!banner) {
-        // Drawn once per level start and reused every frame.
-        FONT* big = large_font();
-        banner = create_bitmap(globals.scr_w, text_height(big));
+        // Drawn once per level start and reused every frame; only the text,
+        // as the rest of the line would be transparent.
+        banner = create_bitmap(std::max(1, text_length(big, text)), text_height(big));
         clear_bitmap(banner);
-        textprintf_centre_ex(banner, big, globals.scr_w / 2, 0, -1, -1, "Level %i", level_nr - 1);
+        textout_ex(banner, big, text, 0, 0, -1, -1);
     }
-    const int w = banner->w;
+    // The line is the screen's width; the text sits centred in it.
+    const int w = globals.scr_w;
+    const int text_x = w / 2 - text_length(big, text) / 2;
     int x = 0;
     if (time > BANNER_TICKS - BANNER_SLIDE)
         x = (BANNER_TICKS - time) * w / BANNER_SLIDE - w;
     else if (time < BANNER_SLIDE)
         x = time * w / BANNER_SLIDE - w;
-    draw_sprite(bmp, banner, x, 0);
+    draw_sprite(bmp, banner, x + text_x, 0);
 }

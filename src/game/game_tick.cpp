@@ -66,13 +66,24 @@ void GAME::fade_step() {
 
 // Actors appended during the walk (bullets, explosions, texts) are reached
 // by the same walk; each pair of living actors is tested once, by the later.
+//
+// The pairs are many, so each actor's box is noted once it has moved (no
+// actor moves another): a pair whose boxes do not overlap cannot touch and
+// is passed over without asking the actors. The boxes are noted in walk
+// order, so the earlier actors are those noted before.
 void GAME::actor_pass() {
+    contact_boxes.clear();
     for (auto a = actors.begin(); a != actors.end(); ++a) {
-        if ((*a)->is_dead()) continue;
-        (*a)->tick(this);
-        (*a)->check_wall_intersects(this);
-        for (auto b = actors.begin(); b != a; ++b)
-            if (!(*b)->is_dead()) (*a)->check_actor_intersect(**b);
+        ACTOR* me = *a;
+        if (me->is_dead()) continue;
+        me->tick(this);
+        me->check_wall_intersects(this);
+        const CONTACT_BOX box{me, me->get_l(), me->get_t(), me->get_r(), me->get_b()};
+        for (const CONTACT_BOX& other : contact_boxes) {
+            if (other.r < box.l || other.l > box.r || other.b < box.t || other.t > box.b) continue;
+            if (!other.actor->is_dead()) me->check_actor_intersect(*other.actor);
+        }
+        contact_boxes.push_back(box);
     }
 }
 
