@@ -41,12 +41,12 @@ void four_blits() {
     for (int i = 0; i < 4; i++) blit(b.source, b.frame, 0, 0, 0, 0, 640, 480);
 }
 
-// Nanoseconds of four blits, averaged over many.
-double four_blits_ns() {
-    const int reps = 300;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; i++) four_blits();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
+// Nanoseconds taken by f().
+template <class F>
+double nanoseconds(F f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A busy screen: walls above and below, a pillar of shootable walls, a
@@ -88,9 +88,13 @@ void BM_Frame(benchmark::State& state, bool picture_background) {
     const std::vector<TILE> tiles = screen_tiles();
     const int ts = globals.tile_size;
 
+    // The machine is shared: blocks of frames alternate with blocks of
+    // blits, so that both see the same load, and the ratio compares them.
+    const int block = 32;
+    double frames_ns = 0, blits_ns = 0;
+    long frames = 0, blits = 0;
     int pos = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    auto paint_frame = [&] {
         pos++;  // the level scrolls every frame
         for (int c = 0; c < COLS; c++) {
             const int x = c * ts - pos % ts;
@@ -99,11 +103,18 @@ void BM_Frame(benchmark::State& state, bool picture_background) {
                 walls.paint_tile(b.frame, x, r * ts, tiles[c * ROWS + r]);
             }
         }
+    };
+    for (auto _ : state) {
+        frames_ns += nanoseconds(paint_frame);
+        if (++frames % block) continue;
+        state.PauseTiming();
+        blits_ns += nanoseconds([] {
+            for (int i = 0; i < block; i++) four_blits();
+        });
+        blits += block;
+        state.ResumeTiming();
     }
-    const double frame_ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        (double)state.iterations();
-    state.counters["x_four_blits"] = frame_ns / four_blits_ns();
+    if (blits) state.counters["x_four_blits"] = (frames_ns / frames) / (blits_ns / blits);
     own.reset();
     destroy_std_bgpainter();
     spritesys.unload();

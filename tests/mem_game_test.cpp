@@ -294,11 +294,17 @@ TEST_F(Game, TheLastBossEndsTheGame) {
     EXPECT_FALSE(game.ship->is_dead()) << "the game was won with its ship";
     BITMAP* frame = create_bitmap(640, 480);
     game.paint_frame(frame); // the previous level still shows; nothing reads a null level
+    game.kill_boss(); // the level skip once more before the play loop stops
+    EXPECT_EQ(game.level, nullptr);
+    EXPECT_EQ(game.prev_level, nullptr);
+    EXPECT_EQ(game.load_level(9), nullptr);
+    game.tick();
+    game.paint_frame(frame);
     destroy_bitmap(frame);
 }
 
 TEST_F(Game, ColorizingThePalette) {
-    PALETTE pal;
+    PALETTE pal = {};
     pal[0] = {0, 0, 0, 0};
     pal[1] = {63, 63, 63, 0};
     pal[2] = {0, 63, 0, 0}; // lum 31

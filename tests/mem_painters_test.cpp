@@ -463,6 +463,9 @@ TEST(BitmapBackground, FramesFollowTheScrollExactly) {
             check_frames_follow_the_scroll(painter, lores ? "picture, low" : "picture, high");
             destroy_std_bgpainter();  // a new star field under a known cache
             check_frames_follow_the_scroll(painter, "picture over new stars");
+            // a background colour that the picture shows too
+            dynamic_cast<SPACE_BGPAINTER*>(get_std_bgpainter())->bg_color = 120;
+            check_frames_follow_the_scroll(painter, "picture over stars on 120");
             destroy_std_bgpainter();
         }
 }

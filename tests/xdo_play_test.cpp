@@ -1,7 +1,8 @@
 // Whole games under real X key events: a game flown and ended by
 // self-destruction shows "Game" / "Over!" and then the hall of fame; a name
-// from the player options enters the hall of fame with the next game; the
-// screen options switch to 320x240 with Try and Keep. Every screen is
+// from the player options enters the hall of fame with the next game, won
+// with the keypad plus key ("Mission" / "Complete"); the screen options
+// switch to 320x240 with Try and Keep. Every screen is
 // checked in the window's pictures, and the files hold what was shown.
 #include <chrono>
 #include <cstring>
@@ -204,13 +205,15 @@ bool pulses(GAME_RUN& game, BAND band) {
                                          << rows.first << " to " << rows.second << " change (failed_pulse.png)";
 }
 
-// Waits for the game's new window after a restart and moves into it.
-bool find_new_window(GAME_RUN& game) {
-    const std::string old = game.window;
+// Waits for the game's window in its new size after a restart (the new
+// window may get the old one's id) and moves into it.
+bool find_new_window(GAME_RUN& game, int w, int h) {
     return wait_until(
         [&] {
             game.window.clear();
-            return game.find_window(1) && game.window != old;
+            if (!game.find_window(1)) return false;
+            SHOT s = game.shot();
+            return s.w == w && s.h == h;
         },
         20);
 }
@@ -224,11 +227,13 @@ std::vector<unsigned char> hof_bytes(HOF& hof) {
 TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     DRAWN_SCREENS drawn;
     const std::string shots = std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) + "/tests/";
-    // Nine rows, so that any score of a game without cheats enters.
+    // Nine rows, so that any score of a game without cheats enters, as the
+    // tenth row.
     HOF table(10);
-    for (int i = 0; i < 9; i++) table.add_entry(std_hof_name[i], 90000 - 10000 * i);
+    for (int i = 0; i < 9; i++) table.add_entry(std_hof_name[i], 900000 - 100000 * i);
     const std::vector<unsigned char> nine_rows = hof_bytes(table);
     const SHOT game_over = drawn.end_screen(80, "Game", "Over!");
+    const SHOT mission_complete = drawn.end_screen(35, "Mission", "Complete");
 
     TEMP_DIR dir;
     link_data();
@@ -278,10 +283,14 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";
 
-        // A game under that name enters the hall of fame as its tenth row.
+        // A game under that name, won by ending every level with the keypad
+        // plus key, enters the hall of fame as its tenth row.
         game.keys("Up Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
-        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over));
+        shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
+        ASSERT_TRUE(wait_until([&] { return differing_pixels(game.shot(), mission_complete) == 0; }, 20))
+            << "Mission / Complete on colour 35";
+        game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
         const BAND tenth_row = drawn.line(10, 13);
         ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
@@ -294,7 +303,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         game.keys("Down Return Down Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
         game.keys("Left Return Down Down Down Return");
-        ASSERT_TRUE(find_new_window(game)) << file_text("game.err");
+        ASSERT_TRUE(find_new_window(game, 320, 240)) << file_text("game.err");
         const BAND lores_try = drawn.line(4, 7, 240, true);
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
@@ -322,6 +331,50 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
     EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, 9, saved.get_entry_score(9)), {drawn.line(10, 13)}),
               0);
+}
+
+}  // namespace
+
+namespace {
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
+    return n;
+}
+
+// Without the low-resolution pictures, Try on 320x240 comes back to the
+// screen as it was, and the screen options then show what is in force: a
+// second Try right away restarts in 640x480 and does not fail again.
+TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
+    DRAWN_SCREENS drawn;
+    TEMP_DIR dir;
+    link_data({"sprites05.dat"});
+    GAME_RUN game({"-w"});
+    ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu on Play";
+    game.keys("Down Return Down Return");
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
+
+    game.keys("Left Return Down Down Down Return");
+    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20));
+    ASSERT_TRUE(find_new_window(game, 640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "back on Try";
+    unlink(hof_filename);
+
+    game.keys("Up Up Up Return Down Down Down Return");
+    ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
+    ASSERT_TRUE(find_new_window(game, 640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "on Try after the second restart";
+    const std::string err = file_text("game.err");
+    EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
+    EXPECT_EQ(count_of(err, "going back"), 1) << err;
+
+    game.keys("Down Return");
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu in 640x480";
+    game.keys("Down Down Down Return Return");
+    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
 }
 
 }  // namespace

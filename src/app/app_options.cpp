@@ -97,10 +97,14 @@ void APP::player_options_menu() {
 void APP::screen_options_menu() {
     const GLOBALS saved = globals;  // what Cancel brings back
     GLOBALS in_force = globals;     // what the screen runs with now
-    // The items show the settings from the start; each run of the menu
-    // derives the two values again, as a restart may have changed them.
-    int resolution = globals.lores ? 0 : 1;
-    int window = window_value(globals.gfx_card);
+    // The two values follow the settings before the items are made and
+    // before each run of the menu, as a restart may have changed them.
+    int resolution = 0, window = 0;
+    auto derive_values = [&]() {
+        resolution = globals.lores ? 0 : 1;
+        window = window_value(globals.gfx_card);
+    };
+    derive_values();
     std::unique_ptr<MENUSCREEN> m = screen_options_items(&resolution, &window);
     bool changed = false;  // a setting was confirmed and not yet applied
     bool tried = false;    // a Try has restarted the application
@@ -115,6 +119,7 @@ void APP::screen_options_menu() {
         int selected = m->selected;
         if (globals.lores != wanted.lores || globals.gfx_card != wanted.gfx_card ||
             globals.buffer_mode != wanted.buffer_mode) {
+            derive_values();
             m = screen_options_items(&resolution, &window);
             m->selected = selected;
         }
@@ -123,8 +128,7 @@ void APP::screen_options_menu() {
     };
 
     for (;;) {
-        resolution = globals.lores ? 0 : 1;
-        window = window_value(globals.gfx_card);
+        derive_values();
         switch (m->execute()) {
             case OPTIONS_RESOLUTION:
                 apply_resolution(resolution == 0);

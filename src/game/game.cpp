@@ -70,11 +70,14 @@ void GAME::create_player() {
 
 LEVEL* GAME::load_level(int nr) {
     if (nr < 0) return nullptr;
+    // Rows past the end (a level skipped once more after the last) end the
+    // set as its terminating row does.
+    for (int i = 0; i <= nr; i++)
+        if (!leveldef[i].file) {
+            done = true;
+            return nullptr;
+        }
     const LEVELDEF& row = leveldef[nr];
-    if (!row.file) {
-        done = true;
-        return nullptr;
-    }
     LEVEL* l = new LEVEL();
     l->load_tile_data(row.file); // an image that cannot be read leaves it empty
     BITMAP* picture = row.background >= 0 ? spritesys.get_sprite(row.background) : nullptr;

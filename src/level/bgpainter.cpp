@@ -38,8 +38,9 @@ struct LAYER_SHIFTS {
         for (int layer = 0; layer < 4; layer++) by[layer] = floor_mod(pos >> (layer + 1), w);
     }
     int star_x(const SPACE_BG_STAR& s) const {
-        const int x = s.x - by[s.layer & 3];
-        return x >= 0 && x < w ? x : floor_mod(x, w);
+        int x = s.x - by[s.layer & 3];
+        if (x < 0) x += w;
+        return x >= 0 && x < w ? x : floor_mod(x, w);  // a star placed off the screen
     }
 };
 
@@ -256,15 +257,31 @@ void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
 void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
     const int iw = image ? image->w : 1, ih = image ? image->h : 0, first_column = floor_mod(drawn.pos, iw);
     field.star_pixels(drawn.pos, ring.w, ring.h, scratch);
-    drawn.stars.clear();
-    for (const STAR_PIXEL& p : scratch) {
-        int column = first_column + p.x;  // of the picture, behind screen column p.x
-        if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
-        if (p.y < ih && image->line[p.y][column]) continue;
-        unsigned char* at = ring.pixel(cache, p.x, p.y);
-        *at = p.color;
-        drawn.stars.push_back(at);
+    // A star shows where the picture is transparent. On a background of 0,
+    // a colour the picture never shows, the cache itself tells, and reading
+    // it costs less than reading the picture: it is about to be written.
+    // Every pixel is looked at before any is drawn, as stars may overlap;
+    // whether one shows is as good as random, so neither pass branches on it.
+    for (STAR_PIXEL& p : scratch) {
+        bool hidden;
+        if (drawn.bg == 0) {
+            hidden = *ring.pixel(cache, p.x, p.y) != 0;
+        } else {
+            int column = first_column + p.x;  // of the picture, behind screen column p.x
+            if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
+            hidden = p.y < ih && image->line[p.y][column];
+        }
+        p.color |= -(int)hidden;  // -1 when hidden
     }
+    drawn.stars.resize(scratch.size());
+    size_t shown = 0;
+    for (const STAR_PIXEL& p : scratch) {
+        unsigned char* at = ring.pixel(cache, p.x, p.y);
+        *at = p.color < 0 ? *at : (unsigned char)p.color;
+        drawn.stars[shown] = at;
+        shown += p.color >= 0;
+    }
+    drawn.stars.resize(shown);
 }
 
 BGPAINTER* get_std_bgpainter() {

@@ -1,31 +1,38 @@
 #include "level/cell_blit.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
 template <int W>
-void copy_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+void copy_rows(const unsigned char* from, ptrdiff_t pitch, BITMAP* dst, int dx, int dy, int w, int h) {
     const int width = W ? W : w;  // a constant width lets the copy inline
-    for (int i = 0; i < h; i++) memcpy(dst->line[dy + i] + dx, src->line[sy + i] + sx, width);
+    for (int i = 0; i < h; i++, from += pitch) memcpy(dst->line[dy + i] + dx, from, width);
 }
 
-void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+// This and clip_copy run for every cell: inlined, the checks and the
+// clipping stay in registers. The rows of a memory bitmap lie evenly spaced,
+// so the source is stepped through instead of reading its table of row
+// addresses, which for a cache kept in strips is long.
+inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
     }
+    const unsigned char* from = src->line[sy] + sx;
+    const ptrdiff_t pitch = src->h > 1 ? src->line[1] - src->line[0] : 0;
     switch (w) {
-        case 32: copy_rows<32>(src, dst, sx, sy, dx, dy, w, h); break;
-        case 16: copy_rows<16>(src, dst, sx, sy, dx, dy, w, h); break;
-        default: copy_rows<0>(src, dst, sx, sy, dx, dy, w, h); break;
+        case 32: copy_rows<32>(from, pitch, dst, dx, dy, w, h); break;
+        case 16: copy_rows<16>(from, pitch, dst, dx, dy, w, h); break;
+        default: copy_rows<0>(from, pitch, dst, dx, dy, w, h); break;
     }
 }
 
 // Clips a copy from a src_w x src_h source as Allegro's blit does; false
 // when nothing is left.
-bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+inline __attribute__((always_inline)) bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
     // The source square must lie inside the source...
     if (sx < 0) { w += sx; dx -= sx; sx = 0; }
     if (sy < 0) { h += sy; dy -= sy; sy = 0; }
@@ -41,8 +48,8 @@ bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int
     return w > 0 && h > 0;
 }
 
-// Row n of a sprite over a row of the target: the sprite's non-zero bytes
-// replace the target's. Eight at a time, a byte's top bit is set exactly
+// n pixels of a sprite row over a row of the target: the sprite's non-zero
+// bytes replace the target's. Eight at a time, a byte's top bit is set exactly
 // when the byte is not zero after ((b & 0x7F) + 0x7F) | b.
 void masked_row(unsigned char* to, const unsigned char* from, int n) {
     const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -86,29 +93,12 @@ BITMAP* STRIP_RING::create(int width, int height, int strip_width) {
     return create_bitmap(strip_w, ring_w / strip_w * height);
 }
 
-// The ring column of picture column x, its strip and its place in the strip.
-namespace {
-struct RING_COLUMN {
-    int strip, at;
-};
-RING_COLUMN ring_column(const STRIP_RING& ring, int x) {
-    const int p = x + ring.shift < ring.ring_w ? x + ring.shift : x + ring.shift - ring.ring_w;
-    if (ring.strip_bits < 0) return {0, p};  // one strip
-    return {p >> ring.strip_bits, p & (ring.strip_w - 1)};
-}
-}  // namespace
-
-unsigned char* STRIP_RING::pixel(BITMAP* strips, int x, int y) const {
-    const RING_COLUMN c = ring_column(*this, x);
-    return strips->line[c.strip * h + y] + c.at;
-}
-
-int STRIP_RING::room(int x) const { return strip_w - ring_column(*this, x).at; }
+int STRIP_RING::room(int x) const { return strip_w - column(x).at; }
 
 void strip_cell_blit(BITMAP* strips, const STRIP_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
     while (w > 0) {  // piece by piece, each within one strip
-        const RING_COLUMN c = ring_column(ring, sx);
+        const STRIP_RING::COLUMN c = ring.column(sx);
         const int piece = w < ring.strip_w - c.at ? w : ring.strip_w - c.at;
         copy_square(strips, dst, c.at, c.strip * ring.h + sy, dx, dy, piece, h);
         sx += piece;

@@ -18,7 +18,7 @@ void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
 struct STRIP_RING {
     int w = 0, h = 0;
     int strip_w = 0;  // a power of two: a pixel's strip is a shift away
-    int strip_bits = 0;
+    int strip_bits = 0;  // -1 for a single strip
     int ring_w = 0;  // a whole number of strips, at least w
     int shift = 0;   // 0 ... ring_w - 1
 
@@ -26,7 +26,19 @@ struct STRIP_RING {
     // strips of strip_width rounded down to a power of two (one strip the
     // whole width for anything but 8-bit memory bitmaps).
     BITMAP* create(int w, int h, int strip_w);
-    unsigned char* pixel(BITMAP* strips, int x, int y) const;
+    // Where picture column x is kept: its strip and its place in the strip.
+    struct COLUMN {
+        int strip, at;
+    };
+    COLUMN column(int x) const {
+        const int p = x + shift < ring_w ? x + shift : x + shift - ring_w;
+        if (strip_bits < 0) return {0, p};  // one strip
+        return {p >> strip_bits, p & (strip_w - 1)};
+    }
+    unsigned char* pixel(BITMAP* strips, int x, int y) const {
+        const COLUMN c = column(x);
+        return strips->line[c.strip * h + y] + c.at;
+    }
     // How many columns from picture column x on lie in x's strip.
     int room(int x) const;
 };
