@@ -20,13 +20,15 @@ const int INVULNERABLE_POWERUP = 3;
 // it when nothing else is to be done, and below which it goes for it first.
 const int STOCK_UP = 1500;
 const int RUNNING_OUT = 450;
-const int F1_INTERVAL = 24;        // ticks between two presses of F1
-const int LOOKAHEAD = 12;          // columns of the plan
-const int SHIP_COLUMN = 4;         // where the ship waits, in tiles from the left
+const int F1_INTERVAL = 24;       // ticks between two presses of F1
+const int LOOKAHEAD = 12;         // columns of the plan
+const int SHIP_COLUMN = 4;        // where the ship waits, in tiles from the left
+const int MOVE_TICKS = 32;        // how far ahead a move is played out
+const int SHOOTING_DISTANCE = 2;  // columns ahead from which shootable walls are counted on to go
+// Costs of the plan, against one row away from the target for one column.
+const int SQUEEZE_COST = 100; // a row with walls right above and below it
+const int SHOOTING_COST = 10; // a wall still to be shot away
 const int NO_PATH = 1 << 28;
-const int SQUEEZE_COST = 100;
-const int MOVE_TICKS = 32; // how far ahead a move is played out
-const int SHOOTING_DISTANCE = 4; // columns ahead from which shootable walls are counted on to go
 
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -167,7 +169,7 @@ PILOT::PILOT(GAME const& g, bool cheats) : game(g), cheat_typed(!cheats) {}
 TICK_KEYS PILOT::steer() {
     TICK_KEYS keys;
     if (!cheat_typed) {
-        for (const char* p = "BRAVOCUSTARD"; *p; p++) keys.typed.push_back(*p);
+        for (char c : game.cheat_word1) keys.typed.push_back((unsigned char)c);
         cheat_typed = true;
     }
     keys.held = TICK_KEYS::FIRE;
@@ -255,11 +257,14 @@ bool PILOT::plan_row(ACTOR const& ship, int band, int target, bool through_shoot
     room = 0;
 
     TILE_GRID grid(game, through_shootable ? front + SHOOTING_DISTANCE : INT_MAX);
+    const TILE_GRID walls(game, INT_MAX);
     // Step k covers the ship's columns moved k columns on, and the next.
     auto step_free = [&](int k, int top, int bottom) { return grid.block_free(back + k, front + k + 1, top, bottom); };
-    // A squeeze between walls above and below costs: wider ways are safer.
+    // A squeeze between walls above and below costs: wider ways are safer;
+    // and so does a wall still to be shot away, which the others need not.
     auto squeeze = [&](int k, int r) {
-        return step_free(k, r - 1, r - 1) || step_free(k, r + band, r + band) ? 0 : SQUEEZE_COST;
+        const int shooting = walls.block_free(back + k, front + k + 1, r, r + band - 1) ? 0 : SHOOTING_COST;
+        return shooting + (step_free(k, r - 1, r - 1) || step_free(k, r + band, r + band) ? 0 : SQUEEZE_COST);
     };
     std::vector<int> cost(rows, NO_PATH), next(rows, NO_PATH);
     for (int r = 0; r + band <= rows; r++)
@@ -292,7 +297,12 @@ bool PILOT::plan_row(ACTOR const& ship, int band, int target, bool through_shoot
         }
     }
     if (best >= NO_PATH) return false;
-    const bool above = step_free(0, next_row - 1, next_row - 1), below = step_free(0, next_row + band, next_row + band);
+    // Room is only where there is no wall at all, and only for a band that
+    // needs nothing shot away: the shots clear the rows the ship flies in,
+    // so it keeps to them.
+    auto room_at = [&](int row) { return walls.block_free(back, front + 1, row, row); };
+    const bool clear_ahead = walls.block_free(back, front + LOOKAHEAD / 2, next_row, next_row + band - 1);
+    const bool above = clear_ahead && room_at(next_row - 1), below = clear_ahead && room_at(next_row + band);
     room = above == below ? 0 : above ? -1 : 1;
     return true;
 }

@@ -148,6 +148,13 @@ BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
     blit(picture, image, 0, 0, 0, 0, image->w, image->h);
     set_color_conversion(old_mode);
     find_runs();
+    find_columns();
+}
+
+void BITMAP_BGPAINTER::find_columns() {
+    columns.resize((size_t)image->w * image->h);
+    for (int x = 0; x < image->w; x++)
+        for (int y = 0; y < image->h; y++) columns[(size_t)x * image->h + y] = getpixel(image, x, y);
 }
 
 void BITMAP_BGPAINTER::find_runs() {
@@ -235,22 +242,14 @@ void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field
 }
 
 void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
-    const int iw = image ? image->w : 1, ih = image ? image->h : 0;
+    const int iw = image ? image->w : 1, ih = image ? std::min(image->h, ring.h) : 0;
     const unsigned char bg = (unsigned char)drawn.bg;
-    for (int x = x0; x < x0 + n;) {  // piece by piece, each within one strip
-        const int len = std::min(x0 + n - x, ring.room(x));
-        const int first_column = floor_mod(drawn.pos + x, iw);
-        for (int y = 0; y < ring.h; y++) {
-            unsigned char* to = ring.pixel(cache, x, y);
-            if (y >= ih) {
-                memset(to, bg, len);
-                continue;
-            }
-            const unsigned char* from = image->line[y];
-            for (int i = 0, column = first_column; i < len; i++, column = column + 1 == iw ? 0 : column + 1)
-                to[i] = from[column] ? from[column] : bg;
-        }
-        x += len;
+    int column = floor_mod(drawn.pos + x0, iw);
+    for (int x = x0; x < x0 + n; x++, column = column + 1 == iw ? 0 : column + 1) {
+        const unsigned char* from = ih ? &columns[(size_t)column * image->h] : nullptr;
+        int y = 0;
+        for (; y < ih; y++) *ring.pixel(cache, x, y) = from[y] ? from[y] : bg;
+        for (; y < ring.h; y++) *ring.pixel(cache, x, y) = bg;
     }
 }
 
@@ -262,24 +261,27 @@ void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
     // it costs less than reading the picture: it is about to be written.
     // Every pixel is looked at before any is drawn, as stars may overlap;
     // whether one shows is as good as random, so neither pass branches on it.
-    for (STAR_PIXEL& p : scratch) {
+    drawn.stars.resize(scratch.size());
+    for (size_t i = 0; i < scratch.size(); i++) {
+        STAR_PIXEL& p = scratch[i];
+        unsigned char* at = drawn.stars[i] = ring.pixel(cache, p.x, p.y);
         bool hidden;
         if (drawn.bg == 0) {
-            hidden = *ring.pixel(cache, p.x, p.y) != 0;
+            hidden = *at != 0;
         } else {
             int column = first_column + p.x;  // of the picture, behind screen column p.x
             if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
-            hidden = p.y < ih && image->line[p.y][column];
+            hidden = p.y < ih && columns[(size_t)column * ih + p.y];
         }
         p.color |= -(int)hidden;  // -1 when hidden
     }
-    drawn.stars.resize(scratch.size());
     size_t shown = 0;
-    for (const STAR_PIXEL& p : scratch) {
-        unsigned char* at = ring.pixel(cache, p.x, p.y);
-        *at = p.color < 0 ? *at : (unsigned char)p.color;
-        drawn.stars[shown] = at;
-        shown += p.color >= 0;
+    for (size_t i = 0; i < scratch.size(); i++) {
+        unsigned char* at = drawn.stars[i];
+        const int color = scratch[i].color;
+        *at = color < 0 ? *at : (unsigned char)color;
+        drawn.stars[shown] = at;  // the shown ones move up, the others drop out
+        shown += color >= 0;
     }
     drawn.stars.resize(shown);
 }

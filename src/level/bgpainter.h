@@ -100,8 +100,13 @@ private:
     };
     std::vector<RUN> runs;
     std::vector<int> row_start;
+    // The copy column by column (column x from columns[x * height] on): a
+    // strip that comes into view is read in order instead of one byte from
+    // each of hundreds of rows.
+    std::vector<unsigned char> columns;
 
     void find_runs();
+    void find_columns();
     // The picture with its left edge at ox, top at 0, colour 0 transparent.
     void draw_picture(BITMAP* bmp, int ox) const;
     // Whether the cache can follow a scroll to pos by redrawing a strip.
