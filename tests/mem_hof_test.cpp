@@ -157,6 +157,10 @@ TEST(Hof, DamagedFilesKeepTheWholeRowsBeforeTheDamage) {
         {"length negative", cat({good, be(-4), text("Cy"), {0, 0}, be(5)}), true, ann_bob},
         {"length past the end", cat({good, be(1000), text("Cy"), {0}, be(5)}), true, ann_bob},
         {"name without its zero byte", cat({good, be(3), text("Cyd"), be(5)}), true, ann_bob},
+        {"name of bytes that are not UTF-8", cat({good, be(4), {0xB3, 0xFF, 'x', 0}, be(5)}), true, ann_bob},
+        {"over-long zero in a name", cat({good, be(5), {'C', 0xC0, 0x80, 'y', 0}, be(5)}), true, ann_bob},
+        {"names in UTF-8", cat({good, record("Zo\xC3\xAB \xE2\x82\xAC", 100)}), true,
+         {{"Ann", 300}, {"Bob", 200}, {"Zo\xC3\xAB \xE2\x82\xAC", 100}}},
         {"whole file", good, true, ann_bob},
     };
     for (const auto& c : cases) {
