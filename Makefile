@@ -16,7 +16,7 @@ ASAN_BUILD ?= build-asan
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-asan soak bench fuzz clean
 
 all: build
 
@@ -42,17 +42,27 @@ test-asan: deps
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(ASAN_ENV) scripts/with-xvfb ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Long runs of whole games (soak/soak_*.cpp) under the same sanitizers.
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)
+	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@for s in $(ASAN_BUILD)/soak/soak_*; do [ -x "$$s" ] && $(ASAN_ENV) "$$s" || exit 1; done
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and
 # runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and
-# inputs that fail are kept in $(FUZZ_BUILD)/failures.
-fuzz:
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# inputs that fail are kept in $(FUZZ_BUILD)/failures. A target's corpus starts
+# from the built data files that fuzz/fuzz_<name>.seeds names, if any.
+fuzz: build
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUAX_DATA_DIR=$(CURDIR)/$(BUILD)/data
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in $(FUZZ); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/failures; \
+	  [ -f fuzz/fuzz_$$t.seeds ] && for s in $$(cat fuzz/fuzz_$$t.seeds); do \
+	    cp -n $(BUILD)/data/$$s $(FUZZ_BUILD)/corpus/$$t/seed-$$(basename $$s); done; \
 	  dict=; [ -f fuzz/fuzz_$$t.dict ] && dict=-dict=fuzz/fuzz_$$t.dict; \
 	  echo "fuzz_$$t for $(FUZZ_TIME) s"; \
 	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_TIME) $$dict \

@@ -10,18 +10,7 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
 using Rows = std::vector<std::pair<std::string, int>>;
-
-Bytes be(int v) { return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; }
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 // One whole record as the game writes it.
 Bytes record(const std::string& name, int score) { return cat({be((int)name.size() + 1), text(name), {0}, be(score)}); }
@@ -168,6 +157,10 @@ TEST(Hof, DamagedFilesKeepTheWholeRowsBeforeTheDamage) {
         {"length negative", cat({good, be(-4), text("Cy"), {0, 0}, be(5)}), true, ann_bob},
         {"length past the end", cat({good, be(1000), text("Cy"), {0}, be(5)}), true, ann_bob},
         {"name without its zero byte", cat({good, be(3), text("Cyd"), be(5)}), true, ann_bob},
+        {"name of bytes that are not UTF-8", cat({good, be(4), {0xB3, 0xFF, 'x', 0}, be(5)}), true, ann_bob},
+        {"over-long zero in a name", cat({good, be(5), {'C', 0xC0, 0x80, 'y', 0}, be(5)}), true, ann_bob},
+        {"names in UTF-8", cat({good, record("Zo\xC3\xAB \xE2\x82\xAC", 100)}), true,
+         {{"Ann", 300}, {"Bob", 200}, {"Zo\xC3\xAB \xE2\x82\xAC", 100}}},
         {"whole file", good, true, ann_bob},
     };
     for (const auto& c : cases) {

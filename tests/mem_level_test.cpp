@@ -235,6 +235,45 @@ TEST_F(Level, MissingOrUnusableImagesGiveTheEmptyLevel) {
     EXPECT_EQ(&level.get_tile(0, 0), &_standard_tile);
 }
 
+TEST_F(Level, DamagedHeadersAreRefusedBeforeTheImageLoader) {
+    TEMP_DIR dir;
+    const std::vector<unsigned char> good = hand_made_pcx(3, 2, {24, 1, 42, 200, 16, 0});
+    auto patched = [&](std::vector<std::pair<int, int>> bytes) {
+        std::vector<unsigned char> pcx = good;
+        for (auto [at, v] : bytes) pcx[at] = (unsigned char)v;
+        return pcx;
+    };
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> file;
+    };
+    const Case cases[] = {
+        {"top below the bottom (a negative height)", patched({{6, 0x01}, {7, 0xCA}})},
+        {"left beyond the right", patched({{4, 9}})},
+        {"65536 x 65536 pixels", patched({{8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0xFF}, {66, 0xFF}, {67, 0xFF}})},
+        {"rows of 65535 bytes", patched({{66, 0xFF}, {67, 0xFF}})},
+        {"rows shorter than the width", patched({{66, 2}})},
+        {"not run-length coded", patched({{2, 0}})},
+        {"4 bits per pixel", patched({{3, 4}})},
+        {"two planes", patched({{65, 2}})},
+        {"not a PCX file", patched({{0, 'B'}, {1, 'M'}})},
+        {"shorter than a header", std::vector<unsigned char>(good.begin(), good.begin() + 60)},
+    };
+    for (const auto& c : cases) {
+        write_bytes("damaged.pcx", c.file);
+        LEVEL level;
+        BITMAP* image = image_of(2, 2, {1, 1, 1, 1});
+        level.set_tile_data(image);
+        destroy_bitmap(image);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(level.load_tile_data("damaged.pcx")) << c.what;
+        std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("damaged.pcx"), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(level.get_width(), 0) << c.what;
+        EXPECT_EQ(level.get_tilep(0, 0), nullptr) << c.what;
+    }
+}
+
 TEST_F(Level, TheGamesLevelImagesLoad) {
     for (std::string name : {"startlevel", "level00", "level01", "level02", "level03", "level04", "level05"}) {
         LEVEL level;

@@ -8,17 +8,6 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes be(int v) { return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; }
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 TEST(PlayerFile, ExactBytes) {
     use_allegro_memory();
@@ -63,6 +52,9 @@ TEST(PlayerFile, DamagedFilesNeverReadPastTheData) {
         {"ends inside the control", cat({be(4), text("Ann"), {0}, {0, 0}}), "Ann", 2},
         {"name without zero byte", cat({be(3), text("Bob"), be(1)}), "Bob", 1},
         {"zero byte inside the name", cat({be(6), text("Al"), {0}, text("xy"), {0}, be(3)}), "Al", 3},
+        {"name of bytes that are not UTF-8", cat({be(4), {'A', 0xFF, 'b', 0}, be(3)}), "Old", 2},
+        {"over-long zero in the name", cat({be(5), {'A', 0xC0, 0x80, 'b', 0}, be(3)}), "Old", 2},
+        {"name in UTF-8", cat({be(5), text("Zo\xC3\xAB"), {0}, be(1)}), "Zo\xC3\xAB", 1},
         {"whole", cat({be(4), text("Eve"), {0}, be(0)}), "Eve", 0},
     };
     for (const auto& c : cases) {

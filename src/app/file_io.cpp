@@ -38,6 +38,30 @@ bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& 
     return ok;
 }
 
+bool is_utf8_text(const unsigned char* s, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        // The length of the character from its first byte, and the smallest
+        // value that needs that length.
+        size_t len;
+        uint32_t value, least;
+        if (c < 0x80) { i++; continue; }
+        if ((c & 0xE0) == 0xC0) len = 2, value = c & 0x1F, least = 0x80;
+        else if ((c & 0xF0) == 0xE0) len = 3, value = c & 0x0F, least = 0x800;
+        else if ((c & 0xF8) == 0xF0) len = 4, value = c & 0x07, least = 0x10000;
+        else return false;
+        if (len > n - i) return false;
+        for (size_t k = 1; k < len; k++) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+            value = (value << 6) | (s[i + k] & 0x3F);
+        }
+        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
 bool BYTE_READER::get_long(int32_t& value) {
     const unsigned char* p;
     if (!get_bytes(4, p)) return false;

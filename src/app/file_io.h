@@ -20,6 +20,13 @@ bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes);
 // file stays as it was and the temporary file is removed.
 bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& write);
 
+// True when the n bytes are UTF-8 text, the library's encoding here, with
+// every character in its shortest form, as the game's own text entry makes
+// it. Names read from the game's files are taken only when they are: the
+// library would turn other bytes into other characters, differently on
+// every save and load, and an over-long zero would end the name early.
+bool is_utf8_text(const unsigned char* s, size_t n);
+
 // A cursor over bytes read whole: every read says whether it was complete.
 class BYTE_READER {
 public:

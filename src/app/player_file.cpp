@@ -15,14 +15,13 @@ void read_player_file(const char* filename, char* name, int* control) {
     int32_t size;
     if (!in.get_long(size)) return;
     const unsigned char* text;
-    if (size > 0 && in.get_bytes((size_t)size, text)) {
-        // Only the bytes up to the first zero byte within the stored field.
-        std::string stored((const char*)text, (size_t)size);
-        stored = stored.c_str();
-        ustrzncpy(name, 31, stored.c_str(), (int)stored.size() + 1);
-    } else {
-        return;  // the rest of the file cannot be found without a whole name
-    }
+    if (size <= 0 || !in.get_bytes((size_t)size, text)) return;  // the rest cannot be found without a whole name
+    // Only the bytes up to the first zero byte within the stored field, and
+    // only when they are text; otherwise the file is damaged from here on.
+    std::string stored((const char*)text, (size_t)size);
+    stored = stored.c_str();
+    if (!is_utf8_text((const unsigned char*)stored.data(), stored.size())) return;
+    ustrzncpy(name, 31, stored.c_str(), (int)stored.size() + 1);
     int32_t c;
     if (in.get_long(c)) *control = c;
 }

@@ -9,7 +9,8 @@ extern const char* const player_filename;
 
 // Reads the file into the 32-byte name buffer and the control index. Fields
 // that are missing or not read whole keep their values; a name is taken only
-// when its bytes were read whole, up to its first zero byte, cut to 30 bytes.
+// when its bytes were read whole and are UTF-8 text up to its first zero
+// byte, cut to 30 bytes; after a name that is not, nothing more is read.
 void read_player_file(const char* filename, char* name, int* control);
 
 // Writes the file; false when it could not be written whole, in which case

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/file_io.h"
 
@@ -60,12 +61,13 @@ void HOF::reset(const char** names, int min_score, int max_score) {
 }
 
 // One record: false at the first damage (the file ends inside it, its length
-// is not a positive size that fits, or its name lacks the zero byte).
+// is not a positive size that fits, its name lacks the zero byte or is not
+// text).
 static bool read_record(BYTE_READER& in, const char*& name, int32_t& score) {
     int32_t size;
     const unsigned char* text;
     if (!in.get_long(size) || size <= 0 || !in.get_bytes((size_t)size, text)) return false;
-    if (text[size - 1] != 0) return false;
+    if (text[size - 1] != 0 || !is_utf8_text(text, strlen((const char*)text))) return false;
     name = (const char*)text;
     return in.get_long(score);
 }

@@ -43,7 +43,44 @@ void LEVEL::set_tile_data(BITMAP* image) {
         for (int y = 0; y < height; ++y) tiles[x * height + y].set_type(getpixel(image, x, y) & 0xFF);
 }
 
+namespace {
+
+enum PCX_HEADER { PCX_MISSING, PCX_DAMAGED, PCX_READABLE };
+
+// Looks at the 128-byte PCX header before the image loader trusts it: the
+// loader makes a bitmap of whatever size the header gives (negative sizes
+// included) and reads each row as long as the header's line length says.
+// Readable: run-length coded 8-bit samples in one or three planes, sizes
+// that are not negative and within MAX_IMAGE_PIXELS, and line lengths no
+// shorter than the width nor much longer.
+PCX_HEADER check_pcx_header(const char* filename) {
+    PACKFILE* f = pack_fopen(filename, "rb");
+    if (!f) return PCX_MISSING;
+    unsigned char h[128];
+    const long got = pack_fread(h, sizeof h, f);
+    pack_fclose(f);
+    if (got != (long)sizeof h) return PCX_DAMAGED;
+    auto word = [&h](int at) { return (long)h[at] | ((long)h[at + 1] << 8); };
+    const long width = word(8) - word(4) + 1;
+    const long height = word(10) - word(6) + 1;
+    const long line = word(66);
+    const int planes = h[65];
+    const bool readable = h[0] == 10 && h[2] == 1 && h[3] == 8 && (planes == 1 || planes == 3) && width > 0 &&
+                          height > 0 && width * height <= LEVEL::MAX_IMAGE_PIXELS && line >= width &&
+                          line <= width + 16;
+    return readable ? PCX_READABLE : PCX_DAMAGED;
+}
+
+}  // namespace
+
 bool LEVEL::load_tile_data(const char* filename) {
+    const PCX_HEADER header = check_pcx_header(filename);
+    if (header != PCX_READABLE) {
+        if (header == PCX_DAMAGED)
+            fprintf(stderr, "%s: the level image is damaged or too large; the level is left empty\n", filename);
+        set_tile_data(nullptr);
+        return false;
+    }
     int old_conversion = get_color_conversion();
     set_color_conversion(COLORCONV_NONE);
     BITMAP* image = load_bitmap(filename, nullptr);
