@@ -1,7 +1,6 @@
 #include "actors/scoretext.h"
 
 #include "display/fonts.h"
-#include "display/outl_text.h"
 
 #include <cstdlib>
 
@@ -39,8 +38,10 @@ int SCORETEXT::get_faded_color() const {
 
 void SCORETEXT::paint(BITMAP* bmp) const {
     if (!text) return;
+    FONT* f = text_font();
+    if (!drawn || !drawn->fits(f, text)) drawn.reset(new OUTL_TEXT(f, text));
     const int c = get_faded_color();
-    outl_textout(bmp, text_font(), text, get_l(), get_t(), 1, c, c & 240);
+    drawn->draw(bmp, get_l(), get_t(), 1, c, c & 240);
 }
 
 bool SCORETEXT::does_intersect(ACTOR const&) { return false; }

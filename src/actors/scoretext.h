@@ -2,6 +2,9 @@
 #define QUAX_ACTORS_SCORETEXT_H
 
 #include "actors/actor.h"
+#include "display/outl_text.h"
+
+#include <memory>
 
 // A line of text (points, a power-up's name) that rises from where it was
 // made and fades out in 30 ticks. It takes part in no collision at all.
@@ -38,6 +41,11 @@ public:
 
     // The colour of the text at its present age.
     int get_faded_color() const;
+
+private:
+    // The outlined text, rendered on its first paint: only its colours
+    // change from frame to frame.
+    mutable std::unique_ptr<OUTL_TEXT> drawn;
 };
 
 #endif

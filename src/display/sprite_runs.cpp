@@ -5,64 +5,53 @@
 
 #include "level/cell_blit.h"
 
-namespace {
-
-// Which pixels of sprite are opaque, row after row.
-std::vector<unsigned char> opaque_cells(BITMAP* sprite) {
-    const int mask = bitmap_mask_color(sprite);
-    std::vector<unsigned char> opaque((size_t)sprite->w * sprite->h);
-    for (int y = 0; y < sprite->h; y++)
-        for (int x = 0; x < sprite->w; x++) opaque[(size_t)y * sprite->w + x] = getpixel(sprite, x, y) != mask;
-    return opaque;
-}
-
-}  // namespace
-
 SPRITE_RUNS::SPRITE_RUNS() : w(0), h(0), row_start(1, 0) {}
 
-SPRITE_RUNS::SPRITE_RUNS(BITMAP* sprite) : w(sprite->w), h(sprite->h) { find_runs(opaque_cells(sprite)); }
-
-SPRITE_RUNS SPRITE_RUNS::spread(BITMAP* sprite, int reach) {
-    const int sw = sprite->w, sh = sprite->h;
-    const std::vector<unsigned char> opaque = opaque_cells(sprite);
-    SPRITE_RUNS r;
-    r.w = sw + 2 * reach;
-    r.h = sh + 2 * reach;
-    // A square spreads as a spread along the rows followed by one along the
-    // columns.
-    std::vector<unsigned char> wide((size_t)r.w * sh, 0);
-    for (int y = 0; y < sh; y++)
-        for (int x = 0; x < sw; x++)
-            if (opaque[(size_t)y * sw + x])
-                std::fill_n(&wide[(size_t)y * r.w + x], 2 * reach + 1, 1);
-    std::vector<unsigned char> tall((size_t)r.w * r.h, 0);
-    for (int y = 0; y < sh; y++)
-        for (int dy = 0; dy <= 2 * reach; dy++) {
-            unsigned char* to = &tall[(size_t)(y + dy) * r.w];
-            const unsigned char* from = &wide[(size_t)y * r.w];
-            for (int x = 0; x < r.w; x++) to[x] |= from[x];
-        }
-    r.row_start.clear();
-    r.find_runs(tall);
-    return r;
-}
-
-void SPRITE_RUNS::find_runs(std::vector<unsigned char> const& opaque) {
+SPRITE_RUNS::SPRITE_RUNS(BITMAP* sprite) : w(sprite->w), h(sprite->h) {
+    const int mask = bitmap_mask_color(sprite);
+    const bool direct = plain_8bit(sprite);
     row_start.push_back(0);
     for (int y = 0; y < h; y++) {
-        const unsigned char* row = &opaque[(size_t)y * w];
+        auto opaque = [&](int x) { return (direct ? sprite->line[y][x] : getpixel(sprite, x, y)) != mask; };
         for (int x = 0; x < w;) {
-            if (!row[x]) {
+            if (!opaque(x)) {
                 x++;
                 continue;
             }
             RUN run{x, 0};
-            while (x < w && row[x]) x++;
+            while (x < w && opaque(x)) x++;
             run.len = x - run.x;
             runs.push_back(run);
         }
         row_start.push_back((int)runs.size());
     }
+}
+
+SPRITE_RUNS SPRITE_RUNS::spread(BITMAP* sprite, int reach) {
+    const SPRITE_RUNS shape(sprite);
+    SPRITE_RUNS r;
+    r.w = shape.w + 2 * reach;
+    r.h = shape.h + 2 * reach;
+    // Row y of the spread shape joins the runs of the shape's rows y - 2 reach
+    // to y, each widened by reach on both sides (in the spread's columns: by
+    // 2 reach on the right).
+    std::vector<RUN> wide;
+    for (int y = 0; y < r.h; y++) {
+        wide.clear();
+        for (int sy = std::max(y - 2 * reach, 0); sy <= std::min(y, shape.h - 1); sy++)
+            for (int i = shape.row_start[sy]; i < shape.row_start[sy + 1]; i++)
+                wide.push_back({shape.runs[i].x, shape.runs[i].len + 2 * reach});
+        std::sort(wide.begin(), wide.end(), [](const RUN& a, const RUN& b) { return a.x < b.x; });
+        for (const RUN& run : wide) {
+            RUN* last = r.runs.size() > (size_t)r.row_start.back() ? &r.runs.back() : nullptr;
+            if (last && run.x <= last->x + last->len)
+                last->len = std::max(last->len, run.x + run.len - last->x);
+            else
+                r.runs.push_back(run);
+        }
+        r.row_start.push_back((int)r.runs.size());
+    }
+    return r;
 }
 
 template <typename PUT> void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const {

@@ -37,8 +37,6 @@ private:
     std::vector<RUN> runs;
     std::vector<int> row_start;
 
-    // Marks off row by row the runs of the cells set in opaque (w by h).
-    void find_runs(std::vector<unsigned char> const& opaque);
     // Calls put(row of bmp, row of the runs, x0, x1) for each visible piece
     // [x0, x1) (in bmp's columns) of the runs placed at (x, y).
     template <typename PUT> void each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const;
