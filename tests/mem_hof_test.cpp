@@ -11,18 +11,7 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
 using Rows = std::vector<std::pair<std::string, int>>;
-
-Bytes be(int v) { return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; }
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 // One whole record as the game writes it.
 Bytes record(const std::string& name, int score) { return cat({be((int)name.size() + 1), text(name), {0}, be(score)}); }

@@ -385,9 +385,11 @@ TEST(SpaceBackground, FramesFollowTheScrollExactly) {
         destroy_std_bgpainter();
         srand(5);
         check_frames_follow_the_scroll(*get_std_bgpainter(), lores ? "star field, low" : "star field, high");
-        // stars at the edges, overlapping, and the background colour changed
+        // stars at the edges, overlapping, of an odd layer and colour, and
+        // the background colour changed
         SPACE_BGPAINTER edges(0, 3);
-        edges.stars = {{0, 0, 0, 63}, {globals.scr_w - 1, globals.scr_h - 1, 3, 57}, {50, 40, 1, 61}, {51, 40, 0, 63}};
+        edges.stars = {{0, 0, 0, 63},    {globals.scr_w - 1, globals.scr_h - 1, 3, 57}, {50, 40, 1, 61},
+                       {51, 40, 0, 63}, {30, 60, 5, 300}};
         check_frames_follow_the_scroll(edges, "edge stars");
         edges.bg_color = 9;
         check_frames_follow_the_scroll(edges, "new background colour");

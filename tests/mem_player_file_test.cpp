@@ -9,17 +9,6 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes be(int v) { return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v}; }
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 TEST(PlayerFile, ExactBytes) {
     use_allegro_memory();

@@ -176,10 +176,7 @@ void ACTOR::clear_flags(int bits) { flags &= ~bits; }
 void ACTOR::toggle_flags(int bits) { flags ^= bits; }
 int ACTOR::get_flags() const { return flags; }
 
-void ACTOR::paint(BITMAP* bmp) const {
-    BITMAP* s = get_sprite();
-    if (s) draw_sprite(bmp, s, get_l(), get_t());
-}
+void ACTOR::paint(BITMAP* bmp) const { spritesys.paint_sprite(bmp, get_sprite_index(), get_l(), get_t()); }
 
 void ACTOR::tick(GAME* game) {
     const int steps = globals.lores ? 1 : 2;

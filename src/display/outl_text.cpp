@@ -1,6 +1,7 @@
 #include "display/outl_text.h"
 
 #include "app/globals.h"
+#include "display/sprite_runs.h"
 
 void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color,
                   int outline_color) {
@@ -18,15 +19,14 @@ void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int a
     const int w = text_length(f, s), h = text_height(f);
     if (w <= 0 || h <= 0) return;
 
-    // The text is rendered once, in the outline colour, and stamped around
-    // its place: cheaper than rendering it (2d+1)^2 times.
+    // The outline is the text's shape spread d pixels every way: the text
+    // is rendered once and its spread shape filled in the outline colour.
     BITMAP* stamp = create_bitmap(w, h);
     if (!stamp) return;
     clear_to_color(stamp, 0);
-    textout_ex(stamp, f, s, 0, 0, outline_color, -1);
+    textout_ex(stamp, f, s, 0, 0, 1, -1);
     const int left = x + ((align - 1) * w) / 2;
-    for (int dy = -d; dy <= d; dy++)
-        for (int dx = -d; dx <= d; dx++) draw_sprite(bmp, stamp, left + dx, y + dy);
+    SPRITE_RUNS::spread(stamp, d).fill(bmp, left - d, y - d, outline_color);
     text_out(bmp, f, s, x, y, color, -1);
     destroy_bitmap(stamp);
 }

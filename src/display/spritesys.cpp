@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/ppcd_mask.h"
+#include "display/sprite_runs.h"
 
 SPRITESYS spritesys;
 
@@ -48,7 +49,7 @@ void release_datafile(DATAFILE*& slot) {
     slot = nullptr;
 }
 
-SPRITESYS::SPRITESYS() : data(nullptr), masks(nullptr), count(0) {}
+SPRITESYS::SPRITESYS() : data(nullptr), masks(nullptr), runs(nullptr), count(0) {}
 
 SPRITESYS::~SPRITESYS() { unload(); }
 
@@ -60,8 +61,12 @@ void SPRITESYS::load(const char* filename) {
     hold_datafile(data, filename);
     count = datafile_count(data);
     masks = new PPCD_MASK*[count];
-    for (int i = 0; i < count; i++)
-        masks[i] = data[i].type == DAT_BITMAP ? new PPCD_MASK((BITMAP*)data[i].dat) : nullptr;
+    runs = new SPRITE_RUNS*[count];
+    for (int i = 0; i < count; i++) {
+        const bool bitmap = data[i].type == DAT_BITMAP;
+        masks[i] = bitmap ? new PPCD_MASK((BITMAP*)data[i].dat) : nullptr;
+        runs[i] = bitmap ? new SPRITE_RUNS((BITMAP*)data[i].dat) : nullptr;
+    }
 }
 
 void SPRITESYS::unload() {
@@ -69,6 +74,11 @@ void SPRITESYS::unload() {
         for (int i = 0; i < count; i++) delete masks[i];
         delete[] masks;
         masks = nullptr;
+    }
+    if (runs) {
+        for (int i = 0; i < count; i++) delete runs[i];
+        delete[] runs;
+        runs = nullptr;
     }
     release_datafile(data);
     data = nullptr;
@@ -85,6 +95,10 @@ RGB* SPRITESYS::get_pal(int index) { return (RGB*)object(index); }
 
 PPCD_MASK* SPRITESYS::get_ppcd_mask(int index) {
     return masks && object(index) ? masks[index] : nullptr;
+}
+
+void SPRITESYS::paint_sprite(BITMAP* bmp, int index, int x, int y) {
+    if (runs && object(index) && runs[index]) runs[index]->draw(bmp, get_sprite(index), x, y);
 }
 
 const char* SPRITESYS::get_sprite_name(int index) {

@@ -4,14 +4,17 @@
 #include <allegro.h>
 
 class PPCD_MASK;
+class SPRITE_RUNS;
 
 // The sprite catalogue: the bitmaps and the palette of the sprite datafile,
-// handed out by their index in the file, with one collision mask per bitmap.
+// handed out by their index in the file, with one collision mask and the
+// opaque runs for drawing per bitmap.
 // Any index outside the file, negative included, answers null.
 class SPRITESYS {
 public:
     DATAFILE* data;
     PPCD_MASK** masks;
+    SPRITE_RUNS** runs;
     int count;
 
     SPRITESYS();
@@ -27,6 +30,9 @@ public:
     BITMAP* get_sprite(int index);
     RGB* get_pal(int index);
     PPCD_MASK* get_ppcd_mask(int index);
+    // Draws the bitmap with its top left corner at (x, y) as draw_sprite
+    // would, from its runs; nothing for an index that is not a bitmap.
+    void paint_sprite(BITMAP* bmp, int index, int x, int y);
     // The object's name, "" for an object without one.
     const char* get_sprite_name(int index);
     // The lowest index with this name (exact) or this object; -1 if none.

@@ -2,6 +2,7 @@
 #define QUAX_GAME_GAME_H
 
 #include "app/player.h"
+#include "display/sprite_runs.h"
 
 #include <allegro.h>
 
@@ -32,6 +33,7 @@ public:
     int level_nr;
     int banner_time;
     BITMAP* banner; // owned; the banner's text, centred on the screen
+    SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
     LEVEL* prev_level; // owned
     LEVEL* level;      // owned; null once the level set is done
     bool done;
@@ -101,6 +103,7 @@ private:
     BITMAP* status_line = nullptr;
     std::vector<int> status_shown;
     std::string status_name;
+    SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
 
     void fade_step();  // one step of the palette fade in fade_dir
     void actor_pass();

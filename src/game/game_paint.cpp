@@ -70,8 +70,9 @@ void GAME::paint_status(BITMAP* bmp) {
         if (s) s->paint_status(status_line, 5 * t, t / 2);
         status_shown = shown;
         status_name = player.get_name();
+        status_runs = SPRITE_RUNS(status_line);
     }
-    draw_sprite(bmp, status_line, 0, 0);
+    status_runs.draw(bmp, status_line, 0, 0);
 }
 
 void GAME::paint_pause(BITMAP* bmp) {
@@ -104,6 +105,7 @@ void GAME::paint_level_display(BITMAP* bmp) {
         banner = create_bitmap(std::max(1, text_length(big, text)), text_height(big));
         clear_bitmap(banner);
         textout_ex(banner, big, text, 0, 0, -1, -1);
+        banner_runs = SPRITE_RUNS(banner);
     }
     // The line is the screen's width; the text sits centred in it.
     const int w = globals.scr_w;
@@ -113,5 +115,5 @@ void GAME::paint_level_display(BITMAP* bmp) {
         x = (BANNER_TICKS - time) * w / BANNER_SLIDE - w;
     else if (time < BANNER_SLIDE)
         x = time * w / BANNER_SLIDE - w;
-    draw_sprite(bmp, banner, x + text_x, 0);
+    banner_runs.draw(bmp, banner, x + text_x, 0);
 }

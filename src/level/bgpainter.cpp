@@ -32,13 +32,14 @@ void place_at_random(SPACE_BG_STAR& s) {
 // Where the stars of each layer are at pos: their layer's share of pos to
 // the left, wrapped onto the screen.
 struct LAYER_SHIFTS {
-    int w;
+    int pos, w;
     int by[4];
-    LAYER_SHIFTS(int pos) : w(globals.scr_w) {
+    explicit LAYER_SHIFTS(int pos) : pos(pos), w(globals.scr_w) {
         for (int layer = 0; layer < 4; layer++) by[layer] = floor_mod(pos >> (layer + 1), w);
     }
     int star_x(const SPACE_BG_STAR& s) const {
-        int x = s.x - by[s.layer & 3];
+        const bool usual = s.layer >= 0 && s.layer < 4;
+        int x = s.x - (usual ? by[s.layer] : floor_mod(pos >> (s.layer + 1), w));
         if (x < 0) x += w;
         return x >= 0 && x < w ? x : floor_mod(x, w);  // a star placed off the screen
     }
@@ -273,15 +274,15 @@ void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
             if (column >= iw) column = column - iw < iw ? column - iw : column % iw;
             hidden = p.y < ih && columns[(size_t)column * ih + p.y];
         }
-        p.color |= -(int)hidden;  // -1 when hidden
+        p.x |= -(int)hidden;  // -1 when hidden; the place is in drawn.stars now
     }
     size_t shown = 0;
     for (size_t i = 0; i < scratch.size(); i++) {
         unsigned char* at = drawn.stars[i];
-        const int color = scratch[i].color;
-        *at = color < 0 ? *at : (unsigned char)color;
+        const bool shows = scratch[i].x >= 0;
+        *at = shows ? (unsigned char)scratch[i].color : *at;
         drawn.stars[shown] = at;  // the shown ones move up, the others drop out
-        shown += color >= 0;
+        shown += shows;
     }
     drawn.stars.resize(shown);
 }

@@ -39,6 +39,18 @@ TEMP_DIR::~TEMP_DIR() {
     EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
+Bytes be(int v) {
+    return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v};
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
 std::vector<unsigned char> read_bytes(const std::string& filename) {
     std::ifstream in(filename, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});

@@ -28,6 +28,14 @@ private:
     std::string old_cwd;
 };
 
+using Bytes = std::vector<unsigned char>;
+
+// Building the bytes of a file by hand: a 32-bit big-endian number, the
+// characters of a text (no zero byte), and parts joined in order.
+Bytes be(int v);
+Bytes text(const std::string& s);
+Bytes cat(std::initializer_list<Bytes> parts);
+
 std::vector<unsigned char> read_bytes(const std::string& filename);
 void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes);
 
