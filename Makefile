@@ -42,11 +42,12 @@ test-asan: deps
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(ASAN_ENV) scripts/with-xvfb ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Long runs of whole games (soak/soak_*.cpp) under the same sanitizers.
+# The long run of whole games alone under the same sanitizers (it is part
+# of both test suites too).
 soak: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)
-	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@for s in $(ASAN_BUILD)/soak/soak_*; do [ -x "$$s" ] && $(ASAN_ENV) "$$s" || exit 1; done
+	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target mem_soak_test
+	$(ASAN_ENV) $(ASAN_BUILD)/tests/mem_soak_test
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done

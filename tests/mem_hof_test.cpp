@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/file_io.h"
 #include "frontend/hof.h"
 #include "test_support.h"
 
@@ -159,6 +160,8 @@ TEST(Hof, DamagedFilesKeepTheWholeRowsBeforeTheDamage) {
         {"name without its zero byte", cat({good, be(3), text("Cyd"), be(5)}), true, ann_bob},
         {"name of bytes that are not UTF-8", cat({good, be(4), {0xB3, 0xFF, 'x', 0}, be(5)}), true, ann_bob},
         {"over-long zero in a name", cat({good, be(5), {'C', 0xC0, 0x80, 'y', 0}, be(5)}), true, ann_bob},
+        {"a record reaching past the part of the file that is read",
+         cat({good, record(std::string(MAX_SETTINGS_FILE_BYTES, 'x'), 50)}), true, ann_bob},
         {"names in UTF-8", cat({good, record("Zo\xC3\xAB \xE2\x82\xAC", 100)}), true,
          {{"Ann", 300}, {"Bob", 200}, {"Zo\xC3\xAB \xE2\x82\xAC", 100}}},
         {"whole file", good, true, ann_bob},

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/file_io.h"
 #include "app/player_file.h"
 #include "test_support.h"
 
@@ -54,6 +55,9 @@ TEST(PlayerFile, DamagedFilesNeverReadPastTheData) {
         {"zero byte inside the name", cat({be(6), text("Al"), {0}, text("xy"), {0}, be(3)}), "Al", 3},
         {"name of bytes that are not UTF-8", cat({be(4), {'A', 0xFF, 'b', 0}, be(3)}), "Old", 2},
         {"over-long zero in the name", cat({be(5), {'A', 0xC0, 0x80, 'b', 0}, be(3)}), "Old", 2},
+        {"name reaching past the part of the file that is read",
+         cat({be((int)MAX_SETTINGS_FILE_BYTES), text(std::string(MAX_SETTINGS_FILE_BYTES - 1, 'n')), {0}, be(1)}),
+         "Old", 2},
         {"name in UTF-8", cat({be(5), text("Zo\xC3\xAB"), {0}, be(1)}), "Zo\xC3\xAB", 1},
         {"whole", cat({be(4), text("Eve"), {0}, be(0)}), "Eve", 0},
     };

@@ -3,15 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
-bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes) {
+bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit) {
     bytes.clear();
     PACKFILE* f = pack_fopen(filename, "rb");
     if (!f) return false;
     unsigned char chunk[4096];
     long got;
-    while ((got = pack_fread(chunk, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    while (bytes.size() < limit &&
+           (got = pack_fread(chunk, (long)std::min(sizeof chunk, limit - bytes.size()), f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
     pack_fclose(f);
     return true;
 }

@@ -12,8 +12,14 @@
 // into memory and parsed with bounds checks, and written through a temporary
 // file that replaces the old one only once it is complete.
 
-// Reads every byte of a file with pack_fopen; false when it cannot be opened.
-bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes);
+// Reads the bytes of a file with pack_fopen, at most `limit` of them (the
+// rest is left unread); false when it cannot be opened.
+bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit = SIZE_MAX);
+
+// The hall of fame and the player settings are a few hundred bytes: only so
+// much of a file in their place is read, so that a huge one cannot take
+// all the memory; what lies beyond counts as damage.
+const size_t MAX_SETTINGS_FILE_BYTES = 1 << 16;
 
 // Writes the file through `filename`.tmp and renames it over `filename` when
 // `write` returned true and every byte reached the disk. On failure the old

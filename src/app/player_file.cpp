@@ -10,7 +10,7 @@ const char* const player_filename = "quax.player";
 
 void read_player_file(const char* filename, char* name, int* control) {
     std::vector<unsigned char> bytes;
-    if (!read_whole_file(filename, bytes)) return;
+    if (!read_whole_file(filename, bytes, MAX_SETTINGS_FILE_BYTES)) return;
     BYTE_READER in(bytes);
     int32_t size;
     if (!in.get_long(size)) return;

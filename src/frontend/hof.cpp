@@ -74,7 +74,7 @@ static bool read_record(BYTE_READER& in, const char*& name, int32_t& score) {
 
 bool HOF::load(const char* filename) {
     std::vector<unsigned char> bytes;
-    if (!read_whole_file(filename, bytes)) return false;
+    if (!read_whole_file(filename, bytes, MAX_SETTINGS_FILE_BYTES)) return false;
     BYTE_READER in(bytes);
     HOF rows(capacity);
     const char* name;
