@@ -36,13 +36,18 @@ void use_data() {
 
 // A game past its fade-in with n living actors besides the ship: enemies of
 // every template standing on a grid over the screen, with some of the
-// player's shots between them, so that the pair tests find overlaps.
-void populate(GAME& game, int n) {
+// player's shots between them, so that the pair tests find overlaps. At
+// most max_bosses of them are bosses: the others of boss templates take
+// the next template that is not one.
+void populate(GAME& game, int n, int max_bosses = NR_ACTOR_TYPES) {
     game.fade_dir = 0;
     game.fade_pos = 64;
     game.ship->set_flags(AF_INVULNERABLE);
-    for (int i = 0; i < n; i++) {
-        ACTOR* a = new ACTOR(actor_type[i % NR_ACTOR_TYPES]);
+    int bosses = 0;
+    for (int i = 0, type = 0; i < n; i++, type++) {
+        while ((actor_type[type % NR_ACTOR_TYPES].flags & AF_BOSS) && bosses >= max_bosses) type++;
+        ACTOR* a = new ACTOR(actor_type[type % NR_ACTOR_TYPES]);
+        bosses += a->is_boss();
         a->speed = 0;
         a->fire_mode = 0;
         a->flags |= AF_INVULNERABLE; // stays alive through the contacts
@@ -84,7 +89,8 @@ double blit_ns() {
 
 // A busy moment of play: the last level half-way with its walls and its
 // picture, 30 enemies, a few shots, explosions and points, the banner
-// sliding in and the status line.
+// sliding in and the status line. With one boss, as the levels have them;
+// with four big ones at once as the harsh case.
 void BM_PaintBusyFrame(benchmark::State& state) {
     use_data();
     GAME game;
@@ -93,7 +99,7 @@ void BM_PaintBusyFrame(benchmark::State& state) {
     game.scroll_col = game.level->get_width() / 2;
     game.scroll_fine = 10;
     game.banner_time = 100;
-    populate(game, 36);
+    populate(game, 36, (int)state.range(0));
     for (int i = 0; i < 4; i++) {
         EXPLOSION* e = new EXPLOSION();
         e->locate(100 + 120 * i, 200);
@@ -115,7 +121,10 @@ void BM_PaintBusyFrame(benchmark::State& state) {
     const double blit = blit_ns();
     state.counters["blit_us"] = blit / 1000;
     state.counters["blits"] = paint / blit; // at most 5
+    int bosses = 0;
+    for (ACTOR* a : game.actors) bosses += a->is_boss();
+    state.counters["bosses"] = bosses;
 }
-BENCHMARK(BM_PaintBusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintBusyFrame)->ArgName("max_bosses")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
