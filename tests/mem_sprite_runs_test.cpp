@@ -97,7 +97,7 @@ TEST(SpriteRuns, SpreadFillsWhatStampsAroundWouldCover) {
     BITMAP* want = create_bitmap(TW, TH);
     BITMAP* got = create_bitmap(TW, TH);
     for (int reach : {1, 2}) {
-        const SPRITE_RUNS spread = SPRITE_RUNS::spread(sprite, reach);
+        const SPRITE_RUNS spread = SPRITE_RUNS(sprite).spread(reach);
         EXPECT_EQ(spread.w, sprite->w + 2 * reach);
         EXPECT_EQ(spread.h, sprite->h + 2 * reach);
         for (const Placement& p : placements) {

@@ -21,7 +21,7 @@ OUTL_TEXT::OUTL_TEXT(FONT const* f, char const* s)
     clear_to_color(stamp, 0);
     textout_ex(stamp, f, s, 0, 0, 1, -1);
     letters = SPRITE_RUNS(stamp);
-    outline = SPRITE_RUNS::spread(stamp, reach);
+    outline = letters.spread(reach);
     destroy_bitmap(stamp);
 }
 

@@ -27,21 +27,22 @@ SPRITE_RUNS::SPRITE_RUNS(BITMAP* sprite) : w(sprite->w), h(sprite->h) {
     }
 }
 
-SPRITE_RUNS SPRITE_RUNS::spread(BITMAP* sprite, int reach) {
-    const SPRITE_RUNS shape(sprite);
+SPRITE_RUNS SPRITE_RUNS::spread(int reach) const {
     SPRITE_RUNS r;
-    r.w = shape.w + 2 * reach;
-    r.h = shape.h + 2 * reach;
-    // Row y of the spread shape joins the runs of the shape's rows y - 2 reach
-    // to y, each widened by reach on both sides (in the spread's columns: by
+    r.w = w + 2 * reach;
+    r.h = h + 2 * reach;
+    // Row y of the spread shape joins the runs of rows y - 2 reach to y,
+    // each widened by reach on both sides (in the spread's columns: by
     // 2 reach on the right).
     std::vector<RUN> wide;
     for (int y = 0; y < r.h; y++) {
         wide.clear();
-        for (int sy = std::max(y - 2 * reach, 0); sy <= std::min(y, shape.h - 1); sy++)
-            for (int i = shape.row_start[sy]; i < shape.row_start[sy + 1]; i++)
-                wide.push_back({shape.runs[i].x, shape.runs[i].len + 2 * reach});
-        std::sort(wide.begin(), wide.end(), [](const RUN& a, const RUN& b) { return a.x < b.x; });
+        for (int sy = std::max(y - 2 * reach, 0); sy <= std::min(y, h - 1); sy++) {
+            const size_t joined = wide.size();
+            for (int i = row_start[sy]; i < row_start[sy + 1]; i++) wide.push_back({runs[i].x, runs[i].len + 2 * reach});
+            std::inplace_merge(wide.begin(), wide.begin() + joined, wide.end(),
+                               [](const RUN& a, const RUN& b) { return a.x < b.x; });
+        }
         for (const RUN& run : wide) {
             RUN* last = r.runs.size() > (size_t)r.row_start.back() ? &r.runs.back() : nullptr;
             if (last && run.x <= last->x + last->len)
@@ -61,8 +62,9 @@ template <typename PUT> void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x,
     for (int ry = first; ry < last; ry++) {
         const RUN* end = runs.data() + row_start[ry + 1];
         // the row's runs are in order: skip those left of the clipping
-        const RUN* r = std::partition_point(runs.data() + row_start[ry], end,
-                                            [&](const RUN& run) { return x + run.x + run.len <= left; });
+        const RUN* r = runs.data() + row_start[ry];
+        if (x < left)
+            r = std::partition_point(r, end, [&](const RUN& run) { return x + run.x + run.len <= left; });
         for (; r != end && x + r->x < right; r++)
             put(y + ry, ry, std::max(x + r->x, left), std::min(x + r->x + r->len, right));
     }

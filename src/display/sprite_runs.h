@@ -17,11 +17,11 @@ public:
     // The runs of the pixels of sprite other than its mask colour.
     explicit SPRITE_RUNS(BITMAP* sprite);
 
-    // The runs of sprite's opaque pixels spread by reach in every direction,
-    // diagonals included: what drawing the sprite's shape (2 reach + 1)^2
-    // times around its place covers. The runs' origin is reach pixels left
-    // of and above the sprite's.
-    static SPRITE_RUNS spread(BITMAP* sprite, int reach);
+    // These runs spread by reach in every direction, diagonals included:
+    // what drawing their shape (2 reach + 1)^2 times around its place
+    // covers. The spread runs' origin is reach pixels left of and above
+    // these runs' origin.
+    SPRITE_RUNS spread(int reach) const;
 
     // Draws sprite, whose runs these are, with its top left corner at (x, y).
     void draw(BITMAP* bmp, BITMAP* sprite, int x, int y) const;
