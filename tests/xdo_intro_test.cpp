@@ -53,8 +53,7 @@ TEST(IntroRun, TitleThenRisingStoryThenTheMenu) {
     ASSERT_TRUE(colours.loaded);
     TEMP_DIR dir;
     link_data();
-    std::string shots = QUAX_BINARY;
-    shots = shots.substr(0, shots.rfind('/')) + "/tests/";
+    const std::string shots = shots_dir();
 
     GAME_RUN game({"-w"});
     ASSERT_TRUE(game.find_window(20)) << file_text("game.err");

@@ -84,15 +84,6 @@ BAND changing_rows(GAME_RUN& game) {
     return rows;
 }
 
-bool wait_until(const std::function<bool()>& condition, double seconds) {
-    auto until = CLOCK::now() + std::chrono::duration<double>(seconds);
-    while (CLOCK::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 // What the test knows of the data: the palette, the menu font's height in
 // both resolutions, and the screens it can draw itself.
 class DRAWN_SCREENS {
@@ -200,7 +191,7 @@ bool pulses(GAME_RUN& game, BAND band) {
 ::testing::AssertionResult wait_for_pulse(GAME_RUN& game, BAND band, double seconds) {
     if (wait_until([&] { return pulses(game, band); }, seconds)) return ::testing::AssertionSuccess();
     BAND rows = changing_rows(game);
-    game.shot(std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) + "/tests/failed_pulse.png");
+    game.shot(shots_dir() + "failed_pulse.png");
     return ::testing::AssertionFailure() << "rows " << band.first << " to " << band.second << " do not pulse; "
                                          << rows.first << " to " << rows.second << " change (failed_pulse.png)";
 }
@@ -226,7 +217,7 @@ std::vector<unsigned char> hof_bytes(HOF& hof) {
 
 TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     DRAWN_SCREENS drawn;
-    const std::string shots = std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) + "/tests/";
+    const std::string shots = shots_dir();
     // Nine rows, so that any score of a game without cheats enters, as the
     // tenth row.
     HOF table(10);

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -49,6 +50,22 @@ inline void link_data(const std::set<std::string>& except = {}) {
 inline std::string file_text(const std::string& name) {
     std::vector<unsigned char> b = read_bytes(name);
     return std::string(b.begin(), b.end());
+}
+
+// Where the whole-program tests keep the pictures they take: build/tests.
+inline std::string shots_dir() {
+    const std::string binary = QUAX_BINARY;
+    return binary.substr(0, binary.rfind('/')) + "/tests/";
+}
+
+// Polls `condition` every 100 ms for up to `seconds`; whether it came true.
+inline bool wait_until(const std::function<bool()>& condition, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 class GAME_RUN {

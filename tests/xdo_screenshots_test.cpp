@@ -1,0 +1,43 @@
+// The pictures the README shows, taken from the real game window: the main
+// menu, and the first level in play with the ship firing. They land in
+// build/tests as readme_menu.png and readme_play.png; copies live in docs/.
+#include <string>
+#include <thread>
+
+#include "game_run.h"
+#include "test_support.h"
+
+namespace {
+
+using SHOT = GAME_RUN::SHOT;
+
+// Playing at full brightness: the status line's white name text shows in the
+// top left corner.
+bool in_play(const SHOT& s) {
+    if (s.w != 640) return false;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++)
+            if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
+    return false;
+}
+
+TEST(ReadmePictures, MainMenuAndALevelInPlay) {
+    TEMP_DIR dir;
+    link_data();
+    GAME_RUN game({"-w"});
+    ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+    game.end_intro();
+    SHOT menu = game.shot(shots_dir() + "readme_menu.png");
+    ASSERT_EQ(menu.w, 640);
+
+    game.keys("Return");
+    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
+    // A few seconds into the first level, firing all the way.
+    shell_output("xdotool keydown Control_R sleep 7");
+    SHOT play;
+    EXPECT_TRUE(wait_until([&] { return in_play(play = game.shot()); }, 10)) << "a level in play";
+    shell_output("xdotool keyup Control_R");
+    game.shot(shots_dir() + "readme_play.png");
+}
+
+}  // namespace
