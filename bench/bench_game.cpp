@@ -96,8 +96,11 @@ void BM_PaintBusyFrame(benchmark::State& state) {
     GAME game;
     game.level_nr = 5;
     game.kill_boss(); // on to the last level
+    // Placed as the game's own scrolling would leave it: the total moves
+    // with the fine scroll, which keeps every cell on whole cache strips.
     game.scroll_col = game.level->get_width() / 2;
     game.scroll_fine = 10;
+    game.scroll_total = game.scroll_col * globals.tile_size + game.scroll_fine;
     game.banner_time = 100;
     populate(game, 36, (int)state.range(0));
     for (int i = 0; i < 4; i++) {
