@@ -95,7 +95,6 @@ public:
 
     // Looks once whether the game is still running.
     bool running() {
-        int status;
         if (!exited && pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
             exited = true;
             code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -113,11 +112,20 @@ public:
     }
 
     // Finds the game's window and puts the pointer into it, so that it gets
-    // the keys; false when no window showed within the time.
+    // the keys; false when no window showed within the time, with the reason
+    // on stderr (the game never started, or how it ended).
     bool find_window(double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (window.empty() && std::chrono::steady_clock::now() < until) {
-            if (!running()) return false;
+            if (!running()) {
+                if (pid <= 0)
+                    fprintf(stderr, "the game could not be started\n");
+                else
+                    fprintf(stderr, "the game ended before its window showed: %s %d\n",
+                            WIFSIGNALED(status) ? "signal" : "exit status",
+                            WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+                return false;
+            }
             std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
             if (!found.empty()) window = found.substr(0, found.find('\n'));
             else std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -180,6 +188,7 @@ public:
 private:
     bool exited = false;
     int code = -1;
+    int status = 0;  // as waitpid gave it
 };
 
 #endif
