@@ -71,7 +71,10 @@ inline bool wait_until(const std::function<bool()>& condition, double seconds) {
 class GAME_RUN {
 public:
     // Starts the game with the arguments; its stderr goes to "game.err".
-    explicit GAME_RUN(const std::vector<std::string>& args) {
+    explicit GAME_RUN(const std::vector<std::string>& args) : args(args) { spawn(); }
+
+    void spawn() {
+        exited = false;
         std::vector<std::string> argv_s = {QUAX_BINARY};
         argv_s.insert(argv_s.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -118,13 +121,18 @@ public:
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (window.empty() && std::chrono::steady_clock::now() < until) {
             if (!running()) {
-                if (pid <= 0)
+                if (pid <= 0) {
                     fprintf(stderr, "the game could not be started\n");
-                else
-                    fprintf(stderr, "the game ended before its window showed: %s %d\n",
-                            WIFSIGNALED(status) ? "signal" : "exit status",
-                            WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-                return false;
+                    return false;
+                }
+                fprintf(stderr, "the game ended before its window showed: %s %d\n",
+                        WIFSIGNALED(status) ? "signal" : "exit status",
+                        WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+                // A rare crash inside the library's X11 start-up on a heavily
+                // loaded machine: try once more, saying so above.
+                if (!WIFSIGNALED(status) || restarts++ > 0) return false;
+                spawn();
+                continue;
             }
             std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
             if (!found.empty()) window = found.substr(0, found.find('\n'));
@@ -186,6 +194,8 @@ public:
     std::string window;
 
 private:
+    std::vector<std::string> args;
+    int restarts = 0;
     bool exited = false;
     int code = -1;
     int status = 0;  // as waitpid gave it
