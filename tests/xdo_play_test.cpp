@@ -153,16 +153,6 @@ private:
     RGB pal[256];
 };
 
-// While playing at full brightness, the status line's white text shows in
-// the top left corner.
-bool in_play(const SHOT& s) {
-    if (s.w != 640) return false;
-    for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 200; x++)
-            if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
-    return false;
-}
-
 // Self-destructs with X whenever the game is on screen, until the lost
 // game's end screen has faded in fully; false when it never did.
 bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over) {

@@ -11,16 +11,6 @@ namespace {
 
 using SHOT = GAME_RUN::SHOT;
 
-// Playing at full brightness: the status line's white name text shows in the
-// top left corner.
-bool in_play(const SHOT& s) {
-    if (s.w != 640) return false;
-    for (int y = 0; y < 40; y++)
-        for (int x = 0; x < 200; x++)
-            if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
-    return false;
-}
-
 TEST(ReadmePictures, MainMenuAndALevelInPlay) {
     TEMP_DIR dir;
     link_data();

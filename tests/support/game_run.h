@@ -201,4 +201,14 @@ private:
     int status = 0;  // as waitpid gave it
 };
 
+// While a 640x480 game is playing at full brightness, the status line's white
+// text shows in the top left corner of the window.
+inline bool in_play(const GAME_RUN::SHOT& s) {
+    if (s.w != 640) return false;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 200; x++)
+            if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
+    return false;
+}
+
 #endif

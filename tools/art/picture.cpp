@@ -57,9 +57,9 @@ float PICTURE::surface(const PART& pt, V2 p) const {
     float n[3] = {-hx / (2 * e), -hy / (2 * e), 1};
     float k = std::sqrt(n[0] * n[0] + n[1] * n[1] + 1);
     float lit = std::max(0.0f, (n[0] * LIGHT[0] + n[1] * LIGHT[1] + n[2] * LIGHT[2]) / k);
-    float spec = std::pow(std::max(0.0f, (n[0] * HALF_WAY[0] + n[1] * HALF_WAY[1] + n[2] * HALF_WAY[2]) / k), 28.0f);
+    float specular = std::pow(std::max(0.0f, (n[0] * HALF_WAY[0] + n[1] * HALF_WAY[1] + n[2] * HALF_WAY[2]) / k), 28.0f);
     const MATERIAL& m = pt.m;
-    float b = m.dark + (m.bright - m.dark) * (0.12f + 0.88f * lit) + spec * m.gloss * 6;
+    float b = m.dark + (m.bright - m.dark) * (0.12f + 0.88f * lit) + specular * m.gloss * 6;
     if (m.grain != 0) b += m.grain * fractal_noise(p.x / 3, p.y / 3, 0, 3, (uint32_t)m.ramp * 7 + 1);
     if (m.pattern) b += m.pattern(p);
     return b;
