@@ -104,18 +104,6 @@ void stamped_textout(BITMAP* bmp, FONT* f, const char* s, int x, int y, int alig
     destroy_bitmap(stamp);
 }
 
-void fill_pattern(BITMAP* b) {
-    for (int y = 0; y < b->h; y++)
-        for (int x = 0; x < b->w; x++) putpixel(b, x, y, 100 + (x + 3 * y) % 100);
-}
-
-int differing_pixels(BITMAP* a, BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; y++)
-        for (int x = 0; x < a->w; x++) n += getpixel(a, x, y) != getpixel(b, x, y);
-    return n;
-}
-
 // Every font of the game, both resolutions, odd and even lengths centred,
 // and texts cut by each edge of a clipped target; drawn directly and from
 // a prepared OUTL_TEXT (colour -1 keeps a colour font's own colours).

@@ -30,20 +30,6 @@ BITMAP* make_sprite() {
     return s;
 }
 
-// A target with a different colour at every pixel, so that any pixel
-// written or left out shows.
-void fill_pattern(BITMAP* b) {
-    for (int y = 0; y < b->h; y++)
-        for (int x = 0; x < b->w; x++) putpixel(b, x, y, 100 + (x + 3 * y) % 100);
-}
-
-int differing_pixels(BITMAP* a, BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; y++)
-        for (int x = 0; x < a->w; x++) n += getpixel(a, x, y) != getpixel(b, x, y);
-    return n;
-}
-
 struct Placement {
     int x, y;
     int cl, ct, cr, cb; // the target's clipping rectangle (set_clip_rect's corners)

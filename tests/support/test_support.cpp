@@ -62,3 +62,15 @@ void write_bytes(const std::string& filename, const std::vector<unsigned char>& 
 }
 
 std::string data_path(const std::string& name) { return std::string(QUAX_DATA_DIR) + "/" + name; }
+
+void fill_pattern(BITMAP* b) {
+    for (int y = 0; y < b->h; y++)
+        for (int x = 0; x < b->w; x++) putpixel(b, x, y, 100 + (x + 3 * y) % 100);
+}
+
+int differing_pixels(BITMAP* a, BITMAP* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++) n += getpixel(a, x, y) != getpixel(b, x, y);
+    return n;
+}

@@ -39,6 +39,12 @@ Bytes cat(std::initializer_list<Bytes> parts);
 std::vector<unsigned char> read_bytes(const std::string& filename);
 void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes);
 
+// Comparing drawings pixel for pixel: a target with a different colour at
+// every pixel, so that any pixel written or left out shows, and the number
+// of pixels in which two bitmaps of one size differ.
+void fill_pattern(BITMAP* b);
+int differing_pixels(BITMAP* a, BITMAP* b);
+
 // The finished data directory of the build, and a file in it.
 std::string data_path(const std::string& name);
 
