@@ -6,35 +6,35 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/folder_path.h"
+
 namespace fs = std::filesystem;
 
 USER_FOLDER user_folder;
 
 std::string USER_FOLDER::choose(const USER_FOLDER_PLACES& places) {
-    const fs::path cwd = places.working_dir;
-    if (!places.save_dir_env.empty()) return (cwd / places.save_dir_env).lexically_normal().string();
-    if (places.data_in_working_dir) return cwd.lexically_normal().string();
+    if (!places.save_dir_env.empty()) return folder_path(places.working_dir, places.save_dir_env);
+    if (places.data_in_working_dir) return folder_path(places.working_dir, ".");
     // A relative $XDG_DATA_HOME is invalid and ignored, as the base
     // directory rules say.
     if (!places.xdg_data_home.empty() && places.xdg_data_home[0] == '/')
-        return (fs::path(places.xdg_data_home) / "quax").lexically_normal().string();
+        return folder_path(places.xdg_data_home, "quax");
     if (places.home.empty()) return "";
-    return (fs::path(places.home) / ".local/share/quax").lexically_normal().string();
+    return folder_path(places.home, ".local/share/quax");
 }
 
 bool USER_FOLDER::settle(const std::string& folder) {
     dir = folder;
     problem.clear();
     if (dir.empty()) {
-        problem = "there is no per-user folder: no home folder is known and neither QUAX_SAVE_DIR nor XDG_DATA_HOME is set";
+        problem = "there is no per-user folder: no home folder is known "
+                  "and neither QUAX_SAVE_DIR nor XDG_DATA_HOME is set";
         return false;
     }
     std::error_code err;
     fs::create_directories(dir, err);
     if (err)
         problem = "the per-user folder " + dir + " cannot be created (" + err.message() + ")";
-    else if (!fs::is_directory(dir, err))
-        problem = "the per-user folder " + dir + " is not a folder";
     else if (access(dir.c_str(), W_OK | X_OK) != 0)
         problem = "the per-user folder " + dir + " cannot be written";
     return problem.empty();
