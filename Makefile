@@ -64,8 +64,9 @@ uninstall:
 deb: deps
 	scripts/make-deb $(DEB_BUILD) $(JOBS)
 
+# Under a private X server, for the benchmarks that need a window.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
+	@scripts/with-xvfb sh -c 'for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done'
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and
 # runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and

@@ -1,18 +1,28 @@
 // How the play loop and the main menu are paced on a real display, in each
-// buffer mode: a 20-second stretch of the first level from a fresh game, and
-// 10 seconds of the main menu. Reports frames shown and ticks run per second,
-// the largest gap between two frames, and the CPU time of the whole program
-// as a percent of one core. Needs an X server; without one it is skipped:
-//   scripts/with-xvfb make bench
+// buffer mode and both resolutions, beside the floor of the presentation
+// path: the bare window of floor_window.cpp, measured first in the same run.
+// Reports frames shown and ticks run per second, the largest gap between
+// two frames, the CPU time of the whole program as a percent of one core and
+// as a share of the floor's, the peak memory, and in the menu how long key
+// presses sent to the window take to reach it. Needs an X server; without
+// one it is skipped (`make bench` starts one).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <strings.h>
 #include <string>
 #include <thread>
 
@@ -27,13 +37,29 @@ namespace {
 
 using CLOCK = std::chrono::steady_clock;
 
+const double PLAY_SECONDS = 12;
+const double MENU_SECONDS = 8;
+
 double seconds_since(CLOCK::time_point t) { return std::chrono::duration<double>(CLOCK::now() - t).count(); }
+
+double cpu_seconds(const rusage& u) {
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 double cpu_seconds() {
     rusage u;
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return cpu_seconds(u);
 }
+
+double peak_mib() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// The floor's CPU percent of this run, once it has been measured.
+double floor_cpu_pct = 0;
 
 // A folder of links to the data files as the working directory, so that the
 // files the application writes stay out of the data folder.
@@ -66,13 +92,65 @@ private:
     char* old_cwd;
 };
 
-// The application started in `mode`, windowed, as the program starts it.
+// Key presses sent to the game's window through a connection of its own,
+// as the X server delivers a player's.
+class WINDOW_KEYS {
+public:
+    WINDOW_KEYS() : display(XOpenDisplay(nullptr)), window(0) {
+        if (display) window = find(DefaultRootWindow(display));
+    }
+    ~WINDOW_KEYS() {
+        if (display) XCloseDisplay(display);
+    }
+    bool found() const { return window != 0; }
+
+    void press(KeySym sym) {
+        XKeyEvent e;
+        memset(&e, 0, sizeof e);
+        e.display = display;
+        e.window = window;
+        e.root = DefaultRootWindow(display);
+        e.same_screen = True;
+        e.keycode = XKeysymToKeycode(display, sym);
+        e.type = KeyPress;
+        XSendEvent(display, window, True, KeyPressMask, (XEvent*)&e);
+        e.type = KeyRelease;
+        XSendEvent(display, window, True, KeyReleaseMask, (XEvent*)&e);
+        XFlush(display);
+    }
+
+private:
+    Display* display;
+    Window window;
+
+    // The library's window: the one named "allegro" in its class hint, below `w`.
+    Window find(Window w) {
+        XClassHint hint;
+        if (XGetClassHint(display, w, &hint)) {
+            const bool ours = hint.res_name && strcasecmp(hint.res_name, "allegro") == 0;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+            if (ours) return w;
+        }
+        Window root, parent, *children = nullptr;
+        unsigned n = 0;
+        Window hit = 0;
+        if (XQueryTree(display, w, &root, &parent, &children, &n))
+            for (unsigned i = 0; i < n && !hit; i++) hit = find(children[i]);
+        if (children) XFree(children);
+        return hit;
+    }
+};
+
+// The application started in `mode` and resolution, windowed, as the
+// program starts it.
 bool start(APP& app, benchmark::State& state) {
     if (!getenv("DISPLAY")) {
         state.SkipWithError("needs an X display");
         return false;
     }
     globals = GLOBALS();
+    if (state.range(1)) globals.go_lores();
     globals.gfx_card = GFX_AUTODETECT_WINDOWED;
     globals.buffer_mode = (int)state.range(0);
     if (!app.init()) {
@@ -85,12 +163,52 @@ bool start(APP& app, benchmark::State& state) {
 void report(benchmark::State& state, int frames, int ticks, double gap, double seconds, double cpu) {
     state.counters["frames_per_s"] = frames / seconds;
     if (ticks >= 0) state.counters["ticks_per_s"] = ticks / seconds;
-    if (gap >= 0) state.counters["largest_gap_ms"] = gap * 1000;
+    state.counters["largest_gap_ms"] = gap * 1000;
     state.counters["cpu_pct"] = 100 * cpu / seconds;
+    if (floor_cpu_pct > 0) state.counters["cpu_vs_floor"] = 100 * cpu / seconds / floor_cpu_pct;
+    state.counters["peak_mib"] = peak_mib();
 }
 
+// The floor program run for the stretch of a menu; its CPU and memory are
+// its own, from the kernel's account of the child.
+void BM_FloorWindow(benchmark::State& state) {
+    if (!getenv("DISPLAY")) {
+        state.SkipWithError("needs an X display");
+        return;
+    }
+    for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) return state.SkipWithError("no pipe");
+        const std::string seconds = std::to_string(MENU_SECONDS);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            execl(QUAX_FLOOR_WINDOW, QUAX_FLOOR_WINDOW, seconds.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        char line[256] = "";
+        FILE* f = fdopen(out[0], "r");
+        if (!fgets(line, sizeof line, f)) line[0] = 0;
+        fclose(f);
+        int status = 0;
+        rusage u;
+        wait4(pid, &status, 0, &u);
+        int frames = 0;
+        double shown = 0, gap = 0;
+        if (sscanf(line, "frames %d seconds %lf largest_gap_ms %lf", &frames, &shown, &gap) != 3 || shown <= 0)
+            return state.SkipWithError("the floor program did not run");
+        floor_cpu_pct = 100 * cpu_seconds(u) / shown;
+        state.counters["frames_per_s"] = frames / shown;
+        state.counters["largest_gap_ms"] = gap;
+        state.counters["cpu_pct"] = floor_cpu_pct;
+        state.counters["peak_mib"] = u.ru_maxrss / 1024.0;
+    }
+}
+BENCHMARK(BM_FloorWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_PlayLevel00(benchmark::State& state) {
-    const double stretch = 20;
     SCRATCH_DIR scratch;
     APP app;
     if (!start(app, state)) return;
@@ -110,7 +228,7 @@ void BM_PlayLevel00(benchmark::State& state) {
             last = now;
             frames++;
             ticks += ticks_run;
-            return seconds_since(begin) < stretch;
+            return seconds_since(begin) < PLAY_SECONDS;
         });
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
         remove_int(counter_proc);
@@ -118,28 +236,75 @@ void BM_PlayLevel00(benchmark::State& state) {
     }
     app.shutdown();
 }
-BENCHMARK(BM_PlayLevel00)->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayLevel00)
+    ->ArgNames({"mode", "lores"})
+    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
+// The main menu left to pulse, with Down and Up pressed in turn four times a
+// second: a press has reached the menu when its selection has moved.
 void BM_MainMenu(benchmark::State& state) {
-    constexpr double stretch = 10;
     SCRATCH_DIR scratch;
     APP app;
     if (!start(app, state)) return;
+    WINDOW_KEYS keys;
+    if (!keys.found()) {
+        app.shutdown();
+        return state.SkipWithError("the game's window was not found");
+    }
     for (auto _ : state) {
         const CLOCK::time_point begin = CLOCK::now();
-        const double cpu_begin = cpu_seconds();
-        // Enter on "Play" ends the menu's loop after the stretch.
-        std::thread chooser([stretch] {
-            std::this_thread::sleep_for(std::chrono::duration<double>(stretch));
-            simulate_keypress((KEY_ENTER << 8) | 13);
+        std::atomic<double> sent_at{-1};  // when the press not yet seen was sent
+        std::atomic<bool> over{false};
+        int presses = 0;
+        std::thread presser([&] {
+            for (bool down = true; !over; down = !down) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                if (over) break;
+                sent_at = seconds_since(begin);
+                presses++;
+                keys.press(down ? XK_Down : XK_Up);
+            }
         });
+        int frames = 0, seen = app.menu->selected;
+        double gap = 0, last = 0, latency = 0, latency_sum = 0;
+        int reached = 0;
+        const double cpu_begin = cpu_seconds();
+        app.menu->watch = [&](const MENUSCREEN& m) {
+            const double now = seconds_since(begin);
+            if (frames > 0) gap = std::max(gap, now - last);
+            last = now;
+            frames++;
+            const double sent = sent_at;
+            if (m.selected != seen && sent >= 0) {
+                latency = std::max(latency, now - sent);
+                latency_sum += now - sent;
+                reached++;
+                sent_at = -1;
+            }
+            seen = m.selected;
+            return now < MENU_SECONDS;
+        };
         app.menu->execute();
-        chooser.join();
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
-        report(state, app.menu->frame_count + 1, -1, -1, seconds, cpu);
+        over = true;
+        presser.join();
+        app.menu->watch = nullptr;
+        report(state, frames, -1, gap, seconds, cpu);
+        const double frame_s = seconds / std::max(frames, 1);
+        state.counters["key_max_ms"] = latency * 1000;
+        state.counters["key_mean_ms"] = reached ? latency_sum / reached * 1000 : 0;
+        state.counters["key_max_frames"] = latency / frame_s;
+        // A press still on its way at the end is not counted as missed.
+        state.counters["keys_missed"] = presses - reached - (sent_at >= 0 ? 1 : 0);
     }
     app.shutdown();
 }
-BENCHMARK(BM_MainMenu)->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MainMenu)
+    ->ArgNames({"mode", "lores"})
+    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

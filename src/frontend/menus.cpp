@@ -277,5 +277,6 @@ int MENUSCREEN::execute() {
             }
         }
         frame_count++;
+        if (watch && !watch(*this)) return 0;
     }
 }

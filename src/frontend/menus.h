@@ -3,10 +3,15 @@
 
 #include <allegro.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class MENUSCREEN;
+
+// Told after each frame of a menu's loop; false ends the loop with nothing
+// chosen. For whoever watches a menu run (the benchmarks, the tests).
+using MENU_WATCH = std::function<bool(const MENUSCREEN&)>;
 
 // One line of a menu: a label and the id that choosing it returns. A
 // negative id makes a title or caption that the selection skips.
@@ -102,6 +107,7 @@ public:
     std::vector<MENUITEM*> items;
     int selected;
     int frame_count;
+    MENU_WATCH watch;
 
     MENUSCREEN();
     ~MENUSCREEN();
