@@ -55,7 +55,6 @@ TEST_F(FrameLoop, EveryCountedTickRunsAfterTheFramesKeys) {
     EXPECT_EQ(frames, std::vector<int>{3});
     EXPECT_EQ(counter, 0);
     EXPECT_EQ(game.tick_count, 3);
-    EXPECT_TRUE(SCRSYS::wait_retrace) << "the flips wait for the retrace again after the game";
     counter = 90;
     run_frames(game, frames_up_to(2));
     EXPECT_EQ(game.tick_count, 93);

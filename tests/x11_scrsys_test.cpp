@@ -69,22 +69,16 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     EXPECT_EQ(getpixel(screen, 319, 199), 9);
 }
 
-// The software flips wait for the retrace unless told not to; the wait is
-// seen in the library's retrace counter, which only the retrace advances.
-TEST_F(ScreenSystem, SoftwareFlipsWaitForTheRetraceUnlessTurnedOff) {
+// The software flips do not wait for the retrace, which the library's
+// retrace counter would show, and show the frame all the same.
+TEST_F(ScreenSystem, SoftwareFlipsDoNotWaitForTheRetrace) {
     for (int mode : {2, 3}) {
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
-        int before = retrace_count;
-        for (int i = 0; i < 10; i++) SCRSYS::show_frame();
-        EXPECT_GE(retrace_count - before, 10) << mode;
-
-        SCRSYS::wait_retrace = false;
         clear_to_color(SCRSYS::frame_target(), 4);
-        before = retrace_count;
+        const int before = retrace_count;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
         EXPECT_LT(retrace_count - before, 5) << mode;
-        EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode << ": the frame is shown all the same";
-        SCRSYS::wait_retrace = true;
+        EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/background_calls.h"
 #include "app/globals.h"
 #include "app/player_file.h"
 #include "app/user_folder.h"
@@ -38,6 +39,7 @@ APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control
 APP::~APP() { delete menu; }
 
 bool APP::init() {
+    use_own_background_calls();
     allegro_init();
     install_keyboard();
     install_mouse();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/frame_pacer.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -79,12 +80,16 @@ void APP::intro_sequence() {
     // The story rises one pixel every second frame from just below the
     // bottom edge; the first frame does not move it.
     int scroll = -globals.scr_h;
+    FRAME_PACER pacer;
     for (bool second_frame = false;; second_frame = !second_frame) {
         if (second_frame) scroll++;
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
-        vsync();
         SCRSYS::show_frame();
         if (keypressed()) break;
+        // A key that comes before the next frame is due ends the intro with
+        // that frame, drawn at once.
+        while (!pacer.wait() && !keypressed()) {
+        }
     }
 
     delete story;

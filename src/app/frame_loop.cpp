@@ -3,31 +3,20 @@
 #include <allegro.h>
 
 #include "app/counter.h"
-#include "display/scrsys.h"
 #include "game/game.h"
 
 namespace {
 
-// Turns the flips' wait for the retrace off for a scope: the timer paces
-// the game, and a retrace slower than the ticks would hold it back.
-struct NO_RETRACE_WAIT {
-    bool saved = SCRSYS::wait_retrace;
-    NO_RETRACE_WAIT() { SCRSYS::wait_retrace = false; }
-    ~NO_RETRACE_WAIT() { SCRSYS::wait_retrace = saved; }
-};
-
-void wait_for_tick() {
-    while (counter <= 0) rest(1);
-}
+// Four ticks long: a timer that has stopped does not hold the loop.
+const int TICK_WAIT_MS = 100;
 
 }  // namespace
 
 void run_frames(GAME& game, const FRAME_WATCH& watch) {
-    NO_RETRACE_WAIT unpaced_flips;
     bool quit = false;
     while (!quit) {
         game.paint();
-        wait_for_tick();
+        wait_for_count(TICK_WAIT_MS);
         poll_joystick();
         while (keypressed()) {
             int k = readkey();

@@ -9,7 +9,7 @@ class GAME;
 using FRAME_WATCH = std::function<bool(int ticks_run)>;
 
 // The frames of one game, with the timer counter installed by the caller:
-// paint a frame; when the timer has counted no tick since, rest until it
+// paint a frame; when the timer has counted no tick since, block until it
 // has (a frame only changes when a tick has run); read the joystick and
 // every waiting key; then run every counted tick, all of them even after
 // one has ended the game. The keypad plus key also ends the current level.

@@ -6,7 +6,6 @@
 
 SCRSYS* SCRSYS::scrsys = nullptr;
 int SCRSYS::bufmode = 0;
-bool SCRSYS::wait_retrace = true;
 
 int SCRSYS::set_buffer_mode(int mode) {
     bufmode = mode;
@@ -86,7 +85,6 @@ BITMAP* SWDB_SCRSYS::_get_backbuf() { return backbuf; }
 void SWDB_SCRSYS::copy_to_screen(bool stretch) {
     acquire_bitmap(screen);
     acquire_bitmap(backbuf);
-    if (wait_retrace) vsync();
     if (stretch)
         stretch_blit(backbuf, screen, 0, 0, backbuf->w, backbuf->h, 0, 0, SCREEN_W, SCREEN_H);
     else

@@ -13,11 +13,6 @@ class SCRSYS {
 public:
     static SCRSYS* scrsys;
     static int bufmode;
-    // Whether the software flips wait for the retrace first. The menus are
-    // paced by that wait; the play loop, paced by its timer, turns it off,
-    // since a retrace simulated by a slower timer (as on X11) would
-    // otherwise hold the game below one frame per tick.
-    static bool wait_retrace;
 
     static int set_buffer_mode(int mode);
     static SCRSYS* get_scrsys();
@@ -29,7 +24,9 @@ public:
 
     // The bitmap the current frame is drawn into and the flip that shows it,
     // for every drawing caller: the back buffer of the current system, or
-    // Allegro's screen when there is none.
+    // Allegro's screen when there is none. The flips never wait for the
+    // retrace: the loops are paced by timers, and on X11 the retrace is
+    // only simulated, by a slower timer.
     static BITMAP* frame_target();
     static void show_frame();
 
@@ -57,8 +54,7 @@ public:
 protected:
     // Replaces the memory back buffer by a new one of the settings' size.
     void create_backbuf();
-    // The software copy, bracketed by acquiring both bitmaps after the
-    // retrace (when waited for).
+    // The software copy, bracketed by acquiring both bitmaps.
     void copy_to_screen(bool stretch);
 };
 

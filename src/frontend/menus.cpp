@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/frame_pacer.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
@@ -252,9 +253,13 @@ int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
+    FRAME_PACER pacer;
     for (;;) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
+        // A key pressed before the next frame is due is handled at once,
+        // in a picture of the same frame.
+        const bool next_frame = pacer.wait();
         while (keypressed()) {
             int k = readkey();
             switch (k >> 8) {
@@ -276,7 +281,7 @@ int MENUSCREEN::execute() {
                     break;
             }
         }
-        frame_count++;
+        if (next_frame) frame_count++;
         if (watch && !watch(*this)) return 0;
     }
 }

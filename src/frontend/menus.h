@@ -9,8 +9,9 @@
 
 class MENUSCREEN;
 
-// Told after each frame of a menu's loop; false ends the loop with nothing
-// chosen. For whoever watches a menu run (the benchmarks, the tests).
+// Told after each picture of a menu's loop (a frame, or a key's effect
+// shown before the next frame); false ends the loop with nothing chosen.
+// For whoever watches a menu run (the benchmarks, the tests).
 using MENU_WATCH = std::function<bool(const MENUSCREEN&)>;
 
 // One line of a menu: a label and the id that choosing it returns. A
@@ -122,8 +123,9 @@ public:
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();
-    // Paints, flips and handles keys until something is chosen; the chosen
-    // result, 0 when nothing was (negative results count as nothing).
+    // Paints, flips and handles keys until something is chosen, paced by a
+    // timer at the front end's frame rate; the chosen result, 0 when nothing
+    // was (negative results count as nothing).
     int execute();
 };
 

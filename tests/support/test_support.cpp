@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "app/background_calls.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +21,7 @@ void use_allegro_x11() {
     static bool installed = false;
     if (installed) return;
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
+    use_own_background_calls();  // as the game starts the library
     ASSERT_EQ(allegro_init(), 0);
     ASSERT_EQ(install_keyboard(), 0);
     ASSERT_EQ(install_timer(), 0);

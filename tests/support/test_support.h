@@ -12,7 +12,8 @@
 void use_allegro_memory();
 
 // Installs Allegro with the X11 driver, keyboard and timer once for the whole
-// test program; the test command provides a private Xvfb display.
+// test program, with the game's own background thread; the test command
+// provides a private Xvfb display.
 void use_allegro_x11();
 
 // A fresh empty folder that becomes the working directory for the scope; the
