@@ -22,7 +22,7 @@ const int channel_rgb[][3] = {{255, 96, 96},  {96, 200, 255}, {120, 230, 110}, {
 // One note as heard: where it starts and stops, counted in rows from the
 // start of the piece.
 struct HEARD {
-    int channel, start, end, note, volume, arpeggio;
+    int channel, instrument, start, end, note, volume, arpeggio;
     bool drum;
     int lane;
 };
@@ -36,6 +36,13 @@ struct ROLL {
     std::vector<int> lanes;  // drum instruments, one lane each
 };
 
+// How many rows a note of the instrument can be heard at most: a bell rings
+// out, an envelope without sustain dies after its decay; -1 for as long as held.
+int audible_rows(const INSTRUMENT& in, int tempo) {
+    int ms = in.kind == "bell" ? 1600 : in.sustain == 0 ? in.attack + in.decay : -1;
+    return ms < 0 ? -1 : std::max(1, ms * tempo * 4 / 60000);
+}
+
 ROLL heard_notes(const SCORE& s) {
     ROLL roll;
     std::vector<int> track_channel(s.tracks);
@@ -43,7 +50,10 @@ ROLL heard_notes(const SCORE& s) {
         for (int v = 0; v < s.channels[c].voices; v++) track_channel[s.channels[c].first_track + v] = (int)c;
     std::vector<int> open(s.tracks, -1);  // the note each track is sounding
     auto close = [&](int t, int row) {
-        if (open[t] >= 0) roll.notes[open[t]].end = row;
+        if (open[t] < 0) return;
+        HEARD& h = roll.notes[open[t]];
+        int most = audible_rows(s.instruments[h.instrument - 1], s.tempo);
+        h.end = most < 0 ? row : std::min(row, h.start + most);
         open[t] = -1;
     };
     for (size_t pos = 0; pos < s.order.size(); pos++) {
@@ -58,7 +68,7 @@ ROLL heard_notes(const SCORE& s) {
                 close(t, roll.rows);
                 const CHANNEL& c = s.channels[track_channel[t]];
                 const INSTRUMENT& in = s.instruments[e.instrument - 1];
-                HEARD h{track_channel[t], roll.rows, 0, e.note, e.volume < 0 ? in.volume : e.volume, e.arpeggio,
+                HEARD h{track_channel[t], e.instrument, roll.rows, 0, e.note, e.volume < 0 ? in.volume : e.volume, e.arpeggio,
                         c.type == "drums", 0};
                 if (h.drum) {
                     auto lane = std::find(roll.lanes.begin(), roll.lanes.end(), e.instrument);

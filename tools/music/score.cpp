@@ -349,7 +349,10 @@ private:
         auto quality = chord_tones.find(body.substr(used));
         if (root < 0 || quality == chord_tones.end()) return false;
         const std::vector<int>& tones = quality->second;
-        auto place = [&](int semis) { return c.low_note + ((root + semis - c.low_note) % 12 + 12) % 12; };
+        // A tone past the octave (an added ninth, a doubled root) stays that far above.
+        auto place = [&](int semis) {
+            return c.low_note + ((root + semis - c.low_note) % 12 + 12) % 12 + 12 * (semis / 12);
+        };
         if (c.type == "arp") {
             int base = place(0);
             step[0].note = base;
