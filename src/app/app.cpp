@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "app/globals.h"
+#include "app/music_choice.h"
 #include "app/player_file.h"
+#include "app/sound_settings.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -78,6 +81,8 @@ bool APP::init() {
     if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(player_filename, name, &control);
     settings.load(settings_filename);
+    apply_sound_settings(read_sound_settings(settings));
+    music.start();
     build_main_menu();
     return true;
 }
@@ -108,6 +113,7 @@ void APP::run() {
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
     while (menu) {
+        follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();
@@ -118,13 +124,16 @@ void APP::run() {
             case MENU_PLAYER_OPTIONS:
                 player_options_menu();
                 break;
+            case MENU_SOUND_OPTIONS:
+                sound_options_menu();
+                break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
                 break;
             case MENU_EXIT:
                 return;
             default:
-                // "Sound..." has no screen; 0 is nothing chosen.
+                // 0 is nothing chosen.
                 break;
         }
     }
@@ -143,6 +152,7 @@ void APP::release_display() {
 void APP::shutdown() {
     delete menu;
     menu = nullptr;
+    music.stop();
     release_display();
     if (!hof.save(hof_filename))
         fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
