@@ -83,6 +83,7 @@ public:
             std::vector<std::string> words = words_of(text);
             if (!words.empty()) statement(words, text);
         }
+        line = std::max(1, line - 1);  // what is missing at the end is told at the last line
         finish_pattern();
         finish_score();
         return score;
@@ -127,8 +128,11 @@ private:
     }
 
     void statement(const std::vector<std::string>& w, const std::string& text) {
+        static const std::set<std::string> keywords = {"title", "tempo",   "bar",  "instrument", "channel",
+                                                       "pattern", "order", "loop", "once"};
         const std::string& key = w[0];
         if (pattern && channel_index(key) >= 0) return pattern_line(channel_index(key), w);
+        if (pattern && !keywords.count(key)) return error("\"" + key + "\" is not a channel of this score");
         if (key != "order" && key != "loop" && key != "once") finish_pattern();
         if (key == "title") return title(text);
         if (key == "tempo" && w.size() == 2) {
@@ -148,7 +152,6 @@ private:
             once = true;
             return;
         }
-        if (pattern) return error("\"" + key + "\" is not a channel of this score");
         error("cannot read \"" + text.substr(text.find_first_not_of(" \t")) + "\"");
     }
 
