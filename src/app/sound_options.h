@@ -14,7 +14,7 @@ class SETTINGS_FILE;
 // `sample` at the new volume.
 class SOUND_OPTIONS {
 public:
-    static const int BACK = 1;
+    static constexpr int BACK = 1;
 
     SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> sample);
     SOUND_OPTIONS(const SOUND_OPTIONS&) = delete;

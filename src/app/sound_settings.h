@@ -6,8 +6,8 @@ class SETTINGS_FILE;
 // The two volumes of the sound options, 0 (off) to 10, kept in the [sound]
 // section of the settings file as music_volume and effects_volume.
 struct SOUND_SETTINGS {
-    static const int MAX_VOLUME = 10;
-    static const int DEFAULT_VOLUME = 7;
+    static constexpr int MAX_VOLUME = 10;
+    static constexpr int DEFAULT_VOLUME = 7;
     int music = DEFAULT_VOLUME;
     int effects = DEFAULT_VOLUME;
 };

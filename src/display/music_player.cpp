@@ -69,7 +69,7 @@ void MUSIC_PLAYER::set_gain(float g) {
 
 bool MUSIC_PLAYER::sounding() {
     std::lock_guard<std::mutex> hold(lock);
-    return (current && !current->ended) || next || level > 0;
+    return (current && !current->ended) || switching;
 }
 
 void MUSIC_PLAYER::render_piece(int16_t* out, int frames) {
