@@ -9,7 +9,6 @@
 
 namespace {
 
-const int STEP_W = 2;           // pixels per row
 const int BARS_PER_LINE = 16;
 const int SEMITONE_H = 3;
 const int LANE_H = 5;           // a drum lane
@@ -106,14 +105,18 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
     const int pitch_h = (roll.high - roll.low + 1) * SEMITONE_H;
     const int line_h = LINE_GAP + pitch_h + 4 + (int)roll.lanes.size() * LANE_H + 6;
     const int legend_h = 12 + 10 * (((int)s.channels.size() + 3) / 4) + 4;
-    const int width = LEFT + line_rows * STEP_W + 8;
+    // Two pixels a row; a jingle of a few bars is drawn wider to be seen.
+    const int STEP_W = roll.rows < 8 * bar_rows ? 6 : 2;
+    const std::string header = s.title + "   " + std::to_string(s.tempo) + " bpm   " +
+                               std::to_string(s.patterns.size()) + " patterns, " + std::to_string(s.order.size()) +
+                               " positions";
+    const int width = std::max(text_length(font, header.c_str()) + 8, LEFT + std::min(line_rows, roll.rows) * STEP_W + 8);
     BITMAP* bmp = create_bitmap_ex(24, width, legend_h + lines * line_h);
     if (!bmp) return false;
     clear_to_color(bmp, makecol24(16, 16, 26));
     const int text = makecol24(220, 220, 230), dim = makecol24(120, 120, 140);
 
-    textprintf_ex(bmp, font, 4, 4, text, -1, "%s   %d bpm   %d patterns, %d positions", s.title.c_str(), s.tempo,
-                  (int)s.patterns.size(), (int)s.order.size());
+    textprintf_ex(bmp, font, 4, 4, text, -1, "%s", header.c_str());
     for (size_t c = 0; c < s.channels.size(); c++) {
         int x = 4 + (int)(c % 4) * (width / 4), y = 16 + (int)(c / 4) * 10;
         rectfill(bmp, x, y, x + 7, y + 7, shade(channel_rgb[c % 8], 64));
