@@ -1,17 +1,15 @@
 # The music: each data/music/NAME.txt score becomes music/NAME.xm in the
 # data directory, an Extended Module with instruments synthesized by the
 # tool, and a piano roll of it, build/sheets/music-NAME.png.
-pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
-
 add_executable(make_music
   ${CMAKE_CURRENT_LIST_DIR}/music/make_music.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/score.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/instrument_synth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/xm_writer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music/piano_roll.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music/png_file.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/music/piano_roll.cpp)
 target_include_directories(make_music PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(make_music PRIVATE quax_synth PkgConfig::ALLEGRO PkgConfig::LIBPNG m)
+# The piano rolls are written by the art tool's PNG writer.
+target_link_libraries(make_music PRIVATE quax_synth quax_art m)
 # Tests run the tool from here, beside the game program.
 set_target_properties(make_music PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

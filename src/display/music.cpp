@@ -51,10 +51,13 @@ void MUSIC::load() {
     if (loaded == asked) return;
     loaded = asked;
     std::vector<char> bytes;
-    if (!asked.empty()) {
-        std::ifstream in("music/" + asked + ".xm", std::ios::binary);
+    for (const std::string& folder : {own_folder, std::string("music")}) {
+        if (asked.empty() || folder.empty()) continue;
+        std::ifstream in(folder + "/" + asked + ".xm", std::ios::binary);
+        if (!in) continue;
         std::istreambuf_iterator<char> from(in), end;
         for (; from != end && (long)bytes.size() < MAX_MODULE_BYTES; ++from) bytes.push_back(*from);
+        break;
     }
     if (!player.play(bytes, asked_loop)) fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
 }

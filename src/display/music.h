@@ -7,8 +7,9 @@
 #include "display/music_player.h"
 
 // The game's music: which piece is asked for, at what volume, lowered or
-// silenced. Pieces are modules in the data directory's music folder,
-// music/NAME.xm, so a player may put any module of that name in its place.
+// silenced. Pieces are modules named music/NAME.xm: a player's own folder
+// is looked in first, then the data folder's, so a player may put any
+// module of that name in place of a piece.
 // Without a sound driver or without the file nothing is heard, and the
 // game goes on as it would.
 class MUSIC {
@@ -22,6 +23,8 @@ public:
     void start();
     // Before the sound driver goes: fades out and closes the output.
     void stop();
+    // The folder of the player's own modules, looked in before "music".
+    void look_first_in(const std::string& folder) { own_folder = folder; }
 
     // The piece NAME; the one playing goes on when it is asked again. A
     // looping piece plays until another is asked for, the others once.
@@ -42,6 +45,7 @@ private:
     int volume = 7;
     bool lowered = false, silenced = false;
     std::string log_file;
+    std::string own_folder;
 
     void load();
     void apply_gain();

@@ -1,6 +1,6 @@
 #include "piano_roll.h"
 
-#include "png_file.h"
+#include "art/png_file.h"
 
 #include <allegro.h>
 
@@ -14,6 +14,12 @@ const int SEMITONE_H = 3;
 const int LANE_H = 5;           // a drum lane
 const int LEFT = 30;            // room for the octave names
 const int LINE_GAP = 16;        // room for the bar numbers above a line
+
+// The picture's palette: a few greys and the loop's yellow, then eight
+// shades (by volume) of each channel's colour. Colour 0 is transparent in
+// the PNG and not used.
+enum { BACKGROUND = 1, ROLL, OCTAVE_LINE, BAR_LINE, PATTERN_LINE, TEXT, DIM_TEXT, LOOP, FIRST_SHADE = 16 };
+const int SHADES = 8;
 
 const int channel_rgb[][3] = {{255, 96, 96},  {96, 200, 255}, {120, 230, 110}, {255, 190, 70},
                               {210, 130, 255}, {255, 140, 200}, {90, 230, 210}, {230, 230, 140}};
@@ -90,10 +96,28 @@ ROLL heard_notes(const SCORE& s) {
     return roll;
 }
 
-int shade(const int rgb[3], int volume) {
-    int k = 96 + volume * 159 / 64;
-    return makecol24(rgb[0] * k / 255, rgb[1] * k / 255, rgb[2] * k / 255);
+RGB rgb6(int r, int g, int b) { return RGB{(unsigned char)(r >> 2), (unsigned char)(g >> 2), (unsigned char)(b >> 2), 0}; }
+
+void make_palette(RGB pal[256]) {
+    for (int i = 0; i < 256; i++) pal[i] = rgb6(0, 0, 0);
+    pal[BACKGROUND] = rgb6(16, 16, 26);
+    pal[ROLL] = rgb6(24, 24, 38);
+    pal[OCTAVE_LINE] = rgb6(44, 44, 64);
+    pal[BAR_LINE] = rgb6(60, 60, 84);
+    pal[PATTERN_LINE] = rgb6(150, 150, 175);
+    pal[TEXT] = rgb6(220, 220, 230);
+    pal[DIM_TEXT] = rgb6(120, 120, 140);
+    pal[LOOP] = rgb6(255, 230, 0);
+    for (int c = 0; c < 8; c++)
+        for (int k = 0; k < SHADES; k++) {
+            const int* rgb = channel_rgb[c];
+            int level = 96 + 159 * (k + 1) / SHADES;
+            pal[FIRST_SHADE + c * SHADES + k] = rgb6(rgb[0] * level / 255, rgb[1] * level / 255, rgb[2] * level / 255);
+        }
 }
+
+// A channel's colour at a volume: louder is brighter.
+int shade(int channel, int volume) { return FIRST_SHADE + channel % 8 * SHADES + std::min(SHADES - 1, volume * SHADES / 65); }
 
 }  // namespace
 
@@ -111,15 +135,15 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
                                std::to_string(s.patterns.size()) + " patterns, " + std::to_string(s.order.size()) +
                                " positions";
     const int width = std::max(text_length(font, header.c_str()) + 8, LEFT + std::min(line_rows, roll.rows) * STEP_W + 8);
-    BITMAP* bmp = create_bitmap_ex(24, width, legend_h + lines * line_h);
+    BITMAP* bmp = create_bitmap_ex(8, width, legend_h + lines * line_h);
     if (!bmp) return false;
-    clear_to_color(bmp, makecol24(16, 16, 26));
-    const int text = makecol24(220, 220, 230), dim = makecol24(120, 120, 140);
+    clear_to_color(bmp, BACKGROUND);
+    const int text = TEXT, dim = DIM_TEXT;
 
     textprintf_ex(bmp, font, 4, 4, text, -1, "%s", header.c_str());
     for (size_t c = 0; c < s.channels.size(); c++) {
         int x = 4 + (int)(c % 4) * (width / 4), y = 16 + (int)(c / 4) * 10;
-        rectfill(bmp, x, y, x + 7, y + 7, shade(channel_rgb[c % 8], 64));
+        rectfill(bmp, x, y, x + 7, y + 7, shade((int)c, 64));
         textprintf_ex(bmp, font, x + 11, y, text, -1, "%s", s.channels[c].name.c_str());
     }
 
@@ -128,30 +152,30 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
         const int first_row = l * line_rows;
         const int rows = std::min(line_rows, roll.rows - first_row);
         const int right = LEFT + rows * STEP_W;
-        rectfill(bmp, LEFT, top, right - 1, top + pitch_h - 1, makecol24(24, 24, 38));
+        rectfill(bmp, LEFT, top, right - 1, top + pitch_h - 1, ROLL);
         for (int n = roll.low; n <= roll.high; n += 12) {
             int y = top + (roll.high - n) * SEMITONE_H + SEMITONE_H - 1;
-            hline(bmp, LEFT, y, right - 1, makecol24(44, 44, 64));
+            hline(bmp, LEFT, y, right - 1, OCTAVE_LINE);
             textprintf_ex(bmp, font, 2, y - 4, dim, -1, "C%d", n / 12 - 1);
         }
         for (int r = 0; r <= rows; r += bar_rows) {
             int x = LEFT + r * STEP_W;
             bool pattern_start = std::count(roll.pattern_starts.begin(), roll.pattern_starts.end(), first_row + r);
             vline(bmp, x, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H,
-                  pattern_start ? makecol24(150, 150, 175) : makecol24(60, 60, 84));
+                  pattern_start ? PATTERN_LINE : BAR_LINE);
             if (r < rows) textprintf_ex(bmp, font, x + 1, top - 11, pattern_start ? text : dim, -1, "%d",
                                         (first_row + r) / bar_rows + 1);
         }
         if (roll.loop_row >= first_row && roll.loop_row < first_row + line_rows) {
             int x = LEFT + (roll.loop_row - first_row) * STEP_W;
-            vline(bmp, x, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H, makecol24(255, 230, 0));
-            vline(bmp, x + 1, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H, makecol24(255, 230, 0));
+            vline(bmp, x, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H, LOOP);
+            vline(bmp, x + 1, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H, LOOP);
         }
         for (const HEARD& h : roll.notes) {
             int from = std::max(h.start, first_row), to = std::min(h.end, first_row + rows);
             if (from >= to) continue;
             int x0 = LEFT + (from - first_row) * STEP_W, x1 = LEFT + (to - first_row) * STEP_W - 1;
-            int colour = shade(channel_rgb[h.channel % 8], h.volume);
+            int colour = shade(h.channel, h.volume);
             if (h.drum) {
                 int y = top + pitch_h + 4 + h.lane * LANE_H;
                 rectfill(bmp, x0, y, x0 + 1, y + LANE_H - 2, colour);
@@ -163,7 +187,9 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
                 if (semis) hline(bmp, x0, top + (roll.high - h.note - semis) * SEMITONE_H + 1, x1 - 1, colour);
         }
     }
-    bool ok = write_png(filename.c_str(), bmp);
+    RGB pal[256];
+    make_palette(pal);
+    bool ok = save_png(filename.c_str(), bmp, pal);
     destroy_bitmap(bmp);
     return ok;
 }
