@@ -18,7 +18,7 @@ const int LINE_GAP = 16;        // room for the bar numbers above a line
 // The picture's palette: a few greys and the loop's yellow, then eight
 // shades (by volume) of each channel's colour. Colour 0 is transparent in
 // the PNG and not used.
-enum { BACKGROUND = 1, ROLL, OCTAVE_LINE, BAR_LINE, PATTERN_LINE, TEXT, DIM_TEXT, LOOP, FIRST_SHADE = 16 };
+enum { BACKGROUND = 1, ROLL_BACKGROUND, OCTAVE_LINE, BAR_LINE, PATTERN_LINE, TEXT, DIM_TEXT, LOOP, FIRST_SHADE = 16 };
 const int SHADES = 8;
 
 const int channel_rgb[][3] = {{255, 96, 96},  {96, 200, 255}, {120, 230, 110}, {255, 190, 70},
@@ -101,7 +101,7 @@ RGB rgb6(int r, int g, int b) { return RGB{(unsigned char)(r >> 2), (unsigned ch
 void make_palette(RGB pal[256]) {
     for (int i = 0; i < 256; i++) pal[i] = rgb6(0, 0, 0);
     pal[BACKGROUND] = rgb6(16, 16, 26);
-    pal[ROLL] = rgb6(24, 24, 38);
+    pal[ROLL_BACKGROUND] = rgb6(24, 24, 38);
     pal[OCTAVE_LINE] = rgb6(44, 44, 64);
     pal[BAR_LINE] = rgb6(60, 60, 84);
     pal[PATTERN_LINE] = rgb6(150, 150, 175);
@@ -152,7 +152,7 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
         const int first_row = l * line_rows;
         const int rows = std::min(line_rows, roll.rows - first_row);
         const int right = LEFT + rows * STEP_W;
-        rectfill(bmp, LEFT, top, right - 1, top + pitch_h - 1, ROLL);
+        rectfill(bmp, LEFT, top, right - 1, top + pitch_h - 1, ROLL_BACKGROUND);
         for (int n = roll.low; n <= roll.high; n += 12) {
             int y = top + (roll.high - n) * SEMITONE_H + SEMITONE_H - 1;
             hline(bmp, LEFT, y, right - 1, OCTAVE_LINE);
