@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "app/player_file.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -43,7 +45,7 @@ bool APP::init() {
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    install_joystick(JOY_TYPE_AUTODETECT);
+    find_gamepads();
 
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
@@ -78,6 +80,7 @@ bool APP::init() {
     if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(player_filename, name, &control);
     settings.load(settings_filename);
+    custom_keys.load(settings);
     build_main_menu();
     return true;
 }
@@ -148,6 +151,7 @@ void APP::shutdown() {
         fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
     if (!write_player_file(player_filename, name, control))
         fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
+    custom_keys.save(settings);
     if (!settings.save(settings_filename))
         fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
     allegro_exit();

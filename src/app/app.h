@@ -56,8 +56,11 @@ public:
     // after a game with the player's row `highlight` (-1 for none) pulsing,
     // or else the line with `player_score` below the rows.
     void show_hof(int highlight, int player_score, bool from_menu);
-    // The player's name and control device; kept on OK.
+    // The player's name and control device; kept on OK. "Keys..." opens
+    // the custom keys.
     void player_options_menu();
+    // The custom keys, one line per action, and Defaults; kept on OK.
+    void keys_menu();
     // Resolution, window mode and buffer mode, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -43,6 +44,7 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
 
 void APP::play() {
     assert(fonts && "fonts");
+    find_gamepads();
     game = new GAME;
     // A nameless player plays under one of the made-up names; the name of
     // the player options stays empty.

@@ -2,7 +2,7 @@
 #define QUAX_APP_PLAYER_H
 
 // Control devices of the player options and the ship.
-enum { CONTROL_JOYSTICK = 0, CONTROL_JOYPAD = 1, CONTROL_ARROWS = 2, CONTROL_LETTERS = 3 };
+enum { CONTROL_JOYSTICK = 0, CONTROL_JOYPAD = 1, CONTROL_ARROWS = 2, CONTROL_LETTERS = 3, CONTROL_CUSTOM = 4 };
 
 // One game's facts about its player.
 class PLAYER {
