@@ -2,9 +2,6 @@
 
 #include <allegro.h>
 
-#include <cctype>
-#include <string>
-
 #include "app/key_names.h"
 #include "app/settings_file.h"
 
@@ -26,14 +23,6 @@ const ACTION_NAMES actions[NR_KEY_ACTIONS] = {
 };
 
 bool valid_action(int action) { return action >= 0 && action < NR_KEY_ACTIONS; }
-
-// The value as written, without the blanks around it.
-std::string trimmed(std::string s) {
-    while (!s.empty() && isspace((unsigned char)s.back())) s.pop_back();
-    size_t first = 0;
-    while (first < s.size() && isspace((unsigned char)s[first])) first++;
-    return s.substr(first);
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ void KEY_BINDINGS::step(int action, int direction) {
 void KEY_BINDINGS::load(const SETTINGS_FILE& settings) {
     KEY_BINDINGS read;
     for (int a = 0; a < NR_KEY_ACTIONS; a++) {
-        const int s = scancode_of_key_name(trimmed(settings.get_string(SECTION, actions[a].setting, "")));
+        const int s = scancode_of_key_name(settings.get_string(SECTION, actions[a].setting, ""));
         if (bindable(s)) read.keys[a] = s;
     }
     for (int a = 0; a < NR_KEY_ACTIONS; a++)
@@ -87,10 +76,4 @@ void KEY_BINDINGS::load(const SETTINGS_FILE& settings) {
 
 void KEY_BINDINGS::save(SETTINGS_FILE& settings) const {
     for (int a = 0; a < NR_KEY_ACTIONS; a++) settings.set_string(SECTION, actions[a].setting, key_file_name(keys[a]));
-}
-
-bool KEY_BINDINGS::operator==(const KEY_BINDINGS& o) const {
-    for (int a = 0; a < NR_KEY_ACTIONS; a++)
-        if (keys[a] != o.keys[a]) return false;
-    return true;
 }

@@ -30,8 +30,6 @@ public:
     void load(const SETTINGS_FILE& settings);
     void save(SETTINGS_FILE& settings) const;
 
-    bool operator==(const KEY_BINDINGS& o) const;
-
 private:
     int keys[NR_KEY_ACTIONS];
 
