@@ -47,8 +47,9 @@ public:
     bool init();
     // The intro, then the main menu loop, until "Exit" is confirmed.
     void run();
-    // The title fading in over the story rising behind it, until any key;
-    // that key is discarded. Ends on a cleared screen in the game palette.
+    // The title fading in over the story rising behind it, until any key or
+    // gamepad button; that key is discarded. Ends on a cleared screen in
+    // the game palette.
     void intro_sequence();
     // One game from "Play" to its end screen and the hall of fame.
     void play();

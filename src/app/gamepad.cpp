@@ -23,3 +23,9 @@ bool pad_pause_held() {
     const int n = joy[0].num_buttons;
     return n > FIRE_BUTTONS && n <= MAX_JOYSTICK_BUTTONS && joy[0].button[n - 1].b;
 }
+
+bool pad_button_held() {
+    for (const JOYSTICK_BUTTON_INFO& b : joy[0].button)
+        if (b.b) return true;
+    return false;
+}

@@ -15,4 +15,7 @@ bool pad_fire_held();
 // Whether the pause button is held; never on a pad of four buttons or fewer.
 bool pad_pause_held();
 
+// Whether any button is held, for the screens that go on with any key.
+bool pad_button_held();
+
 #endif
