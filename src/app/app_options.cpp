@@ -26,6 +26,7 @@ enum {
 const int NAME_SIZE = 16;
 
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
+static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
@@ -82,7 +83,7 @@ void APP::player_options_menu() {
     MENUSCREEN m;
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, CONTROL_CUSTOM, 0, 0));
+    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, NR_CONTROLS - 1, 0, 0));
     m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
