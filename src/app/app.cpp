@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "app/music_choice.h"
 #include "app/player_file.h"
 #include "app/sound_settings.h"
@@ -48,7 +50,7 @@ bool APP::init() {
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    install_joystick(JOY_TYPE_AUTODETECT);
+    find_gamepads();
 
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
@@ -83,6 +85,7 @@ bool APP::init() {
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     settings.load(user_folder.file(settings_filename).c_str());
+    custom_keys.load(settings);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
     music.start();
@@ -157,6 +160,7 @@ void APP::shutdown() {
     menu = nullptr;
     music.stop();
     release_display();
+    custom_keys.save(settings);
     // Without a usable per-user folder nothing is saved; the end of the run
     // says so once.
     if (user_folder.writable()) {
