@@ -4,7 +4,9 @@
 
 #include "app/app.h"
 #include "app/frame_pacer.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -65,6 +67,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 }
 
 void APP::intro_sequence() {
+    follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -85,7 +88,8 @@ void APP::intro_sequence() {
         if (second_frame) scroll++;
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         SCRSYS::show_frame();
-        if (keypressed()) break;
+        poll_joystick();
+        if (keypressed() || pad_button_held()) break;
         // A key that comes before the next frame is due ends the intro with
         // that frame, drawn at once.
         while (!pacer.wait() && !keypressed()) {
