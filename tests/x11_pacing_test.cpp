@@ -48,31 +48,29 @@ TEST_F(Pacing, WaitForCountReturnsOnATickOrAfterItsBound) {
     EXPECT_GE(counter, 1);
 }
 
-// Key presses reach the pacer through the library's low-level keyboard
-// callback, called here as the keyboard driver calls it.
-TEST_F(Pacing, FramePacerWakesForTicksAndKeyPresses) {
-    int earlier_keys = 0;
-    static int* seen = nullptr;
-    seen = &earlier_keys;
-    keyboard_lowlevel_callback = [](int) { ++*seen; };
-    {
-        FRAME_PACER pacer(40);
-        EXPECT_TRUE(pacer.wait()) << "the first frame";
-        keyboard_lowlevel_callback(KEY_DOWN);
-        EXPECT_FALSE(pacer.wait()) << "a press comes before the next frame";
-        keyboard_lowlevel_callback(KEY_DOWN | 0x80);
-        EXPECT_TRUE(pacer.wait()) << "a release wakes nothing";
-        {
-            FRAME_PACER inner(40);
-            keyboard_lowlevel_callback(KEY_UP);
-            EXPECT_FALSE(inner.wait()) << "the pacer that waits takes the keys";
+// A pacer's wait ends at its frame, or earlier when a key waits in the
+// buffer: the background thread looks after each of its rounds.
+TEST_F(Pacing, FramePacerWakesForTicksAndWaitingKeys) {
+    clear_keybuf();
+    FRAME_PACER pacer(40);
+    EXPECT_TRUE(pacer.wait()) << "no key: a frame";
+    auto frames_before_a_key = [](FRAME_PACER& p) {
+        int frames = 0;
+        while (p.wait() && ++frames < 100) {
         }
-        EXPECT_TRUE(pacer.wait());
-        EXPECT_EQ(earlier_keys, 3) << "the callback that was there still hears every key";
+        return frames;
+    };
+    simulate_keypress((KEY_DOWN << 8));
+    EXPECT_LT(frames_before_a_key(pacer), 100);
+    EXPECT_EQ(readkey() >> 8, KEY_DOWN);
+    EXPECT_TRUE(pacer.wait()) << "the key was taken: a frame again";
+    {
+        FRAME_PACER inner(40);
+        simulate_keypress((KEY_UP << 8));
+        EXPECT_LT(frames_before_a_key(inner), 100) << "the pacer that waits sees the keys";
+        readkey();
     }
-    keyboard_lowlevel_callback(KEY_LEFT);
-    EXPECT_EQ(earlier_keys, 4) << "and is the callback again after the pacers";
-    keyboard_lowlevel_callback = nullptr;
+    EXPECT_TRUE(pacer.wait());
 }
 
 // The background thread calls what the library gives it, every round,

@@ -21,6 +21,7 @@ pthread_t thread;
 bool running = false;
 int held_off = 0;  // the library's count of disabled "interrupts"
 bg_func calls[MAX_CALLS];
+void (*after_round)() = nullptr;
 
 long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
 
@@ -56,6 +57,7 @@ void* rounds(void*) {
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
         for (int i = 0; i < MAX_CALLS && running; i++)
             if (calls[i]) calls[i](1);
+        if (void (*call)() = __atomic_load_n(&after_round, __ATOMIC_SEQ_CST)) call();
         pthread_mutex_unlock(&lock);
     }
     return nullptr;
@@ -128,6 +130,8 @@ void go_on() {
 int is_held_off() { return held_off; }
 
 }  // namespace
+
+void after_each_background_round(void (*call)()) { __atomic_store_n(&after_round, call, __ATOMIC_SEQ_CST); }
 
 void use_own_background_calls() {
     // The library's system drivers reach their thread manager through this

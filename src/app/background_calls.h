@@ -14,4 +14,9 @@
 // changes nothing.
 void use_own_background_calls();
 
+// Called on the background thread after each round (the one in which the
+// window's key events are read); null for nothing. Works only with the
+// game's own thread in use.
+void after_each_background_round(void (*call)());
+
 #endif

@@ -7,10 +7,11 @@
 const int FRONT_END_FRAMES_PER_SECOND = 40;
 
 // Paces a loop of frames by a timer of its own, for as long as it lives:
-// the loop blocks between its frames and wakes at each tick, or at once when
-// a key is pressed, so that the key is handled without waiting for the next
-// frame. Pacers may nest (a menu opened from a menu): the loop that waits
-// takes the keys.
+// the loop blocks between its frames and wakes at each tick, or as soon as
+// a key waits in the keyboard buffer (seen after each round of the game's
+// own background thread, which reads the window's key events), so that the
+// key is handled without waiting for the next frame. Pacers may nest (a
+// menu opened from a menu): the loop that waits takes the keys.
 class FRAME_PACER {
 public:
     explicit FRAME_PACER(int frames_per_second = FRONT_END_FRAMES_PER_SECOND);
@@ -18,8 +19,8 @@ public:
     FRAME_PACER(const FRAME_PACER&) = delete;
     FRAME_PACER& operator=(const FRAME_PACER&) = delete;
 
-    // Blocks until the next frame is due: true then, or false when a key was
-    // pressed first. Frames that fell due meanwhile count as one; a tick that
+    // Blocks until the next frame is due: true then, or false when a key
+    // came first. Frames that fell due meanwhile count as one; a tick that
     // never comes is taken as come after a while.
     bool wait();
 
