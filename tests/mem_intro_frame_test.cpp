@@ -1,10 +1,12 @@
 // The intro's frames: the height gradient with its dither, and where the
 // rising story stands, drawn on memory bitmaps in Allegro's 8x8 font.
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "app/app_intro.h"
 #include "app/globals.h"
+#include "app/intro_picture.h"
 #include "frontend/intro_text.h"
 #include "test_support.h"
 
@@ -113,6 +115,36 @@ TEST_F(IntroFrameOnBitmap, LinesScrollPastTheTopAndTheStoryRunsOut) {
     draw(60, 60 * 8);
     EXPECT_EQ(colours_in_rows(0, 236), std::set<int>{35});
     EXPECT_EQ(colours_in_rows(244, 480), std::set<int>{35});
+}
+
+// Frames drawn one after another, each redrawing only what changed, are
+// those drawn whole from the same dither draws: while the story rises one
+// pixel at a time, jumps, and runs out.
+TEST_F(IntroFrameOnBitmap, ChangedPartsAddUpToTheWholeFrames) {
+    TEMP_DIR dir;
+    std::string text;
+    for (int i = 0; i < 90; i++) text += std::string(1 + (i * 7) % 23, 'W') + " x\n";
+    write_bytes("story.txt", std::vector<unsigned char>(text.begin(), text.end()));
+    INTRO_TEXT story("story.txt", font);
+    std::vector<int> scrolls;
+    for (int s = -480; s < -400; s++) scrolls.push_back(s);
+    for (int s : {-200, -199, -3, 0, 1, 37, 38, 300, 301, 700, 701, 900}) scrolls.push_back(s);
+
+    BITMAP* whole = create_bitmap(bmp->w, bmp->h);
+    INTRO_PICTURE kept(story, font, font);
+    for (size_t i = 0; i < scrolls.size(); i++) {
+        srand(100 + (unsigned)i);
+        const std::vector<SCREEN_RECT> changed = kept.draw(bmp, scrolls[i], i == 0);
+        srand(100 + (unsigned)i);
+        draw_intro_frame(whole, story, scrolls[i], font, font);
+        ASSERT_EQ(differing_pixels(bmp, whole), 0) << "scroll " << scrolls[i];
+        if (scrolls[i] == -470) {
+            int area = 0;
+            for (const SCREEN_RECT& r : changed) area += r.w * r.h;
+            EXPECT_LT(area, bmp->w * bmp->h / 10) << "the first lines alone are drawn again";
+        }
+    }
+    destroy_bitmap(whole);
 }
 
 TEST_F(IntroFrameOnBitmap, LowResolutionGradientSpansTheSmallScreen) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "display/fonts.h"
 #include "display/scrsys.h"
+#include "display/spritesys.h"
 #include "frontend/menus.h"
 #include "test_support.h"
 
@@ -153,6 +155,50 @@ TEST_F(MenuLoop, TheGamepadMovesChangesChoosesAndBacksOut) {
 
 TEST_F(MenuLoop, NoKeyLeavesAPlainItem) {
     EXPECT_EQ(run({DOWN, DOWN, ESC, key(KEY_ENTER_PAD, 13), key(KEY_SPACE, ' '), key(KEY_X, 'x'), ENTER}), 9);
+}
+
+// Each picture of the loop redraws and pushes only what changed since the
+// one before; over keys that move the selection, change a value and type a
+// name, and the pulse of many frames, the frame kept and the screen are
+// always those of the whole frame drawn anew.
+TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
+    spritesys.load(data_path("sprites.dat").c_str());
+    fonts = new FONTS(data_path("fonts.dat").c_str());
+    menu.spread_items();  // in the menu font
+    for (int mode : {2, 1}) {
+        ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0);
+        BITMAP* whole = create_bitmap(globals.scr_w, globals.scr_h);
+        BITMAP* shown = create_bitmap(globals.scr_w, globals.scr_h);
+        // Keys put in the buffer after a picture, to be seen by the next.
+        auto run_with = [&](std::vector<std::pair<int, int>> script, int pictures) {
+            int n = 0, wrong = 0;
+            menu.watch = [&](const MENUSCREEN&) {
+                menu.paint(whole);
+                blit(screen, shown, 0, 0, 0, 0, whole->w, whole->h);
+                wrong += differing_pixels(SCRSYS::frame_target(), whole) + differing_pixels(shown, whole);
+                for (auto [at, k] : script)
+                    if (at == n) simulate_keypress(k);
+                return ++n < pictures;
+            };
+            clear_keybuf();
+            const int r = menu.execute();
+            menu.watch = nullptr;
+            EXPECT_EQ(wrong, 0) << "mode " << mode << ", " << n << " pictures";
+            return r;
+        };
+        EXPECT_EQ(run_with({{3, DOWN}, {8, key(KEY_RIGHT)}, {12, key(KEY_LEFT)}, {13, key(KEY_LEFT)}, {20, UP},
+                            {24, DOWN}, {25, DOWN}, {30, UP}, {31, UP}, {40, ENTER}},
+                           80),
+                  0)
+            << "Enter on the name starts editing";
+        run_with({{2, key(KEY_B, 'b')}, {5, key(KEY_O, 'o')}, {9, key(KEY_BACKSPACE, 8)}, {15, key(KEY_Y, 'y')}}, 40);
+        EXPECT_STREQ(name, "Ann") << "still editing";
+        destroy_bitmap(shown);
+        destroy_bitmap(whole);
+    }
+    delete fonts;
+    fonts = nullptr;
+    spritesys.unload();
 }
 
 }  // namespace

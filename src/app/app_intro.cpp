@@ -6,10 +6,10 @@
 #include "app/frame_pacer.h"
 #include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/intro_picture.h"
 #include "app/music_choice.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
-#include "display/outl_text.h"
 #include "frontend/intro_text.h"
 
 namespace {
@@ -48,22 +48,7 @@ void draw_intro_title(BITMAP* bmp, FONT* title_font) {
 }
 
 void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* title_font, FONT* story_font) {
-    const int line_h = text_height(story_font);
-    const int title_h = text_height(title_font);
-    clear_to_color(bmp, INTRO_BACKGROUND);
-
-    unsigned nr = 0;
-    int y = -scroll;
-    if (scroll >= 0) {
-        nr = scroll / line_h;
-        y = -(scroll % line_h);
-    }
-    for (; y < globals.scr_h; y += line_h, nr++) {
-        const char* text = story.get_line(nr);
-        const INTRO_COLOURS c = intro_colours(intro_colour_index(y, title_h, globals.scr_h));
-        outl_textout(bmp, story_font, text ? text : "", globals.scr_w / 2, y, 0, c.text, c.outline);
-    }
-    draw_intro_title(bmp, title_font);
+    INTRO_PICTURE(story, title_font, story_font).draw(bmp, scroll, true);
 }
 
 void APP::intro_sequence() {
@@ -84,10 +69,15 @@ void APP::intro_sequence() {
     // bottom edge; the first frame does not move it.
     int scroll = -globals.scr_h;
     FRAME_PACER pacer;
-    for (bool second_frame = false;; second_frame = !second_frame) {
+    INTRO_PICTURE picture(*story, title_font, story_font);
+    for (bool first = true, second_frame = false;; first = false, second_frame = !second_frame) {
         if (second_frame) scroll++;
-        draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
-        SCRSYS::show_frame();
+        const bool whole = first || !SCRSYS::frame_kept();
+        const std::vector<SCREEN_RECT> changed = picture.draw(SCRSYS::frame_target(), scroll, whole);
+        if (whole)
+            SCRSYS::show_frame();
+        else
+            SCRSYS::show_changes(changed);
         poll_joystick();
         if (keypressed() || pad_button_held()) break;
         // A key that comes before the next frame is due ends the intro with

@@ -54,6 +54,15 @@ void SCRSYS::show_frame() {
     if (SCRSYS* s = get_scrsys()) s->_flip();
 }
 
+bool SCRSYS::frame_kept() {
+    SCRSYS* s = get_scrsys();
+    return !s || s->_keeps_frame();
+}
+
+void SCRSYS::show_changes(const std::vector<SCREEN_RECT>& changed) {
+    if (SCRSYS* s = get_scrsys()) s->_flip_changes(changed);
+}
+
 int SCRSYS::set_mode(int w, int h) {
     set_color_depth(globals.color_depth);
     return set_gfx_mode(globals.gfx_card, w, h, 0, 0);
@@ -64,6 +73,10 @@ int SCRSYS::_set_screen_mode() { return set_mode(globals.scr_w, globals.scr_h); 
 BITMAP* SCRSYS::_get_backbuf() { return screen; }
 
 void SCRSYS::_flip() {}
+
+bool SCRSYS::_keeps_frame() { return true; }
+
+void SCRSYS::_flip_changes(const std::vector<SCREEN_RECT>&) { _flip(); }
 
 SWDB_SCRSYS::~SWDB_SCRSYS() {
     if (backbuf) destroy_bitmap(backbuf);
@@ -95,6 +108,12 @@ void SWDB_SCRSYS::copy_to_screen(bool stretch) {
 
 void SWDB_SCRSYS::_flip() { copy_to_screen(false); }
 
+void SWDB_SCRSYS::_flip_changes(const std::vector<SCREEN_RECT>& changed) {
+    acquire_bitmap(screen);
+    for (const SCREEN_RECT& r : changed) blit(backbuf, screen, r.x, r.y, r.x, r.y, r.w, r.h);
+    release_bitmap(screen);
+}
+
 int SWSB_SCRSYS::_set_screen_mode() {
     int r = set_mode(320, 200);
     create_backbuf();
@@ -102,6 +121,8 @@ int SWSB_SCRSYS::_set_screen_mode() {
 }
 
 void SWSB_SCRSYS::_flip() { copy_to_screen(true); }
+
+void SWSB_SCRSYS::_flip_changes(const std::vector<SCREEN_RECT>&) { _flip(); }
 
 // Creates the video pages in index order; on the first that cannot be made,
 // frees them all again. True when every page exists.
@@ -121,6 +142,8 @@ static void destroy_pages(BITMAP** pages, int n) {
 }
 
 HWDB_SCRSYS::~HWDB_SCRSYS() { delete_buffers(); }
+
+bool HWDB_SCRSYS::_keeps_frame() { return false; }
 
 void HWDB_SCRSYS::delete_buffers() {
     backbuf = nullptr;
@@ -150,6 +173,8 @@ void HWDB_SCRSYS::_flip() {
 }
 
 HWTB_SCRSYS::~HWTB_SCRSYS() { delete_buffers(); }
+
+bool HWTB_SCRSYS::_keeps_frame() { return false; }
 
 void HWTB_SCRSYS::delete_buffers() {
     backbuf = nullptr;

@@ -3,6 +3,10 @@
 
 #include <allegro.h>
 
+#include <vector>
+
+#include "display/screen_rect.h"
+
 // The screen system: opens the graphics mode and decides, for every frame,
 // which bitmap it is drawn into and how it reaches the display. One current
 // system at a time, chosen by the buffer mode:
@@ -30,11 +34,21 @@ public:
     static BITMAP* frame_target();
     static void show_frame();
 
+    // Whether the frame target still holds the frame last shown, so that a
+    // frame may be drawn by redrawing only what changed in it; not so for
+    // the page-flipping systems, whose pages take turns.
+    static bool frame_kept();
+    // Shows a frame in which only the rectangles differ from the one shown
+    // before: only they are pushed to the screen, where the system can.
+    static void show_changes(const std::vector<SCREEN_RECT>& changed);
+
     SCRSYS() {}
     virtual ~SCRSYS() {}
     virtual int _set_screen_mode();
     virtual BITMAP* _get_backbuf();
     virtual void _flip();
+    virtual bool _keeps_frame();
+    virtual void _flip_changes(const std::vector<SCREEN_RECT>& changed);
 
 protected:
     // set_color_depth and set_gfx_mode at w x h with the settings' driver.
@@ -50,6 +64,7 @@ public:
     int _set_screen_mode() override;
     BITMAP* _get_backbuf() override;
     void _flip() override;
+    void _flip_changes(const std::vector<SCREEN_RECT>& changed) override;
 
 protected:
     // Replaces the memory back buffer by a new one of the settings' size.
@@ -58,10 +73,13 @@ protected:
     void copy_to_screen(bool stretch);
 };
 
+// Stretched, a changed rectangle does not map onto whole screen pixels:
+// every flip stretches the whole buffer.
 class SWSB_SCRSYS : public SWDB_SCRSYS {
 public:
     int _set_screen_mode() override;
     void _flip() override;
+    void _flip_changes(const std::vector<SCREEN_RECT>& changed) override;
 };
 
 class HWDB_SCRSYS : public SWDB_SCRSYS {
@@ -72,6 +90,7 @@ public:
     ~HWDB_SCRSYS() override;
     int _set_screen_mode() override;
     void _flip() override;
+    bool _keeps_frame() override;
     virtual void delete_buffers();
 };
 
@@ -83,6 +102,7 @@ public:
     ~HWTB_SCRSYS() override;
     int _set_screen_mode() override;
     void _flip() override;
+    bool _keeps_frame() override;
     virtual void delete_buffers();
 };
 

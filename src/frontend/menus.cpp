@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/frame_pacer.h"
 #include "app/globals.h"
@@ -47,16 +48,38 @@ FONT* menu_font() {
 
 // ---- MENUITEM
 
+// An item's picture has at most three texts (a hall of fame row).
 MENUITEM::MENUITEM(const char* text, int id, int x, int y)
-    : text(text ? ustrdup(text) : no_label), id(id), x(x), y(y) {}
+    : text(text ? ustrdup(text) : no_label), id(id), x(x), y(y), made(3), described(nullptr) {}
 
 MENUITEM::~MENUITEM() {
     if (text != no_label) free(text);
 }
 
 void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align) {
-    int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
-    outl_textout(bmp, menu_font(), text, x, y, align, color, color & ~15);
+    const int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
+    FONT* f = menu_font();
+    const OUTL_TEXT& t = made.get(f, text);
+    if (!described) {
+        t.draw(bmp, x, y, align, color, color & ~15);
+        return;
+    }
+    const int left = align == 1 ? x : align == 0 ? x - t.w / 2 : x - t.w;
+    const SCREEN_RECT box{left - t.reach, y - t.reach, t.w + 2 * t.reach, text_height(f) + 2 * t.reach};
+    described->push_back({text, x, y, align, color, box});
+}
+
+MENUITEM::LOOK MENUITEM::look(bool selected, int frame) {
+    LOOK l;
+    described = &l;
+    paint(nullptr, selected, frame);
+    described = nullptr;
+    return l;
+}
+
+void MENUITEM::draw_look(BITMAP* bmp, const LOOK& look) {
+    for (const TEXT_LOOK& t : look)
+        made.get(menu_font(), t.text.c_str()).draw(bmp, t.x, t.y, t.align, t.color, t.color & ~15);
 }
 
 void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
@@ -240,10 +263,51 @@ void MENUSCREEN::spread_items() {
     for (int i = 0; i < n; i++) items[i]->locate(globals.scr_w >> 1, first_y + i * step);
 }
 
-void MENUSCREEN::paint(BITMAP* bmp) {
+void MENUSCREEN::paint(BITMAP* bmp) { draw(bmp, looks()); }
+
+std::vector<MENUITEM::LOOK> MENUSCREEN::looks() {
+    std::vector<MENUITEM::LOOK> l;
+    for (int i = 0; i < (int)items.size(); i++) l.push_back(items[i]->look(i == selected, frame_count));
+    return l;
+}
+
+void MENUSCREEN::draw(BITMAP* bmp, const std::vector<MENUITEM::LOOK>& l) {
     if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
-    for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);
+    for (size_t i = 0; i < l.size(); i++) items[i]->draw_look(bmp, l[i]);
+}
+
+void MENUSCREEN::show() {
+    BITMAP* bmp = SCRSYS::frame_target();
+    std::vector<MENUITEM::LOOK> now = looks();
+    PALETTE pal;
+    get_palette(pal);
+    const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() && shown.looks.size() == now.size() &&
+                                 memcmp(pal, shown.palette, sizeof pal) == 0;
+    if (!builds_on_shown) {
+        draw(bmp, now);
+        SCRSYS::show_frame();
+    } else {
+        // An item whose picture changed: where it was and where it is now.
+        std::vector<SCREEN_RECT> changed;
+        for (size_t i = 0; i < now.size(); i++) {
+            if (now[i] == shown.looks[i]) continue;
+            for (const MENUITEM::TEXT_LOOK& t : shown.looks[i]) changed.push_back(t.box.within(bmp->w, bmp->h));
+            for (const MENUITEM::TEXT_LOOK& t : now[i]) changed.push_back(t.box.within(bmp->w, bmp->h));
+        }
+        changed = merged(changed);
+        if (!changed.empty()) {
+            for (const SCREEN_RECT& r : changed) {
+                set_clip_rect(bmp, r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
+                draw(bmp, now);
+            }
+            set_clip_rect(bmp, 0, 0, bmp->w - 1, bmp->h - 1);
+            SCRSYS::show_changes(changed);
+        }
+    }
+    shown.target = bmp;
+    memcpy(shown.palette, pal, sizeof pal);
+    shown.looks = std::move(now);
 }
 
 void MENUSCREEN::select_prev() {
@@ -269,9 +333,10 @@ int MENUSCREEN::execute() {
     select_next();
     select_prev();
     FRAME_PACER pacer;
+    shown.target = nullptr;  // whatever is on the screen now, the first frame is whole
     for (;;) {
-        paint(SCRSYS::frame_target());
-        SCRSYS::show_frame();
+        show();
+        if (watch && !watch(*this)) return 0;
         // A key pressed before the next frame is due is handled at once,
         // in a picture of the same frame.
         const bool next_frame = pacer.wait();
@@ -283,7 +348,6 @@ int MENUSCREEN::execute() {
             if (answer(k, &result)) return result;
         items[selected]->idle();
         if (next_frame) frame_count++;
-        if (watch && !watch(*this)) return 0;
     }
 }
 

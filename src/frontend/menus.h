@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "display/made_texts.h"
+#include "display/screen_rect.h"
+
 class MENUSCREEN;
 
-// Told after each picture of a menu's loop (a frame, or a key's effect
+// Told after each picture a menu's loop shows (a frame, or a key's effect
 // shown before the next frame); false ends the loop with nothing chosen.
 // For whoever watches a menu run (the benchmarks, the tests).
 using MENU_WATCH = std::function<bool(const MENUSCREEN&)>;
@@ -23,10 +26,25 @@ public:
     MENUITEM(const MENUITEM&) = delete;
     MENUITEM& operator=(const MENUITEM&) = delete;
 
+    // One text of an item's picture, as draw_text draws it.
+    struct TEXT_LOOK {
+        std::string text;
+        int x, y, align, color;
+        SCREEN_RECT box;  // every pixel it may draw, its outline included
+        bool operator==(const TEXT_LOOK& o) const {
+            return text == o.text && x == o.x && y == o.y && align == o.align && color == o.color;
+        }
+    };
+    using LOOK = std::vector<TEXT_LOOK>;
+
     // One text in the menu style: outlined, pulsing while selected.
     // align 0 centres on x, 1 starts at x, -1 ends at x.
     virtual void draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align);
+    // The item's picture: the texts it draws through draw_text.
     virtual void paint(BITMAP* bmp, bool selected, int frame);
+    // What paint would draw now, without drawing it, and the drawing of it.
+    LOOK look(bool selected, int frame);
+    void draw_look(BITMAP* bmp, const LOOK& look);
     virtual int execute();
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
@@ -47,6 +65,10 @@ protected:
     int id;
     int x;
     int y;
+
+private:
+    MADE_TEXTS made;     // the outlined texts of its picture, made once
+    LOOK* described;     // while look() gathers the texts instead of drawing
 };
 
 // Opens another menu, which it owns, and hands back what was chosen there.
@@ -107,7 +129,11 @@ protected:
 };
 
 // A screen of items over the menu background, with a modal loop that runs
-// until an item is chosen. Owns its items.
+// until an item is chosen. Owns its items. The loop keeps the frame it
+// showed and draws and pushes again only the rectangles in which an item's
+// picture changed (the pulsing line, an edited value); the whole frame at
+// its start, after a palette change, and where the screen system cannot
+// keep its frames.
 class MENUSCREEN {
 public:
     std::vector<MENUITEM*> items;
@@ -124,6 +150,7 @@ public:
     void add_item(MENUITEM* item);
     // Spreads the items evenly over the screen height.
     void spread_items();
+    // The whole frame: the background and every item.
     void paint(BITMAP* bmp);
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
@@ -134,8 +161,20 @@ public:
     int execute();
 
 private:
+    // The frame last shown by the loop.
+    struct SHOWN {
+        BITMAP* target = nullptr;  // null: none to build on
+        PALETTE palette;
+        std::vector<MENUITEM::LOOK> looks;
+    } shown;
+
     // One key; true when it ends the menu, with the result in *result.
     bool answer(int key, int* result);
+    std::vector<MENUITEM::LOOK> looks();
+    void draw(BITMAP* bmp, const std::vector<MENUITEM::LOOK>& looks);
+    // Shows the present frame, drawing only what changed since the one
+    // shown before when that one can be built on.
+    void show();
 };
 
 // The font of every menu text: font 1 of the catalogue, else Allegro's.

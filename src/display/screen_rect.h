@@ -1,0 +1,24 @@
+#ifndef QUAX_DISPLAY_SCREEN_RECT_H
+#define QUAX_DISPLAY_SCREEN_RECT_H
+
+#include <vector>
+
+// A rectangle of a frame in pixels, such as a part that changed since the
+// frame shown before and is all that needs drawing and pushing again.
+struct SCREEN_RECT {
+    int x, y, w, h;
+
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool overlaps(const SCREEN_RECT& o) const;
+    // The smallest rectangle that holds both.
+    SCREEN_RECT joined(const SCREEN_RECT& o) const;
+    // The part inside a frame of width x height.
+    SCREEN_RECT within(int width, int height) const;
+    bool operator==(const SCREEN_RECT& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+// The rectangles without the empty ones, those that overlap joined into
+// one, so that no pixel is drawn or pushed twice.
+std::vector<SCREEN_RECT> merged(std::vector<SCREEN_RECT> rects);
+
+#endif
