@@ -45,6 +45,10 @@ bool APP::init() {
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
     install_joystick(JOY_TYPE_AUTODETECT);
 
+    settings.load(settings_filename);
+    // The file gives the scale at the first start; a restart keeps the one
+    // the screen options put in force.
+    if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
         allegro_exit();
@@ -77,7 +81,6 @@ bool APP::init() {
 
     if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(player_filename, name, &control);
-    settings.load(settings_filename);
     build_main_menu();
     return true;
 }
@@ -148,6 +151,7 @@ void APP::shutdown() {
         fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
     if (!write_player_file(player_filename, name, control))
         fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
+    if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
     if (!settings.save(settings_filename))
         fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
     allegro_exit();

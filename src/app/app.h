@@ -58,7 +58,7 @@ public:
     void show_hof(int highlight, int player_score, bool from_menu);
     // The player's name and control device; kept on OK.
     void player_options_menu();
-    // Resolution, window mode and buffer mode, applied by restarting the
+    // Resolution, window mode, buffer mode and scale, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save

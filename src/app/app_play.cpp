@@ -34,9 +34,9 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     textprintf_centre_ex(bmp, f, x, y - text_height(f), -1, -1, "%s", first);
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
     SCRSYS::show_frame();
-    if (palette) fade_in(palette, 2);
+    if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
-    readkey();
+    SCRSYS::read_key();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void APP::play() {
 
     run_frames(*game);
 
-    fade_out(1);
+    SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
     // A game in which the first cheat word was typed earns no row.

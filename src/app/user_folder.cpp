@@ -1,0 +1,3 @@
+#include "app/user_folder.h"
+
+std::string user_folder() { return "."; }
