@@ -116,8 +116,8 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     EXPECT_FALSE(exists(player_filename)) << "the settings are written at shutdown, not here";
 }
 
-// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Try,
-// 5 Keep, 6 Cancel; the first selected is Resolution.
+// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Scale,
+// 5 Try, 6 Keep, 7 Cancel; the first selected is Resolution.
 TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     start();
     app.hof.add_entry("Ann", 123456);
@@ -126,14 +126,14 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // Try and Keep with nothing confirmed, and a change moved to but never
     // confirmed: no restart.
     forget_files();
-    press({LEFT, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
+    press({LEFT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
     // Confirmed but never tried, then Cancel: the settings go back, nothing
     // restarts.
-    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(globals.lores);
@@ -143,7 +143,7 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // Enter on Resolution without moving it is a change: Keep restarts, and
     // the name and the hall of fame come back through their files.
-    press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -156,7 +156,7 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // entry; Enter takes that one.
     globals.buffer_mode = 5;
     forget_files();
-    press({DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+    press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     EXPECT_EQ(globals.buffer_mode, 4);
@@ -164,8 +164,9 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 }
 
 TEST_F(Options, KeepInLowResolution) {
+    globals.scale = 1;  // the screen at the game's own size
     start();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     ASSERT_NE(app.menu, nullptr);
     EXPECT_TRUE(globals.lores);
@@ -182,7 +183,7 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     // comes back as it was, with the main menu.
     start({"sprites05.dat"});
     forget_files();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);

@@ -5,12 +5,25 @@
 
 namespace {
 
+// Whether the screen's pixel shows entry `index` of the palette in force,
+// on an 8-bit screen or through a true-colour one.
+bool shows(int x, int y, int index) {
+    PALETTE pal;
+    get_palette(pal);
+    const int depth = bitmap_color_depth(screen);
+    const int want = depth == 8 ? index
+                                : makecol_depth(depth, _rgb_scale_6[pal[index].r], _rgb_scale_6[pal[index].g],
+                                                _rgb_scale_6[pal[index].b]);
+    return getpixel(screen, x, y) == want;
+}
+
 class ScreenSystem : public testing::Test {
 protected:
     void SetUp() override {
         use_allegro_x11();
         globals = GLOBALS();
         globals.gfx_card = GFX_AUTODETECT_WINDOWED;
+        globals.scale = 1;
     }
     void TearDown() override {
         SCRSYS::set_buffer_mode(0);
@@ -50,7 +63,7 @@ TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
     clear_to_color(buf, 0);
     putpixel(buf, 5, 7, 15);
     first->_flip();
-    EXPECT_EQ(getpixel(screen, 5, 7), 15);
+    EXPECT_TRUE(shows(5, 7, 15));
     // The same mode again makes a new system of the same class.
     ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
     EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
@@ -66,7 +79,7 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     EXPECT_EQ(buf->h, 240);
     clear_to_color(buf, 9);
     SCRSYS::show_frame();
-    EXPECT_EQ(getpixel(screen, 319, 199), 9);
+    EXPECT_TRUE(shows(319, 199, 9));
 }
 
 // The software flips wait for the retrace unless told not to; the wait is
@@ -83,7 +96,7 @@ TEST_F(ScreenSystem, SoftwareFlipsWaitForTheRetraceUnlessTurnedOff) {
         before = retrace_count;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
         EXPECT_LT(retrace_count - before, 5) << mode;
-        EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode << ": the frame is shown all the same";
+        EXPECT_TRUE(shows(10, 10, 4)) << mode << ": the frame is shown all the same";
         SCRSYS::wait_retrace = true;
     }
 }
