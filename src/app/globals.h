@@ -16,7 +16,6 @@ public:
     int scr_h;
     int scr_tiles_w;
     int scr_tiles_h;
-    int color_depth;
     int gfx_card;
     int vm_speed;
     int buffer_mode;

@@ -21,6 +21,34 @@ int true_colour_depth() {
     return d == 15 || d == 16 ? d : 32;
 }
 
+// The library shows an 8-bit screen on a true-colour display through the
+// colour layouts it starts with; a true-colour mode sets them to the
+// display's, after which an 8-bit screen would show red and blue swapped.
+// They go back before every 8-bit mode.
+struct COLOUR_LAYOUTS {
+    int r15, g15, b15, r16, g16, b16, r24, g24, b24, r32, g32, b32, a32;
+
+    static COLOUR_LAYOUTS now() {
+        return {_rgb_r_shift_15, _rgb_g_shift_15, _rgb_b_shift_15, _rgb_r_shift_16, _rgb_g_shift_16,
+                _rgb_b_shift_16, _rgb_r_shift_24, _rgb_g_shift_24, _rgb_b_shift_24, _rgb_r_shift_32,
+                _rgb_g_shift_32, _rgb_b_shift_32, _rgb_a_shift_32};
+    }
+    void put_back() const {
+        _rgb_r_shift_15 = r15, _rgb_g_shift_15 = g15, _rgb_b_shift_15 = b15;
+        _rgb_r_shift_16 = r16, _rgb_g_shift_16 = g16, _rgb_b_shift_16 = b16;
+        _rgb_r_shift_24 = r24, _rgb_g_shift_24 = g24, _rgb_b_shift_24 = b24;
+        _rgb_r_shift_32 = r32, _rgb_g_shift_32 = g32, _rgb_b_shift_32 = b32, _rgb_a_shift_32 = a32;
+    }
+};
+const COLOUR_LAYOUTS start_layouts = COLOUR_LAYOUTS::now();
+
+// An 8-bit mode with the library's own conversion; 0 on success.
+int set_indexed_mode(int driver, int w, int h) {
+    start_layouts.put_back();
+    set_color_depth(8);
+    return set_gfx_mode(driver, w, h, 0, 0);
+}
+
 // Whether the display lists a full-screen mode of w x h.
 bool offers_mode(int w, int h) {
     const GFX_MODE_LIST* list = get_gfx_mode_list(GFX_XWINDOWS_FULLSCREEN);
@@ -117,10 +145,7 @@ int SCRSYS::read_key() {
     return readkey();
 }
 
-int SCRSYS::set_mode(int w, int h) {
-    set_color_depth(globals.color_depth);
-    return set_gfx_mode(globals.gfx_card, w, h, 0, 0);
-}
+int SCRSYS::set_mode(int w, int h) { return set_indexed_mode(globals.gfx_card, w, h); }
 
 std::vector<SCREEN_LAYOUT> SCRSYS::layouts(int w, int h) {
     DISPLAY_FACTS facts;
@@ -140,10 +165,7 @@ bool SCRSYS::open_layout(int w, int h, SCREEN_LAYOUT* opened) {
             set_color_depth(true_colour_depth());
             open = set_gfx_mode(l.driver, l.w, l.h, 0, 0) == 0;
         }
-        if (!open) {
-            set_color_depth(8);
-            open = set_gfx_mode(l.driver, l.w, l.h, 0, 0) == 0;
-        }
+        if (!open) open = set_indexed_mode(l.driver, l.w, l.h) == 0;
         if (!open) continue;
         // Everything the game makes or loads stays 8-bit, whatever the screen.
         set_color_depth(8);

@@ -69,7 +69,7 @@ public:
 protected:
     static BITMAP* last_shown;  // the frame of the last flip, until the next mode
 
-    // set_color_depth and set_gfx_mode at w x h with the settings' driver.
+    // An 8-bit mode of w x h with the settings' driver.
     static int set_mode(int w, int h);
     // The layouts for a w x h picture with the settings and this display.
     static std::vector<SCREEN_LAYOUT> layouts(int w, int h);
