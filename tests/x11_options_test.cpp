@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/player_file.h"
+#include "app/settings_file.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
 #include "game_run.h"
@@ -190,6 +191,39 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     EXPECT_FALSE(globals.lores);
     EXPECT_EQ(globals.scr_w, 640);
     EXPECT_EQ(SCREEN_W, 640);
+}
+
+// The scale: Keep restarts in it, and the settings file holds it for the
+// next start; one confirmed but not tried goes with Cancel. A bad value in
+// the file is Auto; the file's other lines stay. (Keys typed ahead do not
+// outlive a restart, so Try and Cancel are left to the whole-program tests.)
+TEST_F(Options, ScaleKeptOrCancelled) {
+    write_bytes(settings_filename, text("[screen]\nscale = 9\n[mine]\nnote = kept\n"));
+    globals.scale = SCALE_FROM_SETTINGS;
+    start();
+    EXPECT_EQ(globals.scale, 0);
+    EXPECT_EQ(SCREEN_W, 640) << "Auto on a desktop too small for 2x";
+
+    forget_files();
+    press({DOWN, DOWN, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_FALSE(restarted());
+    EXPECT_EQ(globals.scale, 0);
+
+    press({DOWN, DOWN, DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_EQ(globals.scale, 2);
+    EXPECT_EQ(SCREEN_W, 1280);
+    EXPECT_EQ(SCREEN_H, 960);
+    app.shutdown();
+    SETTINGS_FILE saved;
+    saved.load(settings_filename);
+    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 2);
+    EXPECT_EQ(saved.get_string("mine", "note", ""), "kept");
+
+    globals.scale = SCALE_FROM_SETTINGS;
+    ASSERT_TRUE(app.init());
+    EXPECT_EQ(SCREEN_W, 1280) << "the next start";
 }
 
 TEST_F(Options, HallOfFameFromTheMenu) {
