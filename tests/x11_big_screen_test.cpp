@@ -12,19 +12,9 @@
 
 namespace {
 
-// The server for the whole program; the library is shut down before it stops.
-class BIG_SCREEN : public testing::Environment {
-public:
-    void SetUp() override { server = new PRIVATE_X_SERVER("3000x2000x24"); }
-    void TearDown() override {
-        allegro_exit();
-        delete server;
-    }
-
-private:
-    PRIVATE_X_SERVER* server = nullptr;
-};
-testing::Environment* const big_screen = testing::AddGlobalTestEnvironment(new BIG_SCREEN);
+// The large desktop, for the whole program.
+testing::Environment* const big_screen =
+    testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("3000x2000x24"));
 
 // The game's window as X sees it: its id and size.
 struct X_WINDOW {

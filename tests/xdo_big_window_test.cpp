@@ -69,17 +69,6 @@ std::vector<int> rows_not_shown(const SHOT& s, const PNG_IMAGE& png, int scale) 
     return rows;
 }
 
-bool window_is(GAME_RUN& game, int w, int h) {
-    return wait_until(
-        [&] {
-            game.window.clear();
-            if (!game.find_window(1)) return false;
-            SHOT s = game.shot();
-            return s.w == w && s.h == h;
-        },
-        20);
-}
-
 TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     PRIVATE_X_SERVER server("3000x2000x24");
     ASSERT_FALSE(server.display().empty());
@@ -91,7 +80,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
-        ASSERT_TRUE(window_is(game, 2560, 1920)) << "Auto: the largest scale that fits";
+        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "Auto: the largest scale that fits";
 
         PNG_IMAGE intro = screenshot(game, folder);
         EXPECT_TRUE(intro.palette_8bit);
@@ -124,11 +113,11 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
 
         // Screen options, Scale 2x: Try, then Cancel; then 3x and Keep.
         game.keys("Down Return Down Return Down Down Down Right Right Return Down Return");
-        ASSERT_TRUE(window_is(game, 1280, 960)) << "tried at 2x";
+        ASSERT_TRUE(game.find_window_of_size(1280, 960)) << "tried at 2x";
         game.keys("Down Down Return");
-        ASSERT_TRUE(window_is(game, 2560, 1920)) << "cancelled";
+        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "cancelled";
         game.keys("Down Return Down Return Down Down Down Right Right Right Return Down Down Return");
-        ASSERT_TRUE(window_is(game, 1920, 1440)) << "kept at 3x";
+        ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
         game.keys("Down Down Down Return Return");
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
@@ -139,7 +128,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
 
     GAME_RUN again({"-w"});
     ASSERT_TRUE(again.find_window(20)) << file_text("game.err");
-    EXPECT_TRUE(window_is(again, 1920, 1440)) << "the kept scale at the next start";
+    EXPECT_TRUE(again.find_window_of_size(1920, 1440)) << "the kept scale at the next start";
     again.end_intro();
     again.keys("Down Down Down Return Return");
     EXPECT_EQ(again.wait_exit(15), 0) << file_text("game.err");

@@ -29,18 +29,9 @@ extern char** environ;
 
 namespace {
 
-class OWN_SCREEN : public testing::Environment {
-public:
-    void SetUp() override { server = new PRIVATE_X_SERVER("1024x768x24"); }
-    void TearDown() override {
-        allegro_exit();
-        delete server;
-    }
-
-private:
-    PRIVATE_X_SERVER* server = nullptr;
-};
-testing::Environment* const own_screen = testing::AddGlobalTestEnvironment(new OWN_SCREEN);
+// The server of this program alone, so that the focus it moves is nobody else's.
+testing::Environment* const own_screen =
+    testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("1024x768x24"));
 
 using CLOCK = std::chrono::steady_clock;
 

@@ -184,6 +184,19 @@ public:
         return true;
     }
 
+    // Waits for the game's window in its new size after a restart (the new
+    // window may get the old one's id) and moves into it.
+    bool find_window_of_size(int w, int h) {
+        return wait_until(
+            [&] {
+                window.clear();
+                if (!find_window(1)) return false;
+                WINDOW_SHOT s = window_shot(window);
+                return s.w == w && s.h == h;
+            },
+            20);
+    }
+
     // Ends the intro with a key and waits until it has faded out. The key
     // must not reach the main menu: pass one that would show there.
     void end_intro(const std::string& key = "Down") {

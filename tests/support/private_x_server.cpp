@@ -1,5 +1,7 @@
 #include "private_x_server.h"
 
+#include <allegro.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -52,4 +54,12 @@ PRIVATE_X_SERVER::~PRIVATE_X_SERVER() {
         setenv("DISPLAY", old_display.c_str(), 1);
     else
         unsetenv("DISPLAY");
+}
+
+void PRIVATE_X_ENVIRONMENT::SetUp() { server = new PRIVATE_X_SERVER(screen); }
+
+void PRIVATE_X_ENVIRONMENT::TearDown() {
+    allegro_exit();
+    delete server;
+    server = nullptr;
 }

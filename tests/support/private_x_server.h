@@ -5,6 +5,7 @@
 // the scope: DISPLAY points at it meanwhile. It runs with -noreset, so that
 // a client leaving never makes it refuse the next one, and is stopped with
 // SIGTERM at the end.
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -24,6 +25,21 @@ private:
     std::string name;
     std::string old_display;
     bool had_display = false;
+};
+
+// The server for a whole test program that runs the library itself, from
+// before the first test to after the last: registered with
+// testing::AddGlobalTestEnvironment, it shuts the library down before the
+// server stops.
+class PRIVATE_X_ENVIRONMENT : public testing::Environment {
+public:
+    explicit PRIVATE_X_ENVIRONMENT(const std::string& screen) : screen(screen) {}
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string screen;
+    PRIVATE_X_SERVER* server = nullptr;
 };
 
 #endif
