@@ -126,7 +126,9 @@ TEST_F(BigScreen, TheWindowOfEachScaleAndBufferMode) {
         EXPECT_EQ(SCREEN_W, c.w) << c.what;
         EXPECT_EQ(SCREEN_H, c.h) << c.what;
         EXPECT_EQ(bitmap_color_depth(screen) == 8, !c.true_colour) << c.what;
-        if (c.mode != 3) EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS)) << c.what;
+        if (c.mode != 3) {
+            EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS)) << c.what;
+        }
         BITMAP* frame = SCRSYS::frame_target();
         EXPECT_EQ(bitmap_color_depth(frame), 8) << c.what;
         EXPECT_EQ(frame->w, globals.scr_w) << c.what;

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "app/player_file.h"
+#include "app/user_folder.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
@@ -43,9 +47,9 @@ bool APP::init() {
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    install_joystick(JOY_TYPE_AUTODETECT);
+    find_gamepads();
 
-    settings.load(settings_filename);
+    settings.load(user_folder.file(settings_filename).c_str());
     // The file gives the scale at the first start; a restart keeps the one
     // the screen options put in force.
     if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);
@@ -79,8 +83,9 @@ bool APP::init() {
     }
     set_palette(palette);
 
-    if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
-    read_player_file(player_filename, name, &control);
+    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
+    read_player_file(user_folder.file(player_filename).c_str(), name, &control);
+    custom_keys.load(settings);
     build_main_menu();
     return true;
 }
@@ -147,12 +152,20 @@ void APP::shutdown() {
     delete menu;
     menu = nullptr;
     release_display();
-    if (!hof.save(hof_filename))
-        fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
-    if (!write_player_file(player_filename, name, control))
-        fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
+    custom_keys.save(settings);
     if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
-    if (!settings.save(settings_filename))
-        fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
+    // Without a usable per-user folder nothing is saved; the end of the run
+    // says so once.
+    if (user_folder.writable()) {
+        const std::string hof_file = user_folder.file(hof_filename);
+        const std::string player_file = user_folder.file(player_filename);
+        const std::string settings_file = user_folder.file(settings_filename);
+        if (!hof.save(hof_file.c_str()))
+            fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_file.c_str());
+        if (!write_player_file(player_file.c_str(), name, control))
+            fprintf(stderr, "quax: could not save the player settings to %s\n", player_file.c_str());
+        if (!settings.save(settings_file.c_str()))
+            fprintf(stderr, "quax: could not save the settings to %s\n", settings_file.c_str());
+    }
     allegro_exit();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -84,7 +85,8 @@ void APP::intro_sequence() {
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
-        if (keypressed()) break;
+        poll_joystick();
+        if (keypressed() || pad_button_held()) break;
     }
 
     delete story;

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const int NR_STD_NAMES = 14;
 const int TICKS_PER_SECOND = 40;
 
 const int WON_COLOR = 35;
@@ -23,8 +23,26 @@ void discard_keys() {
     while (keypressed()) readkey();
 }
 
+// Waits for a key, which it takes, or a click of a gamepad button: a button
+// held from the game must be let go first, and the click ends only when it
+// is let go, so that the next menu does not take it too.
+void wait_for_key_or_button() {
+    auto wait_while = [](bool held) {
+        for (;;) {
+            poll_joystick();
+            if (keypressed() || pad_button_held() != held) return;
+            SCRSYS::rest_on_show(10);
+        }
+    };
+    wait_while(true);
+    wait_while(false);
+    wait_while(true);
+    if (keypressed()) readkey();
+}
+
 // Two lines in the large font centred on the middle of a screen of one
-// colour, faded in from black; then waits for a key pressed after that.
+// colour, faded in from black; then waits for a key pressed after that, or a
+// gamepad button.
 void end_screen(RGB* palette, int color, const char* first, const char* second) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
@@ -36,13 +54,14 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     SCRSYS::show_frame();
     if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
-    SCRSYS::read_key();
+    wait_for_key_or_button();
 }
 
 }  // namespace
 
 void APP::play() {
     assert(fonts && "fonts");
+    find_gamepads();
     game = new GAME;
     // A nameless player plays under one of the made-up names; the name of
     // the player options stays empty.

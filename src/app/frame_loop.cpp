@@ -30,13 +30,14 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
         game.paint();
         wait_for_tick();
         poll_joystick();
+        game.handle_pad();
         // A window left during play pauses as Esc does; the pause ends
         // with a key pressed after coming back.
         if (!window_has_focus()) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
-            if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
+            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
         }
         int ticks = 0;
         while (counter > 0) {

@@ -31,7 +31,7 @@ bool screenshot_asked() { return __atomic_exchange_n(&asked, 0, __ATOMIC_SEQ_CST
 std::string screenshot_folder() {
     const char* pictures = getenv("XDG_PICTURES_DIR");
     if (pictures && *pictures) return pictures;
-    return user_folder();
+    return user_folder.path().empty() ? "." : user_folder.path();
 }
 
 std::string screenshot_name(const struct tm& when, int n) {

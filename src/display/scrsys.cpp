@@ -137,12 +137,9 @@ void SCRSYS::fade_out(int speed) {
     fade(now, black_palette, speed);
 }
 
-int SCRSYS::read_key() {
-    while (!keypressed()) {
-        if (screenshot_asked() && last_shown) save_screenshot(last_shown);
-        rest(10);
-    }
-    return readkey();
+void SCRSYS::rest_on_show(int ms) {
+    if (screenshot_asked() && last_shown) save_screenshot(last_shown);
+    rest(ms);
 }
 
 int SCRSYS::set_mode(int w, int h) { return set_indexed_mode(globals.gfx_card, w, h); }

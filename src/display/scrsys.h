@@ -53,9 +53,9 @@ public:
     static void fade_in(const RGB* to, int speed);
     static void fade_out(int speed);
 
-    // Waits for a key and reads it, taking the screenshots asked for
-    // meanwhile of the picture on show.
-    static int read_key();
+    // Rests for a while in a wait with the picture on show, taking the
+    // screenshot asked for since the last flip of that picture.
+    static void rest_on_show(int ms);
 
     SCRSYS() {}
     virtual ~SCRSYS() {}
