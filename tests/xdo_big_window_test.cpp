@@ -78,7 +78,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
     {
-        GAME_RUN game({"-w"});
+        GAME_RUN game({"-w"}, QUAX_BINARY, "game.out");
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "Auto: the largest scale that fits";
 

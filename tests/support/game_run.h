@@ -143,9 +143,11 @@ inline WINDOW_SHOT window_shot(const std::string& window, const std::string& png
 class GAME_RUN {
 public:
     // Starts the game (the built one unless another program is named) with
-    // the arguments; its stderr goes to "game.err", its stdout to "game.out".
-    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY)
-        : program(program), args(args) {
+    // the arguments; its stderr goes to "game.err", its stdout to the file
+    // named (nowhere unless asked).
+    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY,
+                      const std::string& out = "/dev/null")
+        : program(program), out(out), args(args) {
         spawn();
     }
 
@@ -159,7 +161,7 @@ public:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 1, "game.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
@@ -254,6 +256,7 @@ public:
 
 private:
     std::string program;
+    std::string out;
     std::vector<std::string> args;
     int restarts = 0;
     bool exited = false;
