@@ -314,7 +314,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     tile->clear_shootable();
     // The random pitch is drawn only for a sample that plays: the game's
     // random sequence must not depend on whether the sounds were found.
-    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, 255, pan_at(e->cx), 900 + rand() % 200, 0);
+    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, soundsys.volume, pan_at(e->cx), 900 + rand() % 200, 0);
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {
@@ -390,7 +390,7 @@ void ACTOR::set_phi(int v) { phi = v; }
 
 void play_game_sample(int index, int pan, int frequency) {
     SAMPLE* s = soundsys.get_sample(index);
-    if (s) play_sample(s, 255, pan, frequency, 0);
+    if (s) play_sample(s, soundsys.volume, pan, frequency, 0);
 }
 
 int pan_at(int x) {

@@ -7,9 +7,12 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "app/music_choice.h"
 #include "app/player_file.h"
+#include "app/sound_settings.h"
 #include "app/user_folder.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -86,6 +89,9 @@ bool APP::init() {
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     custom_keys.load(settings);
+    apply_sound_settings(read_sound_settings(settings));
+    music.look_first_in(user_folder.file("music"));
+    music.start();
     build_main_menu();
     return true;
 }
@@ -116,6 +122,7 @@ void APP::run() {
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
     while (menu) {
+        follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();
@@ -126,13 +133,16 @@ void APP::run() {
             case MENU_PLAYER_OPTIONS:
                 player_options_menu();
                 break;
+            case MENU_SOUND_OPTIONS:
+                sound_options_menu();
+                break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
                 break;
             case MENU_EXIT:
                 return;
             default:
-                // "Sound..." has no screen; 0 is nothing chosen.
+                // 0 is nothing chosen.
                 break;
         }
     }
@@ -151,6 +161,7 @@ void APP::release_display() {
 void APP::shutdown() {
     delete menu;
     menu = nullptr;
+    music.stop();
     release_display();
     custom_keys.save(settings);
     if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
