@@ -424,10 +424,41 @@ TEST_F(Game, PauseAndEscFromThePause) {
     game.handle_key(readkey_value(KEY_ESC, 27));
     game.handle_key(readkey_value(KEY_ESC, 27));
     EXPECT_FALSE(game.paused);
-    EXPECT_EQ(game.player.lives, 0);
+    EXPECT_EQ(game.player.lives, -1);
     EXPECT_TRUE(game.ship->is_dead());
     for (int i = 0; i < 100 && !game.done; i++) game.tick();
     EXPECT_TRUE(game.done) << "no ship follows";
+
+    // The ship already lost, with a life left: Esc from the pause during its
+    // explosion or the fade-out ends the game once that is over.
+    const struct {
+        const char* when;
+        bool (*reached)(const GAME&);
+    } losses[] = {
+        {"the explosion", [](const GAME& g) { return g.ship && g.ship->is_explosion(); }},
+        {"the fade-out", [](const GAME& g) { return g.fade_dir < 0 && g.fade_pos < 40; }},
+    };
+    for (const auto& loss : losses) {
+        GAME g;
+        g.fade_pos = 64;
+        g.fade_dir = 0;
+        g.ship->set_extra_lives(1);
+        g.ship->kill_unconditionally();
+        for (int i = 0; i < 200 && !loss.reached(g); i++) g.tick();
+        ASSERT_TRUE(loss.reached(g)) << loss.when;
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        int ticks = 0;
+        bool new_ship = false;
+        for (; ticks < 200 && !g.done; ticks++) {
+            g.tick();
+            new_ship = new_ship || (g.ship && g.ship->is_player());
+        }
+        EXPECT_FALSE(new_ship) << loss.when;
+        EXPECT_TRUE(g.done) << loss.when;
+        EXPECT_GT(ticks, 1) << loss.when << " runs to its end first";
+        EXPECT_LT(g.player.lives, 0) << loss.when;
+    }
 }
 
 TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {

@@ -55,6 +55,11 @@ void GAME::fade_step() {
         return;
     }
     if (fade_pos > 0) return;
+    // The game was ended from the pause while fading out: no ship follows.
+    if (player.lives < 0) {
+        done = true;
+        return;
+    }
     restart_level();
     delete_actors();
     create_player();
