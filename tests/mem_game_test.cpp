@@ -15,6 +15,7 @@
 #include "actors/ship.h"
 #include "app/globals.h"
 #include "display/outl_text.h"
+#include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
 #include "level/level.h"
@@ -470,6 +471,22 @@ TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {
     ASSERT_TRUE(game.ship->is_explosion());
     game.handle_key(readkey_value(KEY_X, 'x'));
     EXPECT_EQ(game.ship->get_shield(), 0) << "the explosion is killed, and goes on until its time is up";
+}
+
+TEST_F(Game, AnExplosionDrawsItsRandomPitchOnlyWhenItsSampleExists) {
+    // The random numbers that follow a burst, with and without the sounds.
+    auto rand_after_burst = [this] {
+        add_enemy(0, 5)->kill_unconditionally();
+        srand(7);
+        game.explode_actor(std::prev(game.actors.end()));
+        return rand();
+    };
+    srand(7);
+    const int first = rand(), second = rand();
+    ASSERT_NE(soundsys.get_sample(0), nullptr);
+    EXPECT_EQ(rand_after_burst(), second) << "the enemy's burst sample plays";
+    soundsys.unload();
+    EXPECT_EQ(rand_after_burst(), first) << "no sound catalogue";
 }
 
 // Painting -------------------------------------------------------------------

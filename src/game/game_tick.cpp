@@ -186,8 +186,7 @@ void GAME::explode_actor(ACTOR_LIST::iterator position) {
         break;
     default: break;
     }
-    const int s = a->get_explode_sample_index();
-    if (s >= 0) play_game_sample(s, pan_at(a->get_cx()), 900 + game_rand() % 200);
+    play_game_sample_at_random_pitch(a->get_explode_sample_index(), pan_at(a->get_cx()));
 
     const bool was_ship = a == ship;
     remove_actor(position);
