@@ -194,6 +194,35 @@ TEST_F(Game, EachPairOfLivingActorsIsTestedOnceByTheLaterOne) {
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [a](auto p) { return p.first == a || p.second == a; }), 0);
 }
 
+TEST_F(Game, OnlyPairsWhoseBoxesShareAPixelAreTested) {
+    start_playing();
+    std::vector<std::pair<ACTOR*, ACTOR*>> calls;
+    SPY* a = new SPY(&calls);
+    SPY* b = new SPY(&calls);
+    a->base_sprite = b->base_sprite = 27; // a small enemy
+    game.add_actor(a);
+    game.add_actor(b);
+    const int w = b->get_w(), h = b->get_h();
+    // Where the earlier actor stands from the later one: boxes that share
+    // one column, one row or one corner pixel, and boxes one pixel apart.
+    const struct {
+        int dx, dy;
+        bool tested;
+    } cases[] = {
+        {-(w - 1), 0, true}, {-w, 0, false}, {w - 1, 0, true},  {w, 0, false},
+        {0, -(h - 1), true}, {0, -h, false}, {0, h - 1, true},  {0, h, false},
+        {w - 1, h - 1, true}, {w, h - 1, false}, {-(w - 1), -h, false},
+    };
+    for (const auto& c : cases) {
+        b->locate(300, 240);
+        a->locate(300 + c.dx, 240 + c.dy);
+        calls.clear();
+        game.tick();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), std::make_pair<ACTOR*, ACTOR*>(b, a)), c.tested ? 1 : 0)
+            << "dx " << c.dx << ", dy " << c.dy;
+    }
+}
+
 TEST_F(Game, ABossKilledWithTwoEnemiesAliveCreditsEveryoneTwice) {
     start_playing();
     add_enemy(0, 10);
