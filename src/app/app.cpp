@@ -106,6 +106,7 @@ bool APP::init() {
 
     if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(player_filename, name, &control);
+    settings.load(settings_filename);
     build_main_menu();
     return true;
 }
@@ -176,5 +177,7 @@ void APP::shutdown() {
         fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
     if (!write_player_file(player_filename, name, control))
         fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
+    if (!settings.save(settings_filename))
+        fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
     allegro_exit();
 }

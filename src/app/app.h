@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "app/settings_file.h"
 #include "frontend/hof.h"
 
 class GAME;
@@ -31,6 +32,7 @@ public:
     char name[32];
     int control;
     HOF hof;
+    SETTINGS_FILE settings;  // "quax.cfg": what the player file does not hold
 
     APP();
     ~APP();

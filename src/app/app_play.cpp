@@ -13,7 +13,6 @@
 
 namespace {
 
-const int NR_STD_NAMES = 14;
 const int TICKS_PER_SECOND = 40;
 
 const int WON_COLOR = 35;

@@ -78,7 +78,7 @@ int SUBMENU::execute() { return submenu->execute(); }
 
 // ---- OPTIONITEM
 
-OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, char** names, int min_value, int max_value,
+OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* names, int min_value, int max_value,
                        int x, int y)
     : MENUITEM(text, id, x, y), value_ptr(value_ptr), value(*value_ptr), min_value(min_value),
       max_value(max_value) {

@@ -55,7 +55,7 @@ class OPTIONITEM : public MENUITEM {
 public:
     // names[k] names min_value + k; a list that ends early with a null
     // entry names every later value "???". The list is copied.
-    OPTIONITEM(const char* text, int id, int* value_ptr, char** value_names, int min_value, int max_value,
+    OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
     void paint(BITMAP* bmp, bool selected, int frame) override;
     int execute() override;
