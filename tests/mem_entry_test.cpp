@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dirent.h>
 
+#include "game_run.h"
 #include "test_support.h"
 
 namespace {
@@ -58,6 +59,8 @@ std::string unused_display() {
 TEST(Entry, NoReachableDisplayEndsWithAMessage) {
     for (const std::string& display : {std::string(), unused_display()}) {
         TEMP_DIR dir;
+        link_data(); // the game's files would be written beside its data
+        const int files = files_in_cwd();
         int status;
         const std::string out = run_game("-w", &status, display);
         ASSERT_TRUE(WIFEXITED(status)) << "DISPLAY=" << display << " ended by signal " << WTERMSIG(status);
@@ -67,7 +70,7 @@ TEST(Entry, NoReachableDisplayEndsWithAMessage) {
         if (!display.empty()) {
             EXPECT_NE(out.find(display), std::string::npos) << out;
         }
-        EXPECT_EQ(files_in_cwd(), 0) << display;
+        EXPECT_EQ(files_in_cwd(), files) << display;
     }
 }
 

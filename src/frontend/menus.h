@@ -25,6 +25,11 @@ public:
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
     virtual int handle_key(int key);
+    // While true the menu hands every key to handle_key, Up, Down and Enter
+    // too, as to an item that waits for a key to take.
+    virtual bool takes_every_key();
+    // Once a frame while selected, after the keys.
+    virtual void idle();
     virtual int get_focus();
     virtual int lose_focus();
     virtual int get_x();
@@ -116,9 +121,14 @@ public:
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();
-    // Paints, flips and handles keys until something is chosen; the chosen
-    // result, 0 when nothing was (negative results count as nothing).
+    // Paints, flips and handles keys and the gamepad until something is
+    // chosen; the chosen result, 0 when nothing was (negative results count
+    // as nothing).
     int execute();
+
+private:
+    // One key; true when it ends the menu, with the result in *result.
+    bool answer(int key, int* result);
 };
 
 // The font of every menu text: font 1 of the catalogue, else Allegro's.
