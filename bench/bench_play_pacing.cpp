@@ -1,11 +1,16 @@
 // How the play loop and the main menu are paced on a real display, in each
-// buffer mode and both resolutions, beside the floor of the presentation
-// path: the bare window of floor_window.cpp, measured first in the same run.
-// Reports frames shown and ticks run per second, the largest gap between
-// two frames, the CPU time of the whole program as a percent of one core and
-// as a share of the floor's, the peak memory, and in the menu how long key
-// presses sent to the window take to reach it. Needs an X server; without
-// one it is skipped (`make bench` starts one).
+// buffer mode at 1x in both resolutions and at the larger window scales,
+// beside the floor of the presentation path: the bare window of
+// floor_window.cpp, measured first in the same run. Reports frames shown and
+// ticks run per second, the largest gap between two frames, the CPU time of
+// the whole program as a percent of one core, as a share of the floor's and
+// as a ratio to the first row of its kind (Memory Blit at 1x through an
+// 8-bit screen that the library converts, as the frames were shown before
+// they could be scaled), the peak memory, and in the menu how long key
+// presses sent to the window take to reach it. The rows are buffer mode /
+// scale / true colour (1) or 8-bit screen (0) / low resolution (1). Needs an
+// X server with room for the 3x window; without one it is skipped (`make
+// bench` starts one).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -30,6 +35,7 @@
 #include "app/counter.h"
 #include "app/frame_loop.h"
 #include "app/globals.h"
+#include "display/scrsys.h"
 #include "frontend/menus.h"
 #include "game/game.h"
 
@@ -37,8 +43,8 @@ namespace {
 
 using CLOCK = std::chrono::steady_clock;
 
-const double PLAY_SECONDS = 12;
-const double MENU_SECONDS = 8;
+const double PLAY_SECONDS = 10;
+const double MENU_SECONDS = 6;
 
 double seconds_since(CLOCK::time_point t) { return std::chrono::duration<double>(CLOCK::now() - t).count(); }
 
@@ -142,17 +148,19 @@ private:
     }
 };
 
-// The application started in `mode` and resolution, windowed, as the
-// program starts it.
+// The application started windowed, as the program starts it, in the
+// row's buffer mode, scale, screen depth and resolution.
 bool start(APP& app, benchmark::State& state) {
     if (!getenv("DISPLAY")) {
         state.SkipWithError("needs an X display");
         return false;
     }
     globals = GLOBALS();
-    if (state.range(1)) globals.go_lores();
+    if (state.range(3)) globals.go_lores();
     globals.gfx_card = GFX_AUTODETECT_WINDOWED;
     globals.buffer_mode = (int)state.range(0);
+    globals.scale = (int)state.range(1);
+    SCRSYS::true_colour = state.range(2) != 0;
     if (!app.init()) {
         state.SkipWithError("the application did not start");
         return false;
@@ -160,14 +168,34 @@ bool start(APP& app, benchmark::State& state) {
     return true;
 }
 
-void report(benchmark::State& state, int frames, int ticks, double gap, double seconds, double cpu) {
+// The reference row's CPU share comes first; every row's is also given as
+// a ratio to it.
+void report(benchmark::State& state, double& reference_cpu, int frames, int ticks, double gap, double seconds,
+            double cpu) {
     state.counters["frames_per_s"] = frames / seconds;
     if (ticks >= 0) state.counters["ticks_per_s"] = ticks / seconds;
     state.counters["largest_gap_ms"] = gap * 1000;
-    state.counters["cpu_pct"] = 100 * cpu / seconds;
-    if (floor_cpu_pct > 0) state.counters["cpu_vs_floor"] = 100 * cpu / seconds / floor_cpu_pct;
+    const double share = 100 * cpu / seconds;
+    state.counters["cpu_pct"] = share;
+    if (floor_cpu_pct > 0) state.counters["cpu_vs_floor"] = share / floor_cpu_pct;
+    if (reference_cpu <= 0) reference_cpu = share;
+    state.counters["cpu_vs_8bit_1x"] = share / reference_cpu;
     state.counters["peak_mib"] = peak_mib();
 }
+
+// The reference first; every buffer mode at 1x in both resolutions (the
+// page-flipping ones fall back where they cannot get their pages); Memory
+// Blit and the stretched picture at 2x and 3x.
+void rows(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"mode", "scale", "true_colour", "lores"});
+    b->Args({2, 1, 0, 0});
+    for (int lores : {0, 1})
+        for (int mode : {2, 3, 4, 5}) b->Args({mode, 1, 1, lores});
+    for (int mode : {2, 3})
+        for (int scale : {2, 3}) b->Args({mode, scale, 1, 0});
+}
+
+double play_reference = 0, menu_reference = 0;
 
 // The floor program run for the stretch of a menu; its CPU and memory are
 // its own, from the kernel's account of the child.
@@ -232,15 +260,11 @@ void BM_PlayLevel00(benchmark::State& state) {
         });
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
         remove_int(counter_proc);
-        report(state, frames, ticks, gap, seconds, cpu);
+        report(state, play_reference, frames, ticks, gap, seconds, cpu);
     }
     app.shutdown();
 }
-BENCHMARK(BM_PlayLevel00)
-    ->ArgNames({"mode", "lores"})
-    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayLevel00)->Apply(rows)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The main menu left to pulse, with Down and Up pressed in turn four times a
 // second: a press has reached the menu when its selection has moved.
@@ -291,7 +315,7 @@ void BM_MainMenu(benchmark::State& state) {
         over = true;
         presser.join();
         app.menu->watch = nullptr;
-        report(state, frames, -1, gap, seconds, cpu);
+        report(state, menu_reference, frames, -1, gap, seconds, cpu);
         const double frame_s = seconds / std::max(frames, 1);
         state.counters["key_max_ms"] = latency * 1000;
         state.counters["key_mean_ms"] = reached ? latency_sum / reached * 1000 : 0;
@@ -301,10 +325,6 @@ void BM_MainMenu(benchmark::State& state) {
     }
     app.shutdown();
 }
-BENCHMARK(BM_MainMenu)
-    ->ArgNames({"mode", "lores"})
-    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_MainMenu)->Apply(rows)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

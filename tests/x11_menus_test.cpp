@@ -157,6 +157,26 @@ TEST_F(MenuLoop, NoKeyLeavesAPlainItem) {
     EXPECT_EQ(run({DOWN, DOWN, ESC, key(KEY_ENTER_PAD, 13), key(KEY_SPACE, ' '), key(KEY_X, 'x'), ENTER}), 9);
 }
 
+// Pixels of the screen that do not show the frame's pixel at 1x through the
+// palette in force, on an 8-bit or a true-colour screen.
+int differing_on_screen(BITMAP* frame) {
+    const int depth = bitmap_color_depth(screen);
+    PALETTE pal;
+    get_palette(pal);
+    int shown_as[256];
+    for (int i = 0; i < 256; i++)
+        shown_as[i] = depth == 8 ? i
+                                 : makecol_depth(depth, _rgb_scale_6[pal[i].r], _rgb_scale_6[pal[i].g],
+                                                 _rgb_scale_6[pal[i].b]);
+    BITMAP* copy = create_bitmap_ex(depth, frame->w, frame->h);
+    blit(screen, copy, 0, 0, 0, 0, frame->w, frame->h);
+    int n = 0;
+    for (int y = 0; y < frame->h; y++)
+        for (int x = 0; x < frame->w; x++) n += getpixel(copy, x, y) != shown_as[getpixel(frame, x, y)];
+    destroy_bitmap(copy);
+    return n;
+}
+
 // Each picture of the loop redraws and pushes only what changed since the
 // one before; over keys that move the selection, change a value and type a
 // name, and the pulse of many frames, the frame kept and the screen are
@@ -165,17 +185,20 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
     spritesys.load(data_path("sprites.dat").c_str());
     fonts = new FONTS(data_path("fonts.dat").c_str());
     menu.spread_items();  // in the menu font
-    for (int mode : {2, 1}) {
+    globals.scale = 1;
+    for (const std::pair<int, bool> row : {std::pair{2, true}, {2, false}, {1, false}}) {
+        const int mode = row.first;
+        const bool true_colour = row.second;
+        SCRSYS::true_colour = true_colour;
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0);
+        set_palette(spritesys.get_pal(45));
         BITMAP* whole = create_bitmap(globals.scr_w, globals.scr_h);
-        BITMAP* shown = create_bitmap(globals.scr_w, globals.scr_h);
         // Keys put in the buffer after a picture, to be seen by the next.
         auto run_with = [&](std::vector<std::pair<int, int>> script, int pictures) {
             int n = 0, wrong = 0;
             menu.watch = [&](const MENUSCREEN&) {
                 menu.paint(whole);
-                blit(screen, shown, 0, 0, 0, 0, whole->w, whole->h);
-                wrong += differing_pixels(SCRSYS::frame_target(), whole) + differing_pixels(shown, whole);
+                wrong += differing_pixels(SCRSYS::frame_target(), whole) + differing_on_screen(whole);
                 for (auto [at, k] : script)
                     if (at == n) simulate_keypress(k);
                 return ++n < pictures;
@@ -183,7 +206,8 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
             clear_keybuf();
             const int r = menu.execute();
             menu.watch = nullptr;
-            EXPECT_EQ(wrong, 0) << "mode " << mode << ", " << n << " pictures";
+            EXPECT_EQ(wrong, 0) << "mode " << mode << (true_colour ? ", true colour, " : ", 8-bit, ") << n
+                                << " pictures";
             return r;
         };
         EXPECT_EQ(run_with({{3, DOWN}, {8, key(KEY_RIGHT)}, {12, key(KEY_LEFT)}, {13, key(KEY_LEFT)}, {20, UP},
@@ -193,9 +217,9 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
             << "Enter on the name starts editing";
         run_with({{2, key(KEY_B, 'b')}, {5, key(KEY_O, 'o')}, {9, key(KEY_BACKSPACE, 8)}, {15, key(KEY_Y, 'y')}}, 40);
         EXPECT_STREQ(name, "Ann") << "still editing";
-        destroy_bitmap(shown);
         destroy_bitmap(whole);
     }
+    SCRSYS::true_colour = true;
     delete fonts;
     fonts = nullptr;
     spritesys.unload();

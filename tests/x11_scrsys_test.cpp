@@ -1,9 +1,37 @@
 // The screen system's strategies under the private Xvfb display.
+#include <dlfcn.h>
+
+#include <tuple>
+
 #include "app/globals.h"
 #include "display/scrsys.h"
 #include "test_support.h"
 
+// Counts the waits for the retrace of the whole test program: this vsync
+// takes the place of the library's and hands each call on to it.
 namespace {
+int vsync_calls = 0;
+}
+
+extern "C" void vsync() {
+    static void (*library_vsync)() = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "vsync"));
+    vsync_calls++;
+    library_vsync();
+}
+
+namespace {
+
+// Whether the screen's pixel shows entry `index` of the palette in force,
+// on an 8-bit screen or through a true-colour one.
+bool shows(int x, int y, int index) {
+    PALETTE pal;
+    get_palette(pal);
+    const int depth = bitmap_color_depth(screen);
+    const int want = depth == 8 ? index
+                                : makecol_depth(depth, _rgb_scale_6[pal[index].r], _rgb_scale_6[pal[index].g],
+                                                _rgb_scale_6[pal[index].b]);
+    return getpixel(screen, x, y) == want;
+}
 
 class ScreenSystem : public testing::Test {
 protected:
@@ -11,6 +39,7 @@ protected:
         use_allegro_x11();
         globals = GLOBALS();
         globals.gfx_card = GFX_AUTODETECT_WINDOWED;
+        globals.scale = 1;
     }
     void TearDown() override {
         SCRSYS::set_buffer_mode(0);
@@ -50,7 +79,7 @@ TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
     clear_to_color(buf, 0);
     putpixel(buf, 5, 7, 15);
     first->_flip();
-    EXPECT_EQ(getpixel(screen, 5, 7), 15);
+    EXPECT_TRUE(shows(5, 7, 15));
     // The same mode again makes a new system of the same class.
     ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
     EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
@@ -66,20 +95,43 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     EXPECT_EQ(buf->h, 240);
     clear_to_color(buf, 9);
     SCRSYS::show_frame();
-    EXPECT_EQ(getpixel(screen, 319, 199), 9);
+    EXPECT_TRUE(shows(319, 199, 9));
 }
 
-// The software flips do not wait for the retrace, which the library's
-// retrace counter would show, and show the frame all the same.
+// The software flips never wait for the retrace, and show the frame.
 TEST_F(ScreenSystem, SoftwareFlipsDoNotWaitForTheRetrace) {
     for (int mode : {2, 3}) {
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
         clear_to_color(SCRSYS::frame_target(), 4);
-        const int before = retrace_count;
+        const int before = vsync_calls;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
-        EXPECT_LT(retrace_count - before, 5) << mode;
-        EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode;
+        EXPECT_EQ(vsync_calls - before, 0) << mode;
+        EXPECT_TRUE(shows(10, 10, 4)) << mode;
     }
+}
+
+// A frame shown by its changed rectangles reaches the screen there only,
+// through a true-colour screen and an 8-bit one; the page-flipping systems
+// do not keep their frames to build on.
+TEST_F(ScreenSystem, ChangesReachTheScreenInTheirRectanglesOnly) {
+    for (bool true_colour : {true, false}) {
+        SCRSYS::true_colour = true_colour;
+        ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+        EXPECT_TRUE(SCRSYS::frame_kept());
+        BITMAP* buf = SCRSYS::frame_target();
+        clear_to_color(buf, 4);
+        SCRSYS::show_frame();
+        clear_to_color(buf, 9);
+        SCRSYS::show_changes({{10, 20, 30, 5}, {600, 470, 40, 10}});
+        for (auto [x, y, inside] : {std::tuple{10, 20, true}, {39, 24, true}, {40, 24, false}, {39, 25, false},
+                                    {9, 20, false}, {639, 479, true}, {599, 479, false}, {300, 200, false}})
+            EXPECT_TRUE(shows(x, y, inside ? 9 : 4)) << x << "," << y << (true_colour ? " true colour" : " 8-bit");
+    }
+    SCRSYS::true_colour = true;
+    SCRSYS::set_buffer_mode(1);
+    EXPECT_TRUE(SCRSYS::frame_kept()) << "frames drawn straight to the screen stay there";
+    HWDB_SCRSYS pages;
+    EXPECT_FALSE(pages._keeps_frame());
 }
 
 TEST_F(ScreenSystem, PageFlipWithoutPagesFreesEverything) {

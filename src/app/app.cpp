@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,38 @@ RGB* game_palette() {
     return spritesys.get_pal(GAME_PALETTE);
 }
 
+// Says on stderr why allegro_init failed. Allegro leaves its error text
+// empty when no system driver starts, which on this platform means that no
+// X display could be opened, so the line names the display asked for.
+void report_init_failure() {
+    const char* display = getenv("DISPLAY");
+    if (allegro_error[0])
+        fprintf(stderr, "quax: cannot start Allegro: %s\n", allegro_error);
+    else if (!display || !display[0])
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY is not set)\n");
+    else
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY=%s)\n", display);
+}
+
+// The library with its keyboard, mouse and timer; false after saying why on
+// stderr when the library, the keyboard or the timer cannot start, as the
+// game cannot run without them. The mouse is optional.
+bool start_library() {
+    use_own_background_calls();
+    if (allegro_init() != 0) {
+        report_init_failure();
+        return false;
+    }
+    const char* failed = nullptr;
+    if (install_keyboard() != 0) failed = "keyboard";
+    install_mouse();
+    if (!failed && install_timer() != 0) failed = "timer";
+    if (!failed) return true;
+    fprintf(stderr, "quax: cannot start Allegro's %s: %s\n", failed, allegro_error[0] ? allegro_error : "no driver");
+    allegro_exit();
+    return false;
+}
+
 MENUSCREEN* spread(MENUSCREEN* m) {
     m->spread_items();
     return m;
@@ -44,16 +77,16 @@ APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control
 APP::~APP() { delete menu; }
 
 bool APP::init() {
-    use_own_background_calls();
-    allegro_init();
-    install_keyboard();
-    install_mouse();
-    install_timer();
+    if (!start_library()) return false;
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
     find_gamepads();
 
+    settings.load(user_folder.file(settings_filename).c_str());
+    // The file gives the scale at the first start; a restart keeps the one
+    // the screen options put in force.
+    if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
         allegro_exit();
@@ -86,7 +119,6 @@ bool APP::init() {
 
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
-    settings.load(user_folder.file(settings_filename).c_str());
     custom_keys.load(settings);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
@@ -163,6 +195,7 @@ void APP::shutdown() {
     music.stop();
     release_display();
     custom_keys.save(settings);
+    if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
     // Without a usable per-user folder nothing is saved; the end of the run
     // says so once.
     if (user_folder.writable()) {

@@ -13,6 +13,7 @@
 #include "display/fonts.h"
 #include "display/music.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -34,7 +35,7 @@ void wait_for_key_or_button() {
         for (;;) {
             poll_joystick();
             if (keypressed() || pad_button_held() != held) return;
-            rest(10);
+            SCRSYS::rest_on_show(10);
         }
     };
     wait_while(true);
@@ -55,7 +56,7 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     textprintf_centre_ex(bmp, f, x, y - text_height(f), -1, -1, "%s", first);
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
     SCRSYS::show_frame();
-    if (palette) fade_in(palette, 2);
+    if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
     wait_for_key_or_button();
 }
@@ -83,11 +84,14 @@ void APP::play() {
     run_frames(*game, [&](int) {
         follow_music(follower.moment(*game));
         music.set_lowered(game->paused);
+        // Away from the window the game is paused and the music silent.
+        music.set_silenced(!window_has_focus());
         return true;
     });
     music.set_lowered(false);
+    music.set_silenced(false);
 
-    fade_out(1);
+    SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
     // A game in which the first cheat word was typed earns no row.

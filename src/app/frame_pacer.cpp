@@ -20,7 +20,7 @@ WAKE_SIGNAL& woken() {
 
 volatile int keyed = 0;  // set when a key was seen waiting, taken by a wait
 
-bool take(volatile int& flag) { return __atomic_exchange_n(&flag, 0, __ATOMIC_SEQ_CST) > 0; }
+int take(volatile int& count) { return __atomic_exchange_n(&count, 0, __ATOMIC_SEQ_CST); }
 
 void see_keys() {
     if (!keypressed()) return;
@@ -43,11 +43,15 @@ FRAME_PACER::~FRAME_PACER() {
     if (--pacers == 0) after_each_background_round(nullptr);
 }
 
-bool FRAME_PACER::wait() {
+bool FRAME_PACER::wait() { return wait_for(true) > 0; }
+
+int FRAME_PACER::wait_ticks() { return wait_for(false); }
+
+int FRAME_PACER::wait_for(bool keys_count) {
     for (;;) {
-        if (take(due)) return true;
-        if (take(keyed) && keypressed()) return false;
-        if (!woken().wait(FRAME_WAIT_MS)) return true;
+        if (const int ticks = take(due)) return ticks;
+        if (keys_count && take(keyed) && keypressed()) return 0;
+        if (!woken().wait(FRAME_WAIT_MS)) return 1;
     }
 }
 

@@ -23,9 +23,14 @@ public:
     // came first. Frames that fell due meanwhile count as one; a tick that
     // never comes is taken as come after a while.
     bool wait();
+    // Blocks until the timer has ticked since the last wait, whatever the
+    // keys: how many times it did (1 when a tick never comes).
+    int wait_ticks();
 
 private:
     static void tick(void* pacer);
+    // The ticks that ended the wait, or 0 when a key did (when keys count).
+    int wait_for(bool keys_count);
 
     volatile int due;  // ticks since the last frame, counted by the timer
 };

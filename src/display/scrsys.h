@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "display/frame_presenter.h"
+#include "display/screen_layout.h"
 #include "display/screen_rect.h"
 
 // The screen system: opens the graphics mode and decides, for every frame,
@@ -13,10 +15,18 @@
 //   0 none, 1 SCRSYS (straight to the screen), 2 SWDB_SCRSYS "Memory Blit",
 //   3 SWSB_SCRSYS "Stretch to 320x200", 4 HWDB_SCRSYS "Page Flip",
 //   5 HWTB_SCRSYS triple buffering, anything else SCRSYS.
+// Every frame is drawn at 8 bits at the game's own size. The software
+// buffers are shown at the scale of the settings in a window, or filling a
+// full screen, through a true-colour screen; the straight and page-flipping
+// systems need an 8-bit screen of the game's own size.
 class SCRSYS {
 public:
     static SCRSYS* scrsys;
     static int bufmode;
+    // Whether the software buffers are shown through a true-colour screen
+    // of the desktop's depth (the default). Off, or when no such mode can
+    // be set, the screen is 8-bit and the library converts it itself.
+    static bool true_colour;
 
     static int set_buffer_mode(int mode);
     static SCRSYS* get_scrsys();
@@ -28,9 +38,10 @@ public:
 
     // The bitmap the current frame is drawn into and the flip that shows it,
     // for every drawing caller: the back buffer of the current system, or
-    // Allegro's screen when there is none. The flips never wait for the
-    // retrace: the loops are paced by timers, and on X11 the retrace is
-    // only simulated, by a slower timer.
+    // Allegro's screen when there is none.
+    // The flip also takes the screenshot asked for since the last one. The
+    // flips never wait for the retrace: the loops are paced by timers, and
+    // on X11 the retrace is only simulated, by a slower timer.
     static BITMAP* frame_target();
     static void show_frame();
 
@@ -39,8 +50,21 @@ public:
     // the page-flipping systems, whose pages take turns.
     static bool frame_kept();
     // Shows a frame in which only the rectangles differ from the one shown
-    // before: only they are pushed to the screen, where the system can.
+    // before, with the palette of that one: only they are converted and
+    // pushed to the screen, where the system can.
     static void show_changes(const std::vector<SCREEN_RECT>& changed);
+
+    // Fades the palette from one to the other with the picture on show, one
+    // step of 64 per `speed` retraces' worth, as the library's fades do;
+    // fade_in starts from black, fade_out goes from the palette in force to
+    // black.
+    static void fade(const RGB* from, const RGB* to, int speed);
+    static void fade_in(const RGB* to, int speed);
+    static void fade_out(int speed);
+
+    // Rests for a while in a wait with the picture on show, taking the
+    // screenshot asked for since the last flip of that picture.
+    static void rest_on_show(int ms);
 
     SCRSYS() {}
     virtual ~SCRSYS() {}
@@ -49,10 +73,29 @@ public:
     virtual void _flip();
     virtual bool _keeps_frame();
     virtual void _flip_changes(const std::vector<SCREEN_RECT>& changed);
+    // Shows the last frame again, after a palette change that the screen
+    // does not follow by itself.
+    virtual void _show_again();
 
 protected:
-    // set_color_depth and set_gfx_mode at w x h with the settings' driver.
+    static BITMAP* last_shown;  // the frame of the last flip, until the next mode
+
+    // After a flip of `shown`: it is the last shown, and the screenshot
+    // asked for is taken of it.
+    static void note_shown(BITMAP* shown);
+
+    // An 8-bit mode of w x h with the settings' driver.
     static int set_mode(int w, int h);
+    // The layouts for a w x h picture with the settings and this display.
+    static std::vector<SCREEN_LAYOUT> layouts(int w, int h);
+    // Opens the first layout the library accepts, through a true-colour
+    // screen when that is on and possible, else an 8-bit one; the screen
+    // starts black. After full screen had to give way to a window, says so.
+    // The layout opened, or false when none could be.
+    static bool open_layout(int w, int h, SCREEN_LAYOUT* opened);
+    // Whether the first layout is the game's own size, the only one that
+    // video pages suit.
+    static bool pages_fit();
 };
 
 class SWDB_SCRSYS : public SCRSYS {
@@ -65,23 +108,27 @@ public:
     BITMAP* _get_backbuf() override;
     void _flip() override;
     void _flip_changes(const std::vector<SCREEN_RECT>& changed) override;
+    void _show_again() override;
 
 protected:
-    // Replaces the memory back buffer by a new one of the settings' size.
+    FRAME_PRESENTER presenter;
+
+    // Opens the screen for the buffer shown as a w x h picture, places the
+    // picture and makes the buffer.
+    int open_for(int w, int h);
+    // Replaces the memory back buffer by a new 8-bit one of the settings' size.
     void create_backbuf();
-    // The software copy, bracketed by acquiring both bitmaps.
-    void copy_to_screen(bool stretch);
 };
 
-// Stretched, a changed rectangle does not map onto whole screen pixels:
-// every flip stretches the whole buffer.
+// The buffer squeezed into a 320x200 picture, which is then scaled.
 class SWSB_SCRSYS : public SWDB_SCRSYS {
 public:
     int _set_screen_mode() override;
-    void _flip() override;
-    void _flip_changes(const std::vector<SCREEN_RECT>& changed) override;
 };
 
+// The page-flipping systems draw into video pages of the game's size and
+// show them as they are: they work only where the layout is the game's own
+// size, and refuse (for the fallback to Memory Blit) elsewhere.
 class HWDB_SCRSYS : public SWDB_SCRSYS {
 public:
     BITMAP* pages[2];

@@ -1,0 +1,49 @@
+#ifndef QUAX_DISPLAY_FRAME_PRESENTER_H
+#define QUAX_DISPLAY_FRAME_PRESENTER_H
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "display/screen_rect.h"
+
+// Shows the game's 8-bit picture on a screen of any size: into one
+// rectangle of it, every pixel repeated as a block (nearest neighbour, no
+// blur), at a whole scale or stretched to the rectangle. On a true-colour
+// screen (15, 16 or 32 bits) the colours go through the palette in force,
+// one table look-up per picture pixel, each row written once and repeated
+// by copying; on an 8-bit screen the library copies and converts itself.
+class FRAME_PRESENTER {
+public:
+    FRAME_PRESENTER() : x(0), y(0), w(0), h(0) {}
+
+    // The rectangle of the screen the picture fills.
+    void place(int x, int y, int w, int h);
+
+    // Draws the picture into the rectangle of a true-colour bitmap, its
+    // colours through pal: whole, or only the pixels that show the parts
+    // of the picture given.
+    void draw(BITMAP* dest, BITMAP* frame, const RGB* pal);
+    void draw(BITMAP* dest, BITMAP* frame, const RGB* pal, const std::vector<SCREEN_RECT>& parts);
+
+    // Shows the picture on the screen with the palette in force: whole, or
+    // only the parts of it that changed since it was shown, with the same
+    // palette, before. The parts go as they are onto an 8-bit screen of the
+    // picture's own size; an 8-bit screen that scales it takes it whole.
+    void show(BITMAP* frame);
+    void show(BITMAP* frame, const std::vector<SCREEN_RECT>& parts);
+
+private:
+    int x, y, w, h;
+    uint32_t colours[256];             // pixel values of the palette entries
+    std::vector<unsigned char> row;    // one finished row, when the screen switches lines
+    std::vector<int> columns;          // picture column of each rectangle column
+
+    void take_colours(BITMAP* dest, const RGB* pal);
+    void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
+    template <typename PIXEL>
+    void draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
+};
+
+#endif
