@@ -186,7 +186,7 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
     fonts = new FONTS(data_path("fonts.dat").c_str());
     menu.spread_items();  // in the menu font
     globals.scale = 1;
-    for (const std::pair<int, bool> row : {std::pair{2, true}, {2, false}, {1, false}}) {
+    for (const std::pair<int, bool>& row : {std::pair{2, true}, {2, false}, {1, false}}) {
         const int mode = row.first;
         const bool true_colour = row.second;
         SCRSYS::true_colour = true_colour;
