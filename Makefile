@@ -65,9 +65,10 @@ uninstall:
 deb: deps
 	scripts/make-deb $(DEB_BUILD) $(JOBS)
 
-# Under a private X server, for the benchmarks that need a window.
+# Under a private X server with room for a 3x window, for the benchmarks
+# that need one.
 bench: build
-	@scripts/with-xvfb sh -c 'for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done'
+	@XVFB_SCREEN=$${XVFB_SCREEN:-3000x2000x24} scripts/with-xvfb sh -c 'for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done'
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and
 # runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and

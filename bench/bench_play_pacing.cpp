@@ -58,10 +58,24 @@ double cpu_seconds() {
     return cpu_seconds(u);
 }
 
+// The peak of the resident memory since the last reset_peak(), from the
+// kernel's account of the process, so that each row has its own.
+void reset_peak() {
+    if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
+        fputs("5", f);
+        fclose(f);
+    }
+}
+
 double peak_mib() {
-    rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
+    double kib = 0;
+    if (FILE* f = fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, f))
+            if (sscanf(line, "VmHWM: %lf kB", &kib) == 1) break;
+        fclose(f);
+    }
+    return kib / 1024;
 }
 
 // The floor's CPU percent of this run, once it has been measured.
@@ -155,6 +169,7 @@ bool start(APP& app, benchmark::State& state) {
         state.SkipWithError("needs an X display");
         return false;
     }
+    reset_peak();
     globals = GLOBALS();
     if (state.range(3)) globals.go_lores();
     globals.gfx_card = GFX_AUTODETECT_WINDOWED;

@@ -73,6 +73,17 @@ TEST_F(Pacing, FramePacerWakesForTicksAndWaitingKeys) {
     EXPECT_TRUE(pacer.wait());
 }
 
+// Frames that fell due while the loop was busy: a menu's wait takes them
+// as one frame; the fades' wait tells how many.
+TEST_F(Pacing, FramesThatFellDueMeanwhile) {
+    clear_keybuf();
+    FRAME_PACER pacer(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GE(pacer.wait_ticks(), 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(pacer.wait());
+}
+
 // The background thread calls what the library gives it, every round,
 // never while the calls are held off and never after one is taken away.
 volatile int calls = 0;

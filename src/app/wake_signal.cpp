@@ -10,15 +10,15 @@ WAKE_SIGNAL::~WAKE_SIGNAL() { sem_destroy(&sem); }
 void WAKE_SIGNAL::post() { sem_post(&sem); }
 
 bool WAKE_SIGNAL::wait(int ms) {
-    // The semaphore's deadline is on the wall clock; a jump of that clock
-    // only makes this one wait shorter or longer.
-    timespec until;
-    clock_gettime(CLOCK_REALTIME, &until);
-    long long n = until.tv_nsec + ms * 1000000LL;
-    until.tv_sec += (time_t)(n / 1000000000LL);
-    until.tv_nsec = (long)(n % 1000000000LL);
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return wait_until(now.tv_sec * 1000000000LL + now.tv_nsec + ms * 1000000LL);
+}
+
+bool WAKE_SIGNAL::wait_until(long long ns) {
+    const timespec until{(time_t)(ns / 1000000000LL), (long)(ns % 1000000000LL)};
     for (;;) {
-        if (sem_timedwait(&sem, &until) == 0) return true;
+        if (sem_clockwait(&sem, CLOCK_MONOTONIC, &until) == 0) return true;
         if (errno != EINTR) return false;
     }
 }

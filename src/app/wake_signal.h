@@ -17,6 +17,9 @@ public:
     void post();
     // Blocks until a post, at most `ms` milliseconds; true when posted.
     bool wait(int ms);
+    // Blocks until a post or the moment `ns` of the monotonic clock (its
+    // nanoseconds as clock_gettime gives them); true when posted.
+    bool wait_until(long long ns);
 
 private:
     sem_t sem;

@@ -3,6 +3,7 @@
 
 #include "app/player.h"
 #include "display/sprite_runs.h"
+#include "game/contact_grid.h"
 
 #include <allegro.h>
 
@@ -98,12 +99,10 @@ public:
     bool takes_custom_key(int scancode) const;
 
 private:
-    // Where an actor was in this tick's actor pass, for the pair tests.
-    struct CONTACT_BOX {
-        ACTOR* actor;
-        int l, t, r, b;
-    };
-    std::vector<CONTACT_BOX> contact_boxes;
+    // Where each actor was in this tick's actor pass, for the pair tests:
+    // the boxes, and the actors in the order their boxes were noted.
+    CONTACT_GRID contact_boxes;
+    std::vector<ACTOR*> contact_actors;
     // The status line as last drawn, and what it showed: outlined texts are
     // dear, and the line changes seldom.
     BITMAP* status_line = nullptr;

@@ -74,21 +74,25 @@ void GAME::fade_step() {
 //
 // The pairs are many, so each actor's box is noted once it has moved (no
 // actor moves another): a pair whose boxes do not overlap cannot touch and
-// is passed over without asking the actors. The boxes are noted in walk
-// order, so the earlier actors are those noted before.
+// is passed over without asking the actors, and the grid of boxes finds
+// the overlapping ones without looking at the others. The boxes are noted
+// in walk order, so the earlier actors are those noted before, and they are
+// tested in that order.
 void GAME::actor_pass() {
     contact_boxes.clear();
+    contact_actors.clear();
     for (auto a = actors.begin(); a != actors.end(); ++a) {
         ACTOR* me = *a;
         if (me->is_dead()) continue;
         me->tick(this);
         me->check_wall_intersects(this);
-        const CONTACT_BOX box{me, me->get_l(), me->get_t(), me->get_r(), me->get_b()};
-        for (const CONTACT_BOX& other : contact_boxes) {
-            if (other.r < box.l || other.l > box.r || other.b < box.t || other.t > box.b) continue;
-            if (!other.actor->is_dead()) me->check_actor_intersect(*other.actor);
+        const CONTACT_GRID::BOX box{me->get_l(), me->get_t(), me->get_r(), me->get_b()};
+        for (int i : contact_boxes.overlapping(box)) {
+            ACTOR* other = contact_actors[i];
+            if (!other->is_dead()) me->check_actor_intersect(*other);
         }
-        contact_boxes.push_back(box);
+        contact_boxes.add(box);
+        contact_actors.push_back(me);
     }
 }
 
