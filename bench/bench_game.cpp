@@ -1,13 +1,17 @@
-// A game's tick with many living actors (every pair is tested, so the cost
-// grows with the square of their number), and the painting of a busy frame
-// measured against a full-screen blit of the same run.
+// A game's tick with many living actors (every pair of them may touch), and
+// the painting of a busy frame, each also measured against a full-screen
+// blit of the same run: the median, over several rounds, of the two timed
+// back to back, so that the load of the machine tells on both alike.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <unistd.h>
+
+#include <vector>
 
 #include "actors/actor.h"
 #include "actors/actor_types.h"
@@ -57,6 +61,47 @@ void populate(GAME& game, int n, int max_bosses = NR_ACTOR_TYPES) {
     }
 }
 
+BITMAP* frame() {
+    static BITMAP* f = create_bitmap(640, 480);
+    return f;
+}
+
+// One full-screen blit of a memory bitmap: the reference.
+void full_blit() {
+    static BITMAP* source = [] {
+        BITMAP* b = create_bitmap(640, 480);
+        clear_to_color(b, 17);
+        return b;
+    }();
+    blit(source, frame(), 0, 0, 0, 0, 640, 480);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Nanoseconds of `reps` calls of f, per call.
+template <typename F> double ns_per_call(F f, int reps) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < reps; i++) f();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
+}
+
+// The work timed beside the reference blit in 15 rounds: the medians of
+// both, in microseconds, and of their ratio, as counters.
+template <typename F> void against_blit(benchmark::State& state, F work, int reps) {
+    std::vector<double> work_ns, blit_ns, ratios;
+    for (int round = 0; round < 15; round++) {
+        work_ns.push_back(ns_per_call(work, reps));
+        blit_ns.push_back(ns_per_call(full_blit, reps));
+        ratios.push_back(work_ns.back() / blit_ns.back());
+    }
+    state.counters["median_us"] = median(work_ns) / 1000;
+    state.counters["blit_us"] = median(blit_ns) / 1000;
+    state.counters["blits"] = median(ratios);
+}
+
 void BM_TickWithLivingActors(benchmark::State& state) {
     use_data();
     GAME game;
@@ -65,27 +110,11 @@ void BM_TickWithLivingActors(benchmark::State& state) {
     delete game.level;
     game.level = new LEVEL();
     for (auto _ : state) game.tick();
+    against_blit(state, [&] { game.tick(); }, 20);
+    state.counters["share_of_1ms"] = state.counters["median_us"] / 1000;  // at most 1 with 500 actors
     state.counters["actors"] = (double)game.actors.size();
 }
 BENCHMARK(BM_TickWithLivingActors)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
-
-BITMAP* frame() {
-    static BITMAP* f = create_bitmap(640, 480);
-    return f;
-}
-
-// Nanoseconds of one full-screen blit of a memory bitmap, averaged.
-double blit_ns() {
-    static BITMAP* source = [] {
-        BITMAP* b = create_bitmap(640, 480);
-        clear_to_color(b, 17);
-        return b;
-    }();
-    const int reps = 500;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; i++) blit(source, frame(), 0, 0, 0, 0, 640, 480);
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
-}
 
 // A busy moment of play: the last level half-way with its walls and its
 // picture, 30 enemies, a few shots, explosions and points, the banner
@@ -116,14 +145,7 @@ void BM_PaintBusyFrame(benchmark::State& state) {
         game.add_actor(s);
     }
     for (auto _ : state) game.paint_frame(frame());
-    // The same paint timed beside the blit, for their ratio.
-    const int reps = 200;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; i++) game.paint_frame(frame());
-    const double paint = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
-    const double blit = blit_ns();
-    state.counters["blit_us"] = blit / 1000;
-    state.counters["blits"] = paint / blit; // at most 5
+    against_blit(state, [&] { game.paint_frame(frame()); }, 40);  // blits: at most 5
     int bosses = 0;
     for (ACTOR* a : game.actors) bosses += a->is_boss();
     state.counters["bosses"] = bosses;

@@ -124,17 +124,18 @@ TEST_F(Level, PaintsAColumnDownTheScreenRepeatingTheBottomRow) {
     destroy_bitmap(image);
     EXPECT_EQ(deleted, 2) << "the level deletes its own painters";
 
-    ASSERT_EQ(calls.size(), 30u);
+    // Behind the walls, which cover their cells, no background is drawn.
+    std::vector<CALL> expected;
     for (int row = 0; row < 15; ++row) {
-        const CALL& bg = calls[2 * row];
-        const CALL& tile = calls[2 * row + 1];
-        EXPECT_EQ(bg.who, 'b');
-        EXPECT_EQ(tile.who, 't');
-        EXPECT_EQ(bg.x, 48);
-        EXPECT_EQ(tile.x, 48);
-        EXPECT_EQ(bg.y, 16 * row);
-        EXPECT_EQ(tile.y, 16 * row);
-        EXPECT_EQ(tile.tile, TILE(row >= 9 ? 15 : 17)) << "row " << row;
+        if (row < 9) expected.push_back({'b', 48, 16 * row, TILE()});
+        expected.push_back({'t', 48, 16 * row, TILE(row >= 9 ? 15 : 17)});
+    }
+    ASSERT_EQ(calls.size(), expected.size());
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].who, expected[i].who) << i;
+        EXPECT_EQ(calls[i].x, expected[i].x) << i;
+        EXPECT_EQ(calls[i].y, expected[i].y) << i;
+        EXPECT_EQ(calls[i].tile, expected[i].tile) << i;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "display/sprite_runs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "level/cell_blit.h"
@@ -70,13 +71,34 @@ template <typename PUT> void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x,
     }
 }
 
+namespace {
+
+// A run of n bytes: most runs of a sprite are short, and a call of the
+// library's memcpy for each costs more than the copying. Eight bytes at a
+// time, the last eight overlapping the ones before.
+inline void copy_run(unsigned char* to, const unsigned char* from, int n) {
+    if (n >= 8) {
+        uint64_t v;
+        for (int i = 0; i + 8 <= n; i += 8) {
+            memcpy(&v, from + i, 8);
+            memcpy(to + i, &v, 8);
+        }
+        memcpy(&v, from + n - 8, 8);
+        memcpy(to + n - 8, &v, 8);
+        return;
+    }
+    for (int i = 0; i < n; i++) to[i] = from[i];
+}
+
+}  // namespace
+
 void SPRITE_RUNS::draw(BITMAP* bmp, BITMAP* sprite, int x, int y) const {
     if (!plain_8bit(bmp) || !plain_8bit(sprite)) {
         draw_sprite(bmp, sprite, x, y);
         return;
     }
     each_visible_piece(bmp, x, y, [&](int to_y, int from_y, int x0, int x1) {
-        memcpy(bmp->line[to_y] + x0, sprite->line[from_y] + (x0 - x), x1 - x0);
+        copy_run(bmp->line[to_y] + x0, sprite->line[from_y] + (x0 - x), x1 - x0);
     });
 }
 

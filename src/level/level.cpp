@@ -116,7 +116,8 @@ TILE* LEVEL::get_tilep(int x, int y) {
 void LEVEL::paint_col(BITMAP* bmp, int x, int col, int pos) const {
     for (int row = 0, py = 0; py < globals.scr_h; ++row, py += globals.tile_size) {
         const TILE& tile = get_tile(col, row);
-        if (bgpainter) bgpainter->paint_tile(bmp, pos, x, py);
+        // Behind a wall nothing shows.
+        if (bgpainter && !(tile_painter && tile_painter->covers(tile))) bgpainter->paint_tile(bmp, pos, x, py);
         if (tile_painter) tile_painter->paint_tile(bmp, x, py, tile);
     }
 }

@@ -95,6 +95,8 @@ void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const
         draw_block(bmp, x, y, ts, globals.tile_bevel, c);
 }
 
+bool TILE_PAINTER::covers(const TILE& tile) const { return tile.is_solid() && !tile.is_marker(); }
+
 TILE_PAINTER* get_std_tile_painter() {
     if (!std_tile_painter) std_tile_painter = new TILE_PAINTER(STD_WALL_COLOR);
     return std_tile_painter;

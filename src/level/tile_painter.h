@@ -18,6 +18,9 @@ public:
 
     // The tile with its top-left corner at (x, y), one tile size square.
     virtual void paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const;
+    // Whether paint_tile covers every pixel of the tile's cell (a wall
+    // block), so that what lies behind it need not be drawn first.
+    virtual bool covers(const TILE& tile) const;
     virtual void set_color(int c) { color = c; }
     virtual int get_color() const { return color; }
 
