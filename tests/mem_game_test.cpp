@@ -640,7 +640,7 @@ TEST_F(GamePaint, ColumnsStartAtMinusTheFineScroll) {
     game.scroll_fine = 10;
     game.scroll_col = 4;
     paint_level_only();
-    for (int col = 4, x = -10; x < 640; col++, x += 32) game.level->paint_col(expected, x, col, game.scroll_total);
+    for (int col = 4, x = -10; x < 640; col++, x += 32) game.level->paint_cols(expected, x, col, 1, game.scroll_total);
     EXPECT_TRUE(same_below_status());
     EXPECT_NE(getpixel(frame, 639, 479), 3) << "the columns cover the whole screen";
 }
@@ -649,7 +649,7 @@ TEST_F(GamePaint, AfterARestartEveryColumnIsThePreviousLevelsLast) {
     game.restart_level();
     paint_level_only();
     const int last = game.prev_level->get_width() - 1;
-    for (int x = 0; x < 640; x += 32) game.prev_level->paint_col(expected, x, last, game.scroll_total);
+    for (int x = 0; x < 640; x += 32) game.prev_level->paint_cols(expected, x, last, 1, game.scroll_total);
     EXPECT_TRUE(same_below_status());
 }
 

@@ -86,8 +86,8 @@ TEST_F(Level, EmptyLevelHasNoTiles) {
 
 // Painters that write down what they are asked to draw.
 struct CALL {
-    char who;  // 'b' background, 't' tile
-    int x, y;
+    char who;  // 'b' background, 'w' walls, 't' tile
+    int x, y, n;  // n: the width of a background, the count of walls
     TILE tile;
 };
 
@@ -96,7 +96,10 @@ struct RECORDING_TILE_PAINTER : TILE_PAINTER {
     int* deleted;
     RECORDING_TILE_PAINTER(std::vector<CALL>* calls, int* deleted) : calls(calls), deleted(deleted) {}
     ~RECORDING_TILE_PAINTER() override { ++*deleted; }
-    void paint_tile(BITMAP*, int x, int y, const TILE& tile) const override { calls->push_back({'t', x, y, tile}); }
+    void paint_tile(BITMAP*, int x, int y, const TILE& tile) const override { calls->push_back({'t', x, y, 1, tile}); }
+    void paint_walls(BITMAP*, int x, int y, int n, const TILE& tile) const override {
+        calls->push_back({'w', x, y, n, tile});
+    }
 };
 
 struct RECORDING_BGPAINTER : BGPAINTER {
@@ -104,13 +107,15 @@ struct RECORDING_BGPAINTER : BGPAINTER {
     int* deleted;
     RECORDING_BGPAINTER(std::vector<CALL>* calls, int* deleted) : calls(calls), deleted(deleted) {}
     ~RECORDING_BGPAINTER() override { ++*deleted; }
-    void paint_tile(BITMAP*, int, int x, int y) override { calls->push_back({'b', x, y, TILE()}); }
+    void paint_span(BITMAP*, int, int x, int y, int w) override { calls->push_back({'b', x, y, w, TILE()}); }
 };
 
-TEST_F(Level, PaintsAColumnDownTheScreenRepeatingTheBottomRow) {
+// Two columns: an empty one, and power-ups over a shootable wall whose
+// bottom row repeats to the bottom of the screen.
+TEST_F(Level, PaintsRowsOfRunsThenTheOtherTilesColumnByColumn) {
     globals.go_lores();
     std::vector<int> pixels(2 * 10, 0);
-    for (int y = 0; y < 10; ++y) pixels[1 * 10 + y] = y == 9 ? 15 : 17;  // column 1: gun-ups over a shootable wall
+    for (int y = 0; y < 10; ++y) pixels[1 * 10 + y] = y == 9 ? 15 : 17;
     BITMAP* image = image_of(2, 10, pixels);
     std::vector<CALL> calls;
     int deleted = 0;
@@ -119,7 +124,7 @@ TEST_F(Level, PaintsAColumnDownTheScreenRepeatingTheBottomRow) {
         level.set_tile_data(image);
         level.set_tile_painter(new RECORDING_TILE_PAINTER(&calls, &deleted));
         level.set_bgpainter(new RECORDING_BGPAINTER(&calls, &deleted));
-        level.paint_col(nullptr, 48, 1, 7);
+        level.paint_cols(nullptr, 48, 0, 2, 7);
     }
     destroy_bitmap(image);
     EXPECT_EQ(deleted, 2) << "the level deletes its own painters";
@@ -127,14 +132,21 @@ TEST_F(Level, PaintsAColumnDownTheScreenRepeatingTheBottomRow) {
     // Behind the walls, which cover their cells, no background is drawn.
     std::vector<CALL> expected;
     for (int row = 0; row < 15; ++row) {
-        if (row < 9) expected.push_back({'b', 48, 16 * row, TILE()});
-        expected.push_back({'t', 48, 16 * row, TILE(row >= 9 ? 15 : 17)});
+        if (row < 9) {
+            expected.push_back({'b', 48, 16 * row, 32, TILE()});
+        } else {
+            expected.push_back({'b', 48, 16 * row, 16, TILE()});
+            expected.push_back({'w', 64, 16 * row, 1, TILE(15)});
+        }
     }
+    for (int row = 0; row < 15; ++row) expected.push_back({'t', 48, 16 * row, 1, TILE(0)});
+    for (int row = 0; row < 9; ++row) expected.push_back({'t', 64, 16 * row, 1, TILE(17)});
     ASSERT_EQ(calls.size(), expected.size());
     for (size_t i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].who, expected[i].who) << i;
         EXPECT_EQ(calls[i].x, expected[i].x) << i;
         EXPECT_EQ(calls[i].y, expected[i].y) << i;
+        EXPECT_EQ(calls[i].n, expected[i].n) << i;
         EXPECT_EQ(calls[i].tile, expected[i].tile) << i;
     }
 }

@@ -181,20 +181,15 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
         {2, 2, 20, 20, 13, 9, true},   {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
         {0, 0, 5, 5, 0, 10, false},
     };
-    // The same copies from the source kept in strips of a turned ring: the
-    // copy must see the whole source.
-    struct {
-        int strip_w, shift;
-    } rings[] = {{0, 0}, {16, 0}, {16, 1}, {16, 17}, {16, 63}, {7, 0}, {7, 30}, {7, 51}, {50, 0}};  // 7 makes strips of 4
-    for (auto& r : rings) {
-        STRIP_RING ring;
-        Bitmap strips(r.strip_w ? ring.create(50, 40, r.strip_w) : nullptr, destroy_bitmap);
-        if (r.strip_w) {
-            ASSERT_GE(ring.ring_w, 50);
-            ASSERT_LT(r.shift, ring.ring_w);
-            ring.shift = r.shift;
+    // The same copies from the source kept in a turned ring: the copy must
+    // see the whole source.
+    for (int shift : {-1, 0, 1, 17, 32, 49}) {
+        CACHE_RING ring;
+        Bitmap kept(shift >= 0 ? ring.create(50, 40) : nullptr, destroy_bitmap);
+        if (shift >= 0) {
+            ring.shift = shift;
             for (int y = 0; y < 40; y++)
-                for (int x = 0; x < 50; x++) *ring.pixel(strips.get(), x, y) = getpixel(src.get(), x, y);
+                for (int x = 0; x < 50; x++) *ring.pixel(kept.get(), x, y) = getpixel(src.get(), x, y);
         }
         for (auto& c : cases) {
             Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
@@ -202,8 +197,8 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
                 set_clip_rect(mine.get(), 6, 7, 30, 25);
                 set_clip_rect(allegros.get(), 6, 7, 30, 25);
             }
-            if (r.strip_w)
-                strip_cell_blit(strips.get(), ring, mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+            if (shift >= 0)
+                ring_cell_blit(kept.get(), ring, mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
             else
                 cell_blit(src.get(), mine.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
             blit(src.get(), allegros.get(), c.sx, c.sy, c.dx, c.dy, c.w, c.h);
@@ -211,7 +206,7 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
             for (int y = 0; y < 35; y++)
                 for (int x = 0; x < 45; x++) wrong += getpixel(mine.get(), x, y) != getpixel(allegros.get(), x, y);
             EXPECT_EQ(wrong, 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h
-                                << " strips " << r.strip_w << " turned " << r.shift;
+                                << (shift >= 0 ? " turned " + std::to_string(shift) : " plain");
         }
     }
 }

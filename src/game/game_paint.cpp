@@ -36,11 +36,12 @@ void GAME::paint_frame(BITMAP* bmp) {
     // The columns cover the whole screen, background included. A level
     // that is missing (after the last one) leaves its columns as they were:
     // a game that is done keeps showing its last frame.
-    int col = scroll_col;
-    for (int x = -scroll_fine; x < globals.scr_w; x += t, col++) {
-        LEVEL const* l = col < 0 ? prev_level : level;
-        if (l) l->paint_col(bmp, x, col < 0 ? l->get_width() : col, scroll_total);
-    }
+    // Columns left of the level's first are the previous level's last
+    // (its clamped columns past the end).
+    const int n = (globals.scr_w + scroll_fine + t - 1) / t;
+    const int before = std::min(std::max(-scroll_col, 0), n);
+    if (prev_level && before > 0) prev_level->paint_cols(bmp, -scroll_fine, prev_level->get_width(), before, scroll_total);
+    if (level && before < n) level->paint_cols(bmp, before * t - scroll_fine, scroll_col + before, n - before, scroll_total);
     for (ACTOR* a : actors) a->paint(bmp); // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);

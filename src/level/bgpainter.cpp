@@ -121,14 +121,20 @@ void SPACE_BGPAINTER::erase_stars() {
 }
 
 void SPACE_BGPAINTER::turn_ring_to(int pos) {
-    ring.shift = floor_mod(pos, ring.ring_w);
+    ring.shift = floor_mod(pos, ring.w);
     drawn.pos = pos;
 }
 
-void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
+void BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) {
     const int ts = globals.tile_size;
+    for (int cx = x; cx < x + w; cx += ts) paint_tile(bmp, pos, cx, y);
+}
+
+void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) { paint_span(bmp, pos, x, y, globals.tile_size); }
+
+void SPACE_BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) {
     if (!cache) {
-        cache = ring.create(bmp->w, bmp->h, ts);
+        cache = ring.create(bmp->w, bmp->h);
         if (!cache) return;
         paint(cache, pos);
         cache_pos = pos;
@@ -136,7 +142,7 @@ void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) {
         paint(cache, pos);
         cache_pos = pos;
     }
-    strip_cell_blit(cache, ring, bmp, x, y, x, y, ts, ts);
+    ring_cell_blit(cache, ring, bmp, x, y, x, y, w, globals.tile_size);
 }
 
 BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)

@@ -21,6 +21,9 @@ public:
     virtual void paint(BITMAP*, int) {}
     // The background of the one cell with its top-left corner at (x, y).
     virtual void paint_tile(BITMAP*, int, int, int) {}
+    // The background of the w / tile size cells side by side from (x, y):
+    // those cells one by one unless a painter can do better.
+    virtual void paint_span(BITMAP* bmp, int pos, int x, int y, int w);
     virtual void reset() {}
 };
 
@@ -33,7 +36,7 @@ struct SPACE_BG_STAR {
 
 // A star field of four parallax layers moving at 1/2, 1/4, 1/8 and 1/16 of
 // the scroll speed. The whole field is drawn once per scroll position into
-// a cache the size of the target; each cell is then one small copy.
+// a cache the size of the target; a run of cells is then one copy per row.
 class SPACE_BGPAINTER : public BGPAINTER {
 public:
     std::vector<SPACE_BG_STAR> stars;
@@ -46,6 +49,8 @@ public:
 
     void paint(BITMAP* bmp, int pos) override;
     void paint_tile(BITMAP* bmp, int pos, int x, int y) override;
+    // One copy from the cache per row of the span.
+    void paint_span(BITMAP* bmp, int pos, int x, int y, int w) override;
     // Every star gets a new random place, layer and colour.
     void reset() override;
 
@@ -57,11 +62,10 @@ public:
     void star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>& out) const;
 
 protected:
-    // The cache keeps the background in strips one tile wide (see
-    // STRIP_RING), turned so that the cells of the level fall on whole
-    // strips; it is kept exactly as drawing the whole background at drawn.pos
-    // would leave it, so that a new scroll position redraws only what changed.
-    STRIP_RING ring;
+    // The cache keeps the background in a turned ring (see CACHE_RING),
+    // exactly as drawing the whole background at drawn.pos would leave it,
+    // so that a new scroll position redraws only what changed.
+    CACHE_RING ring;
     struct DRAWN {
         bool known = false;
         bool picture = false;  // drawn by a picture background
@@ -72,7 +76,7 @@ protected:
     DRAWN drawn;
     std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
 
-    // Paints the cache when it is kept in strips.
+    // Paints the cache when it is an 8-bit memory bitmap, kept as a ring.
     void paint_cache(int pos);
     // Puts the background colour back where stars were drawn.
     void erase_stars();

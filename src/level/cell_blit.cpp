@@ -78,29 +78,19 @@ void cell_blit(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, 
     if (clip_copy(src->w, src->h, dst, sx, sy, dx, dy, w, h)) copy_square(src, dst, sx, sy, dx, dy, w, h);
 }
 
-BITMAP* STRIP_RING::create(int width, int height, int strip_width) {
+BITMAP* CACHE_RING::create(int width, int height) {
     w = width;
     h = height;
     shift = 0;
-    // Strips only where their rows can be written directly.
-    strip_bits = 0;
-    if (get_color_depth() == 8 && strip_width > 0 && strip_width < width)
-        while (2 << strip_bits <= strip_width) strip_bits++;
-    else
-        strip_bits = -1;
-    strip_w = strip_bits < 0 ? width : 1 << strip_bits;
-    ring_w = (width + strip_w - 1) / strip_w * strip_w;
-    return create_bitmap(strip_w, ring_w / strip_w * height);
+    return create_bitmap(width, height);
 }
 
-int STRIP_RING::room(int x) const { return strip_w - column(x).at; }
-
-void strip_cell_blit(BITMAP* strips, const STRIP_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+void ring_cell_blit(BITMAP* ring_bmp, const CACHE_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
-    while (w > 0) {  // piece by piece, each within one strip
-        const STRIP_RING::COLUMN c = ring.column(sx);
-        const int piece = w < ring.strip_w - c.at ? w : ring.strip_w - c.at;
-        copy_square(strips, dst, c.at, c.strip * ring.h + sy, dx, dy, piece, h);
+    while (w > 0) {  // up to the ring's right edge, then on from its left
+        const int at = ring.column(sx);
+        const int piece = w < ring.w - at ? w : ring.w - at;
+        copy_square(ring_bmp, dst, at, sy, dx, dy, piece, h);
         sx += piece;
         dx += piece;
         w -= piece;

@@ -113,11 +113,24 @@ TILE* LEVEL::get_tilep(int x, int y) {
     return i < 0 ? nullptr : &tiles[i];
 }
 
-void LEVEL::paint_col(BITMAP* bmp, int x, int col, int pos) const {
-    for (int row = 0, py = 0; py < globals.scr_h; ++row, py += globals.tile_size) {
-        const TILE& tile = get_tile(col, row);
-        // Behind a wall nothing shows.
-        if (bgpainter && !(tile_painter && tile_painter->covers(tile))) bgpainter->paint_tile(bmp, pos, x, py);
-        if (tile_painter) tile_painter->paint_tile(bmp, x, py, tile);
+void LEVEL::paint_cols(BITMAP* bmp, int x, int col, int n, int pos) const {
+    const int ts = globals.tile_size;
+    // Behind a wall nothing shows.
+    auto covered = [&](int i, int row) { return tile_painter && tile_painter->covers(get_tile(col + i, row)); };
+    for (int row = 0, py = 0; py < globals.scr_h; ++row, py += ts) {
+        for (int i = 0; i < n;) {
+            int end = i + 1;
+            const bool wall = covered(i, row);
+            const TILE& first = get_tile(col + i, row);
+            while (end < n && covered(end, row) == wall && (!wall || get_tile(col + end, row).is_shootable() == first.is_shootable()))
+                end++;
+            if (!wall && bgpainter) bgpainter->paint_span(bmp, pos, x + i * ts, py, (end - i) * ts);
+            if (wall) tile_painter->paint_walls(bmp, x + i * ts, py, end - i, first);
+            i = end;
+        }
     }
+    if (!tile_painter) return;
+    for (int i = 0; i < n; i++)
+        for (int row = 0, py = 0; py < globals.scr_h; ++row, py += ts)
+            if (!covered(i, row)) tile_painter->paint_tile(bmp, x + i * ts, py, get_tile(col + i, row));
 }

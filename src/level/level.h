@@ -45,10 +45,13 @@ public:
     // The tile itself, for changing it; null for a level without tiles.
     TILE* get_tilep(int x, int y);
 
-    // Column col with its left edge at screen x, top to bottom of the
-    // screen, each cell's background first; pos goes to the background
-    // painter (the scroll position in pixels).
-    void paint_col(BITMAP* bmp, int x, int col, int pos) const;
+    // The n columns from col on, side by side with the left edge of the
+    // first at screen x, top to bottom of the screen; pos goes to the
+    // background painter (the scroll position in pixels). Row by row, the
+    // background goes behind each run of cells that are not walls and the
+    // walls go a run at a time; then each other tile is drawn over its
+    // background, column by column.
+    void paint_cols(BITMAP* bmp, int x, int col, int n, int pos) const;
 
 private:
     TILE_PAINTER* tile_painter;

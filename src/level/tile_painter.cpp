@@ -1,5 +1,7 @@
 #include "level/tile_painter.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "display/spritesys.h"
 #include "level/cell_blit.h"
@@ -60,14 +62,15 @@ TILE_PAINTER::~TILE_PAINTER() {
         if (block.bmp) destroy_bitmap(block.bmp);
 }
 
-BITMAP* TILE_PAINTER::block_of(BLOCK& block, int c) const {
+BITMAP* TILE_PAINTER::blocks_of(BLOCK& block, int c) const {
     const int ts = globals.tile_size, b = globals.tile_bevel;
     if (block.bmp && block.color == c && block.size == ts && block.bevel == b) return block.bmp;
     if (block.bmp) destroy_bitmap(block.bmp);
     block = BLOCK();
-    block.bmp = create_bitmap(ts, ts);
+    // As many as a screen's width of cells, and the one it starts into.
+    block.bmp = create_bitmap((globals.scr_w / ts + 2) * ts, ts);
     if (!block.bmp) return nullptr;
-    draw_block(block.bmp, 0, 0, ts, b, c);
+    for (int x = 0; x < block.bmp->w; x += ts) draw_block(block.bmp, x, 0, ts, b, c);
     block.color = c;
     block.size = ts;
     block.bevel = b;
@@ -85,14 +88,22 @@ void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const
     }
     if (BITMAP* icon = spritesys.get_sprite(get_powerup_icon(tile.get_powerup_type())))
         cell_draw_sprite(bmp, icon, x, y);
-    if (!tile.is_solid()) return;
+    if (tile.is_solid()) paint_walls(bmp, x, y, 1, tile);
+}
 
+void TILE_PAINTER::paint_walls(BITMAP* bmp, int x, int y, int n, const TILE& tile) const {
+    const int ts = globals.tile_size;
     const bool shootable = tile.is_shootable();
     const int c = shootable ? SHOOTABLE_COLOR : color;
-    if (BITMAP* block = block_of(blocks[shootable], c))
-        cell_blit(block, bmp, 0, 0, x, y, ts, ts);
-    else
-        draw_block(bmp, x, y, ts, globals.tile_bevel, c);
+    BITMAP* row = blocks_of(blocks[shootable], c);
+    for (int done = 0; done < n;) {
+        const int k = row ? std::min(n - done, row->w / ts) : 1;
+        if (row)
+            cell_blit(row, bmp, 0, 0, x + done * ts, y, k * ts, ts);
+        else
+            draw_block(bmp, x + done * ts, y, ts, globals.tile_bevel, c);
+        done += k;
+    }
 }
 
 bool TILE_PAINTER::covers(const TILE& tile) const { return tile.is_solid() && !tile.is_marker(); }

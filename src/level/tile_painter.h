@@ -21,6 +21,9 @@ public:
     // Whether paint_tile covers every pixel of the tile's cell (a wall
     // block), so that what lies behind it need not be drawn first.
     virtual bool covers(const TILE& tile) const;
+    // n walls of the kind of `tile` side by side from (x, y), as paint_tile
+    // draws each, a row of the screen at a time.
+    virtual void paint_walls(BITMAP* bmp, int x, int y, int n, const TILE& tile) const;
     virtual void set_color(int c) { color = c; }
     virtual int get_color() const { return color; }
 
@@ -28,16 +31,17 @@ protected:
     int color;
 
 private:
-    // A wall block is drawn once per colour and tile geometry and then
-    // copied: a frame holds a hundred walls and a copy is several times
-    // cheaper than drawing the rings.
+    // A wall block is drawn once per colour and tile geometry, repeated
+    // across a screen's width, and then copied: a frame holds a hundred
+    // walls, a copy is several times cheaper than drawing the rings, and a
+    // run of walls is one copy per row.
     struct BLOCK {
-        BITMAP* bmp = nullptr;
+        BITMAP* bmp = nullptr;  // the blocks side by side
         int color = -1, size = 0, bevel = 0;
     };
     mutable BLOCK blocks[2];  // the wall colour, the shootable colour
 
-    BITMAP* block_of(BLOCK& block, int c) const;
+    BITMAP* blocks_of(BLOCK& block, int c) const;
 };
 
 // The painter of every level without its own, in wall colour 202; made on
