@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "app/globals.h"
+#include "app/needed_objects.h"
 #include "app/player_file.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
@@ -19,10 +21,7 @@ const int GAME_PALETTE = 45;
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
-RGB* game_palette() {
-    if (GAME_PALETTE >= spritesys.count || spritesys.data[GAME_PALETTE].type != DAT_PALETTE) return nullptr;
-    return spritesys.get_pal(GAME_PALETTE);
-}
+RGB* game_palette() { return spritesys.get_pal(GAME_PALETTE); }
 
 MENUSCREEN* spread(MENUSCREEN* m) {
     m->spread_items();
@@ -59,6 +58,8 @@ bool APP::init() {
     if (!fonts->data) {
         fprintf(stderr, "quax: cannot load the font datafile %s\n", globals.font_file);
         complete = false;
+    } else if (!has_needed_fonts(*fonts, globals.font_file)) {
+        complete = false;
     }
     if (!spritesys.data) {
         fprintf(stderr, "quax: cannot load the sprite datafile %s\n", globals.sprite_file);
@@ -66,6 +67,8 @@ bool APP::init() {
     } else if (!palette) {
         fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
                 GAME_PALETTE);
+        complete = false;
+    } else if (!has_needed_sprites(spritesys, globals.sprite_file)) {
         complete = false;
     }
     if (!complete) {
@@ -79,6 +82,7 @@ bool APP::init() {
     read_player_file(player_filename, name, &control);
     settings.load(settings_filename);
     build_main_menu();
+    watch_quit_requests();
     return true;
 }
 
@@ -107,7 +111,7 @@ void APP::run() {
     while (keypressed()) readkey();
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
-    while (menu) {
+    while (menu && !quit_requested()) {
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -84,7 +85,7 @@ void APP::intro_sequence() {
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
-        if (keypressed()) break;
+        if (keypressed() || quit_requested()) break;
     }
 
     delete story;

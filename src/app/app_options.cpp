@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/player.h"
+#include "app/quit_request.h"
 #include "frontend/menus.h"
 
 namespace {
@@ -20,9 +22,10 @@ enum {
 };
 
 // The player options edit this much of the name, terminator included.
-const int NAME_SIZE = 16;
+const int NAME_SIZE = NAME_CHARS + 1;
 
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "A/S/D/E keys"};
+static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
@@ -78,11 +81,11 @@ void APP::player_options_menu() {
     MENUSCREEN m;
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, 3, 0, 0));
+    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, NR_CONTROLS - 1, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
-    for (;;) {
+    while (!quit_requested()) {
         switch (m.execute()) {
             case OPTIONS_OK:
                 ustrzcpy(name, NAME_SIZE, edited_name);
@@ -127,7 +130,7 @@ void APP::screen_options_menu() {
         return true;
     };
 
-    for (;;) {
+    while (!quit_requested()) {
         derive_values();
         switch (m->execute()) {
             case OPTIONS_RESOLUTION:

@@ -7,6 +7,7 @@
 #include "app/counter.h"
 #include "app/frame_loop.h"
 #include "app/globals.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "game/game.h"
@@ -24,7 +25,8 @@ void discard_keys() {
 }
 
 // Two lines in the large font centred on the middle of a screen of one
-// colour, faded in from black; then waits for a key pressed after that.
+// colour, faded in from black; then waits for a key pressed after that, or
+// a request to quit.
 void end_screen(RGB* palette, int color, const char* first, const char* second) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
@@ -36,7 +38,8 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     SCRSYS::show_frame();
     if (palette) fade_in(palette, 2);
     discard_keys();
-    readkey();
+    while (!keypressed() && !quit_requested()) rest(10);
+    if (keypressed()) readkey();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "app/counter.h"
+#include "app/quit_request.h"
 #include "display/scrsys.h"
 #include "game/game.h"
 
@@ -25,6 +26,7 @@ void wait_for_tick() {
 void run_frames(GAME& game, const FRAME_WATCH& watch) {
     NO_RETRACE_WAIT unpaced_flips;
     bool quit = false;
+    bool ending = false;  // a request to quit has been passed on
     while (!quit) {
         game.paint();
         wait_for_tick();
@@ -33,6 +35,12 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
             int k = readkey();
             game.handle_key(k);
             if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
+        }
+        // A request to quit ends the game the way Esc in the pause does.
+        if (quit_requested() && !ending) {
+            ending = true;
+            if (!game.paused) game.handle_key(KEY_ESC << 8);
+            game.handle_key(KEY_ESC << 8);
         }
         int ticks = 0;
         while (counter > 0) {

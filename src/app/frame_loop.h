@@ -12,7 +12,8 @@ using FRAME_WATCH = std::function<bool(int ticks_run)>;
 // paint a frame; when the timer has counted no tick since, rest until it
 // has (a frame only changes when a tick has run); read the joystick and
 // every waiting key; then run every counted tick, all of them even after
-// one has ended the game. The keypad plus key also ends the current level.
+// one has ended the game. The keypad plus key also ends the current level,
+// and a request to quit ends the game as Esc from the pause does.
 // Returns when the game is done, or when `watch` says so.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
 

@@ -20,5 +20,6 @@ void SOUNDSYS::unload() {
 }
 
 SAMPLE* SOUNDSYS::get_sample(int index) {
-    return data && index >= 0 && index < count ? (SAMPLE*)data[index].dat : nullptr;
+    return data && index >= 0 && index < count && data[index].type == DAT_SAMPLE ? (SAMPLE*)data[index].dat
+                                                                                  : nullptr;
 }

@@ -13,13 +13,16 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "shared_memory.h"
 #include "test_support.h"
+#include "x_window.h"
 
 extern char** environ;
 
@@ -88,12 +91,18 @@ public:
         posix_spawn_file_actions_destroy(&fa);
     }
 
-    // A game still running at the end of a test is stopped.
+    // A game still running at the end of a test is ended as a logout ends
+    // it; one that does not end even then is killed outright, and the X
+    // server's shared memory that it held is given back for it.
     ~GAME_RUN() {
-        if (pid > 0 && !exited) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        if (!running()) return;
+        kill(pid, SIGTERM);
+        wait_exit(30);
+        if (!running()) return;
+        fprintf(stderr, "the game did not end on SIGTERM: killed\n");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        remove_shared_memory_created_by(pid);
     }
 
     // Looks once whether the game is still running.
@@ -149,6 +158,9 @@ public:
         keys(key);
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     }
+
+    // The window's close button, as a window manager passes it on.
+    bool close_window() { return send_close_request(window); }
 
     // Real X key events, e.g. "Down Down Return".
     void keys(const std::string& names) {
@@ -209,6 +221,37 @@ inline bool in_play(const GAME_RUN::SHOT& s) {
         for (int x = 0; x < 200; x++)
             if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
     return false;
+}
+
+// Whether the window shows the main menu: its top rows are the menu
+// picture (sprite 37 through the game palette, object 45).
+inline bool shows_main_menu(GAME_RUN& game) {
+    static std::vector<RGB> expected;
+    if (expected.empty()) {
+        use_allegro_memory();
+        DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
+        if (!sprites) return false;
+        BITMAP* picture = (BITMAP*)sprites[37].dat;
+        const RGB* pal = (const RGB*)sprites[45].dat;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 640; x += 8) expected.push_back(pal[getpixel(picture, x, y)]);
+        unload_datafile(sprites);
+    }
+    GAME_RUN::SHOT s = game.shot();
+    if (s.w != 640 || s.h != 480) return false;
+    size_t i = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 640; x += 8, i++) {
+            const unsigned char* p = s.at(x, y);
+            const int want[3] = {expected[i].r * 255 / 63, expected[i].g * 255 / 63, expected[i].b * 255 / 63};
+            for (int k = 0; k < 3; k++)
+                if (std::abs(p[k] - want[k]) > 4) return false;
+        }
+    return true;
+}
+
+inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
+    return wait_until([&] { return shows_main_menu(game); }, seconds);
 }
 
 #endif
