@@ -62,7 +62,7 @@ TEST(IntroText, WrapsToTheLowResolutionWidth) {
     globals.go_hires();
 }
 
-TEST(IntroText, IndexPastTheEndAndMissingFile) {
+TEST(IntroText, IndexPastTheEndAndMissingOrIrregularFile) {
     use_allegro_memory();
     TEMP_DIR dir;
     write_bytes("story.txt", {'a', '\n', 'b'});
@@ -74,7 +74,7 @@ TEST(IntroText, IndexPastTheEndAndMissingFile) {
     INTRO_TEXT missing("no-such-story.txt", font);
     EXPECT_EQ(missing.get_line(0), nullptr);
     INTRO_TEXT folder(".", font);
-    EXPECT_EQ(lines_of(folder), Lines{" "});
+    EXPECT_EQ(folder.get_line(0), nullptr);
 }
 
 // Whatever the bytes, every line holds only printable text, stays narrower
