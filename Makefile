@@ -49,8 +49,9 @@ soak: deps
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target mem_soak_test
 	$(ASAN_ENV) $(ASAN_BUILD)/tests/mem_soak_test
 
+# Each benchmark runs in the data folder, so it is named by its full path.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
+	@for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and
 # runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and

@@ -172,15 +172,15 @@ bool objects_whole(CURSOR& in, int32_t count, int depth) {
 }  // namespace
 
 bool datafile_bytes_whole(const std::vector<unsigned char>& file) {
-    CURSOR head(file);
-    const int32_t magic = head.get32();
+    if (file.size() < 4) return false;
+    const int32_t magic = CURSOR(file).get32();
     std::vector<unsigned char> unpacked;
-    CURSOR in(file.data() + 4, file.size() < 4 ? 0 : file.size() - 4);
+    CURSOR in(file.data() + 4, file.size() - 4);
     if (magic == (int32_t)F_PACK_MAGIC) {
         lzss_unpack(in.here(), in.left(), MAX_DATAFILE_BYTES + 1, unpacked);
         if (unpacked.size() > MAX_DATAFILE_BYTES) return false;
         in = CURSOR(unpacked);
-    } else if (magic != (int32_t)F_NOPACK_MAGIC || !head.good()) {
+    } else if (magic != (int32_t)F_NOPACK_MAGIC) {
         return false;
     }
     if (in.get32() != DAT_MAGIC) return false;
