@@ -62,8 +62,7 @@ void sync_folder_of(const std::string& filename) {
     close(fd);
 }
 
-}  // namespace
-
+// A descriptor for reading a regular file, or -1.
 int open_regular_file(const char* filename) {
     // Looked at before opening, since opening some devices already does
     // something; and again after, in case the name changed in between.
@@ -77,6 +76,8 @@ int open_regular_file(const char* filename) {
     }
     return fd;
 }
+
+}  // namespace
 
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit) {
     bytes.clear();

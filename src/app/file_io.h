@@ -12,13 +12,10 @@
 // checks, and written through a temporary file that replaces the old one
 // only once every byte of it is on the disk.
 
-// Opens a file for reading without ever waiting: only a regular file is
-// opened (a FIFO, a device or a folder in its place counts as missing).
-// The descriptor, or -1.
-int open_regular_file(const char* filename);
-
 // Reads the bytes of a regular file, at most `limit` of them (the rest is
-// left unread); false when it cannot be opened (see open_regular_file).
+// left unread); false when it cannot be opened or is no regular file: a
+// FIFO, a device or a folder in its place counts as missing, and is never
+// opened in a way that could wait.
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit = SIZE_MAX);
 
 // The hall of fame and the player settings are a few hundred bytes: only so

@@ -83,14 +83,18 @@ bool rle_sprite_whole(CURSOR& in) {
 }
 
 // Fonts in the format of character ranges; the older formats are not taken.
+// The loader gives the whole font the kind of its last range, so the ranges
+// must all be of one kind: mono (1 bit a pixel) or colour (8 bits).
 bool font_whole(CURSOR& in) {
     if (in.get16s() != 0) return false;
     const int ranges = in.get16();
     if (ranges == 0) return false;
+    int kind = -1;
     for (int r = 0; r < ranges && in.good(); r++) {
         const int mono = in.get8();
         const int64_t first = in.get32(), last = in.get32();
-        if ((mono != 0 && mono != 1) || first < 0 || last < first) return false;
+        if ((mono != 0 && mono != 1) || (kind >= 0 && mono != kind) || first < 0 || last < first) return false;
+        kind = mono;
         // Every glyph takes at least its four bytes of size.
         if ((uint64_t)(last - first + 1) > in.left() / 4) return false;
         for (int64_t c = first; c <= last && in.good(); c++) {
