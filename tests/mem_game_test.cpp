@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "actors/scoretext.h"
 #include "actors/ship.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "display/outl_text.h"
 #include "display/spritesys.h"
 #include "game/game.h"
@@ -428,6 +430,76 @@ TEST_F(Game, PauseAndEscFromThePause) {
     EXPECT_TRUE(game.ship->is_dead());
     for (int i = 0; i < 100 && !game.done; i++) game.tick();
     EXPECT_TRUE(game.done) << "no ship follows";
+}
+
+// The highest of more than four buttons pauses and resumes on each new
+// press, in the two gamepad devices only.
+TEST_F(Game, TheGamepadsPauseButton) {
+    start_playing();
+    struct {
+        int control, buttons, held;  // held: the one button down, -1 none
+        bool paused;
+        const char* what;
+    } frames[] = {
+        {CONTROL_JOYPAD, 10, 9, false, "held as the game starts: no press"},
+        {CONTROL_JOYPAD, 10, -1, false, "let go"},
+        {CONTROL_JOYPAD, 10, 9, true, "a press pauses"},
+        {CONTROL_JOYPAD, 10, 9, true, "held: still paused"},
+        {CONTROL_JOYPAD, 10, -1, true, "let go"},
+        {CONTROL_JOYPAD, 10, 9, false, "a second press resumes"},
+        {CONTROL_JOYPAD, 10, 0, false, "a fire button"},
+        {CONTROL_JOYPAD, 4, 3, false, "four buttons: all of them fire"},
+        {CONTROL_JOYSTICK, 5, 4, true, "the fifth of five pauses"},
+        {CONTROL_JOYSTICK, 5, -1, true, "let go"},
+        {CONTROL_ARROWS, 5, 4, true, "with the keys a press does nothing"},
+        {CONTROL_ARROWS, 5, -1, true, "let go"},
+        {CONTROL_CUSTOM, 5, 4, true, "with the keys a press does nothing"},
+        {CONTROL_JOYSTICK, 5, -1, true, "let go"},
+        {CONTROL_JOYSTICK, 5, 4, false, "a press resumes"},
+    };
+    int n = 0;
+    for (const auto& f : frames) {
+        memset(&joy[0], 0, sizeof joy[0]);
+        joy[0].num_buttons = f.buttons;
+        if (f.held >= 0) joy[0].button[f.held].b = 1;
+        game.player.control = f.control;
+        game.handle_pad();
+        EXPECT_EQ(game.paused, f.paused) << "frame " << ++n << ": " << f.what;
+    }
+    memset(&joy[0], 0, sizeof joy[0]);
+}
+
+// With the custom keys in use a bound key does its action only: the pause
+// key pauses (any key resumes), X and the keypad plus key bound to actions
+// do not destroy the ship or end the level.
+TEST_F(Game, CustomKeysGiveWayToNoGameKey) {
+    const KEY_BINDINGS saved = custom_keys;
+    custom_keys.bind(ACTION_FIRE, KEY_X);
+    custom_keys.bind(ACTION_UP, KEY_PLUS_PAD);
+    start_playing();
+    game.player.control = CONTROL_CUSTOM;
+    EXPECT_TRUE(game.takes_custom_key(KEY_PLUS_PAD));
+    EXPECT_TRUE(game.takes_custom_key(KEY_P));
+    EXPECT_FALSE(game.takes_custom_key(KEY_UP));
+    game.handle_key(readkey_value(KEY_X, 'x'));
+    EXPECT_FALSE(game.ship->is_dead());
+    EXPECT_FALSE(game.paused);
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_TRUE(game.paused);
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_FALSE(game.paused) << "pressed again: resumed";
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    EXPECT_TRUE(game.paused) << "Esc pauses whatever the keys";
+
+    // The same keys with the arrow keys in use are the game's keys again.
+    game.paused = false;
+    game.player.control = CONTROL_ARROWS;
+    EXPECT_FALSE(game.takes_custom_key(KEY_PLUS_PAD));
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_FALSE(game.paused);
+    game.handle_key(readkey_value(KEY_X, 'x'));
+    EXPECT_TRUE(game.ship->is_dead());
+    custom_keys = saved;
 }
 
 TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {

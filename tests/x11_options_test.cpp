@@ -10,6 +10,8 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
+#include "app/settings_file.h"
 #include "app/player_file.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
@@ -74,30 +76,32 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, RIGHT, ENTER, DOWN, ENTER});
+             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, ENTER});
          },
          "AnnZed", 3},
         {"control moved but not confirmed",
-         [] { press({DOWN, LEFT, LEFT, DOWN, ENTER}); }, "Ann", 2},
+         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, ENTER}); }, "Ann", 2},
+        {"custom keys confirmed, then OK",
+         [] { press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER}); }, "Ann", 4},
         {"name typed but left with Down",
          [] {
              press({ENTER});
              type("Q");
-             press({DOWN, DOWN, ENTER});
+             press({DOWN, DOWN, DOWN, ENTER});
          },
          "Ann", 2},
         {"name and control confirmed, then Cancel",
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, ENTER});
          },
          "Ann", 2},
         {"sixteen letters typed",
          [] {
              press({ENTER, K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
              type("abcdefghijklmnop");
-             press({ENTER, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, DOWN, DOWN, ENTER});
          },
          "abcdefghijklmno", 2},
     };
@@ -114,6 +118,51 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
         clear_keybuf();
     }
     EXPECT_FALSE(exists(player_filename)) << "the settings are written at shutdown, not here";
+}
+
+// Keys screen lines: 1 Up, 2 Down, 3 Left, 4 Right, 5 Fire, 6 Pause,
+// 7 Defaults, 8 OK, 9 Cancel; it opens from the player options' fourth
+// line, "Keys...", on Up. Its OK keeps the keys, whatever the player
+// options do after.
+TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
+    struct Case {
+        const char* what;
+        void (*keys)();
+        int fire_before, fire, up;
+    } cases[] = {
+        {"Fire stepped on, OK, then the player options' OK",
+         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER}); },
+         KEY_SPACE, KEY_INSERT, KEY_UP},
+        {"Up stepped back over the arrows' keys, OK, then Cancel",
+         [] { press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER}); },
+         KEY_SPACE, KEY_SPACE, KEY_PGDN},
+        {"Fire stepped on, then Cancel",
+         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER}); },
+         KEY_SPACE, KEY_SPACE, KEY_UP},
+        {"Defaults, then OK",
+         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER, DOWN, ENTER}); },
+         KEY_F, KEY_SPACE, KEY_UP},
+    };
+    start();
+    for (const auto& c : cases) {
+        custom_keys = KEY_BINDINGS();
+        custom_keys.bind(ACTION_FIRE, c.fire_before);
+        c.keys();
+        app.player_options_menu();
+        EXPECT_EQ(custom_keys.key_of(ACTION_FIRE), c.fire) << c.what;
+        EXPECT_EQ(custom_keys.key_of(ACTION_UP), c.up) << c.what;
+        EXPECT_FALSE(keypressed()) << c.what << ": keys left over";
+        clear_keybuf();
+    }
+
+    // Saved at the end in the settings file, and read back by the next start.
+    custom_keys.bind(ACTION_FIRE, KEY_RCONTROL);
+    app.shutdown();
+    EXPECT_NE(file_text(settings_filename).find("fire = RCONTROL\n"), std::string::npos);
+    custom_keys = KEY_BINDINGS();
+    ASSERT_TRUE(app.init());
+    EXPECT_EQ(custom_keys.key_of(ACTION_FIRE), KEY_RCONTROL);
+    custom_keys = KEY_BINDINGS();
 }
 
 // Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Try,

@@ -1,6 +1,11 @@
 // The start-up refuses to run without its pictures, palette or fonts, or
 // with any of them damaged or of the wrong kind: it names the file (and the
-// object), exits with a failure status and writes nothing.
+// object), exits with a failure status and writes nothing. Without the
+// sprite datafile the folder is no data folder at all, and the start-up
+// names that file as it says where it looked.
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -38,8 +43,8 @@ TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
     };
     const auto nothing = [] {};
     const Case cases[] = {
-        {"no data at all", {"-w"}, {}, nothing, {"fonts.dat", "sprites.dat"}, {}},
-        {"no data in low resolution", {"-w", "-l"}, {}, nothing, {"fonts05.dat", "sprites05.dat"}, {"fonts.dat"}},
+        {"no data at all", {"-w"}, {}, nothing, {"sprites.dat"}, {}},
+        {"no data in low resolution", {"-w", "-l"}, {}, nothing, {"sprites05.dat"}, {"sprites.dat"}},
         {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, nothing, {"fonts.dat"}, {"sprites.dat"}},
         {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, nothing, {"sprites.dat"}, {"fonts.dat"}},
         {"sprites without a palette", {"-w"}, {"fonts.dat"},
@@ -64,6 +69,10 @@ TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
         TEMP_DIR dir;
         for (const auto& f : c.real_files) ASSERT_EQ(symlink(data_path(f).c_str(), f.c_str()), 0) << f;
         c.made_files();
+        if (access("sprites.dat", F_OK) != 0 && data_installed_here()) {
+            printf("skipping \"%s\": the game is installed here, so its data is always found\n", c.what);
+            continue;
+        }
         // A hall of fame from an earlier run must survive the failed start.
         const std::vector<unsigned char> hof = {0, 0, 0, 2, 'A', 0, 0, 0, 0, 1};
         write_bytes("quax.hof", hof);

@@ -16,9 +16,6 @@ namespace {
 
 using BYTES = std::vector<unsigned char>;
 
-// From the first line of the main menu ("Play") to "Exit", then confirmed.
-const char* const EXIT_KEYS = "Down Down Down Return Return";
-
 std::set<std::string> folder_entries() {
     std::set<std::string> names;
     DIR* d = opendir(".");
@@ -71,26 +68,27 @@ BYTES damage(unsigned seed, size_t n) {
     return b;
 }
 
-// Runs the game in the current folder through its intro to the main menu
-// and out through "Exit"; its exit code. The exit keys wait for the menu,
-// since keys pressed before it shows are dropped.
-int run_to_exit() {
-    GAME_RUN game({"-w"});
-    EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    EXPECT_TRUE(wait_for_main_menu(game, 20));
-    game.keys(EXIT_KEYS);
-    return game.wait_exit(20);
-}
-
-TEST(Hostile, AnEmptyFolderEndsTheStartWithTheMissingFilesNamedAndNothingWritten) {
+TEST(Hostile, WithoutADataFolderTheStartNamesEveryFolderTriedAndWritesNothing) {
+    if (data_installed_here()) GTEST_SKIP() << "the game is installed here, so its data is always found";
     TEMP_DIR dir;
+    ASSERT_EQ(mkdir("home", 0755), 0);
+    ENV_VAR data("QUAX_DATA_DIR", "missing");
+    ENV_VAR home("HOME", dir.path() + "/home");
+    ENV_VAR xdg("XDG_DATA_HOME", nullptr);
     GAME_RUN game({"-w"});
     EXPECT_EQ(game.wait_exit(30), 1);
-    const std::string err = file_text("game.err");
-    EXPECT_NE(err.find("fonts.dat"), std::string::npos) << err;
-    EXPECT_NE(err.find("sprites.dat"), std::string::npos) << err;
-    EXPECT_EQ(folder_entries(), std::set<std::string>{"game.err"});
+    // In their order: the named folder, the working directory, beside the
+    // program, and the prefix it was built for.
+    const std::string build = QUAX_BUILD_DIR;
+    const std::string expected = "quax: no folder holds the game's data (sprites.dat); looked in:\n"
+                                 "quax:   " + dir.path() + "/missing\n"
+                                 "quax:   " + dir.path() + "\n"
+                                 "quax:   " + build.substr(0, build.rfind('/')) + "/share/quax\n"
+                                 "quax:   " QUAX_INSTALLED_DATA_DIR "\n"
+                                 "quax: QUAX_DATA_DIR names the folder to use\n";
+    EXPECT_EQ(file_text("game.err"), expected);
+    EXPECT_EQ(folder_entries(), (std::set<std::string>{"game.err", "home"}));
+    EXPECT_EQ(rmdir("home"), 0) << "the home folder stays empty: the per-user folder is made once the data is found";
 }
 
 TEST(Hostile, FilesThatCannotBeWrittenAreReportedAtTheEnd) {

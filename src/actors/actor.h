@@ -18,6 +18,10 @@ constexpr int AF_HIT_WALL = 8;      // tests the level's tiles every tick
 constexpr int AF_INVULNERABLE = 16; // ignores hits
 constexpr int AF_WALLBOUNCE = 32;   // solid tiles do not kill it
 
+// The movement type of a ship steered by the custom keys; types 1 to 4 are
+// the other control devices.
+constexpr int CUSTOM_KEYS_MOVEMENT = 23;
+
 // Everything that moves over the scrolling level. A plain ACTOR is a complete
 // object: enemies of the actor type table and standard bullets differ only in
 // their field values. Positions are the sprite centre in screen pixels; steps

@@ -2,12 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
+#include "app/music_choice.h"
 #include "app/needed_objects.h"
 #include "app/player_file.h"
 #include "app/quit_request.h"
+#include "app/sound_settings.h"
+#include "app/user_folder.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -42,7 +49,7 @@ bool APP::init() {
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    install_joystick(JOY_TYPE_AUTODETECT);
+    find_gamepads();
 
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
@@ -78,9 +85,13 @@ bool APP::init() {
     }
     set_palette(palette);
 
-    if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
-    read_player_file(player_filename, name, &control);
-    settings.load(settings_filename);
+    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
+    read_player_file(user_folder.file(player_filename).c_str(), name, &control);
+    settings.load(user_folder.file(settings_filename).c_str());
+    custom_keys.load(settings);
+    apply_sound_settings(read_sound_settings(settings));
+    music.look_first_in(user_folder.file("music"));
+    music.start();
     build_main_menu();
     watch_quit_requests();
     return true;
@@ -112,6 +123,7 @@ void APP::run() {
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
     while (menu && !quit_requested()) {
+        follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();
@@ -122,13 +134,16 @@ void APP::run() {
             case MENU_PLAYER_OPTIONS:
                 player_options_menu();
                 break;
+            case MENU_SOUND_OPTIONS:
+                sound_options_menu();
+                break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
                 break;
             case MENU_EXIT:
                 return;
             default:
-                // "Sound..." has no screen; 0 is nothing chosen.
+                // 0 is nothing chosen.
                 break;
         }
     }
@@ -147,12 +162,21 @@ void APP::release_display() {
 void APP::shutdown() {
     delete menu;
     menu = nullptr;
+    music.stop();
     release_display();
-    if (!hof.save(hof_filename))
-        fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
-    if (!write_player_file(player_filename, name, control))
-        fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
-    if (!settings.save(settings_filename))
-        fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
+    custom_keys.save(settings);
+    // Without a usable per-user folder nothing is saved; the end of the run
+    // says so once.
+    if (user_folder.writable()) {
+        const std::string hof_file = user_folder.file(hof_filename);
+        const std::string player_file = user_folder.file(player_filename);
+        const std::string settings_file = user_folder.file(settings_filename);
+        if (!hof.save(hof_file.c_str()))
+            fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_file.c_str());
+        if (!write_player_file(player_file.c_str(), name, control))
+            fprintf(stderr, "quax: could not save the player settings to %s\n", player_file.c_str());
+        if (!settings.save(settings_file.c_str()))
+            fprintf(stderr, "quax: could not save the settings to %s\n", settings_file.c_str());
+    }
     allegro_exit();
 }

@@ -48,8 +48,9 @@ public:
     // The intro, then the main menu loop, until "Exit" is confirmed or a
     // request to quit came (a game in play ends first, as from the pause).
     void run();
-    // The title fading in over the story rising behind it, until any key;
-    // that key is discarded. Ends on a cleared screen in the game palette.
+    // The title fading in over the story rising behind it, until any key or
+    // gamepad button; that key is discarded. Ends on a cleared screen in
+    // the game palette.
     void intro_sequence();
     // One game from "Play" to its end screen and the hall of fame.
     void play();
@@ -57,11 +58,16 @@ public:
     // after a game with the player's row `highlight` (-1 for none) pulsing,
     // or else the line with `player_score` below the rows.
     void show_hof(int highlight, int player_score, bool from_menu);
-    // The player's name and control device; kept on OK.
+    // The player's name and control device; kept on OK. "Keys..." opens
+    // the custom keys.
     void player_options_menu();
+    // The custom keys, one line per action, and Defaults; kept on OK.
+    void keys_menu();
     // Resolution, window mode and buffer mode, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();
+    // The music and effects volumes, heard and stored as they change.
+    void sound_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save
     // that fails is reported on stderr and leaves the previous file.
     void shutdown();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
 #include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -65,6 +67,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 }
 
 void APP::intro_sequence() {
+    follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -85,7 +88,8 @@ void APP::intro_sequence() {
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
-        if (keypressed() || quit_requested()) break;
+        poll_joystick();
+        if (keypressed() || pad_button_held() || quit_requested()) break;
     }
 
     delete story;

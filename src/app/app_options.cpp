@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/player.h"
 #include "app/quit_request.h"
@@ -19,12 +20,13 @@ enum {
     OPTIONS_WINDOW_MODE = 10,
     OPTIONS_BUFFER_MODE = 11,
     OPTIONS_TRY = 12,
+    OPTIONS_KEYS = 14,
 };
 
 // The player options edit this much of the name, terminator included.
 const int NAME_SIZE = NAME_CHARS + 1;
 
-const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "A/S/D/E keys"};
+const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
 static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
@@ -74,6 +76,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
 }  // namespace
 
 void APP::player_options_menu() {
+    find_gamepads();
     char edited_name[NAME_SIZE];
     ustrzcpy(edited_name, sizeof edited_name, name);
     int edited_control = control;
@@ -82,6 +85,7 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
     m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, NR_CONTROLS - 1, 0, 0));
+    m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
@@ -91,6 +95,9 @@ void APP::player_options_menu() {
                 ustrzcpy(name, NAME_SIZE, edited_name);
                 control = edited_control;
                 return;
+            case OPTIONS_KEYS:
+                keys_menu();
+                break;
             case OPTIONS_CANCEL:
                 return;
         }

@@ -6,15 +6,18 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
+#include "app/play_music.h"
 #include "app/quit_request.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "game/game.h"
 
 namespace {
 
-const int NR_STD_NAMES = 14;
 const int TICKS_PER_SECOND = 40;
 
 const int WON_COLOR = 35;
@@ -24,9 +27,27 @@ void discard_keys() {
     while (keypressed()) readkey();
 }
 
+// Waits for a key, which it takes, or a click of a gamepad button: a button
+// held from the game must be let go first, and the click ends only when it
+// is let go, so that the next menu does not take it too. A request to quit
+// ends the wait at once.
+void wait_for_key_or_button() {
+    auto wait_while = [](bool held) {
+        for (;;) {
+            poll_joystick();
+            if (keypressed() || pad_button_held() != held || quit_requested()) return;
+            rest(10);
+        }
+    };
+    wait_while(true);
+    wait_while(false);
+    wait_while(true);
+    if (keypressed()) readkey();
+}
+
 // Two lines in the large font centred on the middle of a screen of one
-// colour, faded in from black; then waits for a key pressed after that, or
-// a request to quit.
+// colour, faded in from black; then waits for a key pressed after that, a
+// gamepad button or a request to quit.
 void end_screen(RGB* palette, int color, const char* first, const char* second) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
@@ -38,14 +59,14 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     SCRSYS::show_frame();
     if (palette) fade_in(palette, 2);
     discard_keys();
-    while (!keypressed() && !quit_requested()) rest(10);
-    if (keypressed()) readkey();
+    wait_for_key_or_button();
 }
 
 }  // namespace
 
 void APP::play() {
     assert(fonts && "fonts");
+    find_gamepads();
     game = new GAME;
     // A nameless player plays under one of the made-up names; the name of
     // the player options stays empty.
@@ -60,7 +81,13 @@ void APP::play() {
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
 
-    run_frames(*game);
+    PLAY_MUSIC follower(*game);
+    run_frames(*game, [&](int) {
+        follow_music(follower.moment(*game));
+        music.set_lowered(game->paused);
+        return true;
+    });
+    music.set_lowered(false);
 
     fade_out(1);
     remove_int(counter_proc);
@@ -68,6 +95,7 @@ void APP::play() {
     // A game in which the first cheat word was typed earns no row.
     int rank = -1;
     if (!game->cheated) rank = hof.add_entry(game->player.get_name(), game->player.score);
+    follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
         end_screen(palette, WON_COLOR, "Mission", "Complete");
     else

@@ -31,10 +31,11 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
         game.paint();
         wait_for_tick();
         poll_joystick();
+        game.handle_pad();
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
-            if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
+            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
         }
         // A request to quit ends the game the way Esc in the pause does.
         if (quit_requested() && !ending) {

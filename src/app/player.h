@@ -3,7 +3,14 @@
 
 // Control devices of the player options and the ship, numbered from 0;
 // NR_CONTROLS counts them.
-enum { CONTROL_JOYSTICK = 0, CONTROL_JOYPAD = 1, CONTROL_ARROWS = 2, CONTROL_LETTERS = 3, NR_CONTROLS = 4 };
+enum {
+    CONTROL_JOYSTICK = 0,
+    CONTROL_JOYPAD = 1,
+    CONTROL_ARROWS = 2,
+    CONTROL_LETTERS = 3,
+    CONTROL_CUSTOM = 4,
+    NR_CONTROLS = 5
+};
 
 // The most characters the player options' name entry takes; names read
 // from the game's files keep no more.

@@ -27,6 +27,11 @@ public:
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
     virtual int handle_key(int key);
+    // While true the menu hands every key to handle_key, Up, Down and Enter
+    // too, as to an item that waits for a key to take.
+    virtual bool takes_every_key();
+    // Once a frame while selected, after the keys.
+    virtual void idle();
     virtual int get_focus();
     virtual int lose_focus();
     virtual int get_x();
@@ -64,7 +69,7 @@ class OPTIONITEM : public MENUITEM {
 public:
     // names[k] names min_value + k; a list that ends early with a null
     // entry names every later value "???". The list is copied.
-    OPTIONITEM(const char* text, int id, int* value_ptr, char** value_names, int min_value, int max_value,
+    OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
     void paint(BITMAP* bmp, bool selected, int frame) override;
     int execute() override;
@@ -125,10 +130,14 @@ public:
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();
-    // Paints, flips and handles keys until something is chosen or a request
-    // to quit came; the chosen result, 0 when nothing was (negative results
-    // count as nothing).
+    // Paints, flips and handles keys and the gamepad until something is
+    // chosen or a request to quit came; the chosen result, 0 when nothing
+    // was (negative results count as nothing).
     int execute();
+
+private:
+    // One key; true when it ends the menu, with the result in *result.
+    bool answer(int key, int* result);
 };
 
 // The font of every menu text: font 1 of the catalogue, else Allegro's.

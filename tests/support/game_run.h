@@ -37,6 +37,37 @@ inline std::string shell_output(const std::string& cmd) {
     return out;
 }
 
+// Sets an environment variable (or unsets it, for null) for the scope; the
+// games started meanwhile see it.
+class ENV_VAR {
+public:
+    ENV_VAR(const char* name, const char* value) : name(name) {
+        const char* old = getenv(name);
+        had = old != nullptr;
+        if (had) previous = old;
+        set(value);
+    }
+    ENV_VAR(const char* name, const std::string& value) : ENV_VAR(name, value.c_str()) {}
+    ~ENV_VAR() { set(had ? previous.c_str() : nullptr); }
+    ENV_VAR(const ENV_VAR&) = delete;
+    ENV_VAR& operator=(const ENV_VAR&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value) setenv(name.c_str(), value, 1);
+        else unsetenv(name.c_str());
+    }
+    std::string name, previous;
+    bool had = false;
+};
+
+// Whether the game is installed on this machine in the prefix it was built
+// for: a start without data in reach would find that data then.
+inline bool data_installed_here() {
+    return access(QUAX_INSTALLED_DATA_DIR "/sprites.dat", F_OK) == 0 ||
+           access(QUAX_INSTALLED_DATA_DIR "/sprites05.dat", F_OK) == 0;
+}
+
 // Symlinks every file of the built data folder into the current folder,
 // except the names given.
 inline void link_data(const std::set<std::string>& except = {}) {
@@ -73,12 +104,16 @@ inline bool wait_until(const std::function<bool()>& condition, double seconds) {
 
 class GAME_RUN {
 public:
-    // Starts the game with the arguments; its stderr goes to "game.err".
-    explicit GAME_RUN(const std::vector<std::string>& args) : args(args) { spawn(); }
+    // Starts the game (the built one unless another program is named) with
+    // the arguments; its stderr goes to "game.err".
+    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY)
+        : program(program), args(args) {
+        spawn();
+    }
 
     void spawn() {
         exited = false;
-        std::vector<std::string> argv_s = {QUAX_BINARY};
+        std::vector<std::string> argv_s = {program};
         argv_s.insert(argv_s.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : argv_s) argv.push_back(&a[0]);
@@ -87,7 +122,7 @@ public:
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, QUAX_BINARY, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+        if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
 
@@ -206,6 +241,7 @@ public:
     std::string window;
 
 private:
+    std::string program;
     std::vector<std::string> args;
     int restarts = 0;
     bool exited = false;
@@ -252,6 +288,25 @@ inline bool shows_main_menu(GAME_RUN& game) {
 
 inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
     return wait_until([&] { return shows_main_menu(game); }, seconds);
+}
+
+// From the first line of the main menu ("Play") to "Exit", then confirmed.
+const char* const EXIT_KEYS = "Down Down Down Return Return";
+
+// Runs the game (the built one unless another program is named) in the
+// current folder through its intro to the main menu and out through
+// "Exit"; its exit code. The exit keys wait for the menu, since keys
+// pressed before it shows are dropped. `while_in_menu`, when given, looks
+// at the running game in its main menu.
+inline int run_to_exit(const std::string& program = QUAX_BINARY,
+                       const std::function<void(GAME_RUN&)>& while_in_menu = nullptr) {
+    GAME_RUN game({"-w"}, program);
+    EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
+    game.end_intro();
+    EXPECT_TRUE(wait_for_main_menu(game, 20));
+    if (while_in_menu) while_in_menu(game);
+    game.keys(EXIT_KEYS);
+    return game.wait_exit(20);
 }
 
 #endif
