@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "actors/enemyvm.h"
 #include "app/player_file.h"
 #include "app/settings_file.h"
 #include "dat_writer.h"
@@ -49,6 +50,7 @@ TEST(IrregularFiles, AFifoOrADeviceCountsAsMissing) {
              const bool loaded = level.load_tile_data("level.pcx");
              return !loaded && testing::internal::GetCapturedStderr().empty();
          }},
+        {"enemy.ai", [] { return !ENEMYVM(nullptr).load_program_file("enemy.ai"); }},
         {"sounds.dat",
          [] {
              SOUNDSYS sounds;
