@@ -312,9 +312,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    // The random pitch is drawn only for a sample that plays: the game's
-    // random sequence must not depend on whether the sounds were found.
-    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, soundsys.volume, pan_at(e->cx), 900 + rand() % 200, 0);
+    play_game_sample_at_random_pitch(7, pan_at(e->cx));
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {
@@ -391,6 +389,10 @@ void ACTOR::set_phi(int v) { phi = v; }
 void play_game_sample(int index, int pan, int frequency) {
     SAMPLE* s = soundsys.get_sample(index);
     if (s) play_sample(s, soundsys.volume, pan, frequency, 0);
+}
+
+void play_game_sample_at_random_pitch(int index, int pan) {
+    if (SAMPLE* s = soundsys.get_sample(index)) play_sample(s, soundsys.volume, pan, 900 + game_rand() % 200, 0);
 }
 
 int pan_at(int x) {
