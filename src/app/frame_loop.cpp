@@ -5,6 +5,7 @@
 #include "app/counter.h"
 #include "app/quit_request.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -32,6 +33,10 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
         wait_for_tick();
         poll_joystick();
         game.handle_pad();
+        // A window left during play pauses as Esc does; the pause ends
+        // with a key pressed after coming back. A game ending on a request
+        // to quit plays its end out, focus or not.
+        if (!window_has_focus() && !ending) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
