@@ -14,6 +14,7 @@
 #include "display/fonts.h"
 #include "display/music.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -85,9 +86,12 @@ void APP::play() {
     run_frames(*game, [&](int) {
         follow_music(follower.moment(*game));
         music.set_lowered(game->paused);
+        // Away from the window the game is paused and the music silent.
+        music.set_silenced(!window_has_focus());
         return true;
     });
     music.set_lowered(false);
+    music.set_silenced(false);
 
     SCRSYS::fade_out(1);
     remove_int(counter_proc);
