@@ -1,3 +1,4 @@
+// The intro: the title fading in, the story rising behind it in its height gradient until a key or button.
 #include "app/app_intro.h"
 
 #include <cstdlib>

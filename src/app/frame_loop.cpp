@@ -1,3 +1,4 @@
+// The play loop: frames painted, rests until the next tick, keys, pad and focus read, ticks run.
 #include "app/frame_loop.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The hall of fame screen built as a menu, after a game or from the main menu.
 #include "frontend/hof_screen.h"
 
 #include <allegro.h>

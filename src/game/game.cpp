@@ -1,3 +1,5 @@
+// One game's levels and actors: the level set, loading and restarting a level, the tiles seen through the
+// scroll, and adding and removing actors.
 #include "game/game.h"
 
 #include "actors/actor.h"

@@ -1,3 +1,5 @@
+// The automatic player: its short plan around the walls, its targets and its keys; and a whole game
+// played through by it.
 #include "game/pilot.h"
 
 #include "actors/actor.h"

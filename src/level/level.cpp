@@ -1,3 +1,4 @@
+// A level's tile map: loaded from its image after the image's file is checked, and its painters.
 #include "level/level.h"
 
 #include <cstdio>
