@@ -34,6 +34,9 @@ public:
     // The values paint_status shows, so that a painter can keep the drawn
     // status until one of them changes.
     std::vector<int> status_values() const;
+    // The guns the ship carries, and the same given to another ship.
+    std::vector<int> arms() const;
+    void take_arms(const std::vector<int>& arms);
 
 private:
     void follow_controls();

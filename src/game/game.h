@@ -3,6 +3,7 @@
 
 #include "app/player.h"
 #include "display/sprite_runs.h"
+#include "game/difficulty.h"
 
 #include <allegro.h>
 
@@ -52,8 +53,13 @@ public:
     int tick_count;
     RGB tint_dark;
     RGB tint_bright;
+    RULES rules;
+    int level_start; // columns of the level before the restart point, left out
+    std::vector<int> kept_arms; // the lost ship's guns, for the next one
 
-    GAME();
+    // A new game with the rules of the difficulty, from the first level of
+    // the set or `first_level` levels further on.
+    explicit GAME(int difficulty = DIFFICULTY_NORMAL, int first_level = 0);
     ~GAME();
     GAME(const GAME&) = delete;
     GAME& operator=(const GAME&) = delete;
@@ -62,9 +68,10 @@ public:
     // The level of row nr of the level set; null for a negative nr and for
     // the row that ends the set (which also makes the game done).
     LEVEL* load_level(int nr);
-    // Reads the current level afresh from its image and puts its column 0
-    // just past the right edge of the screen.
-    void restart_level();
+    // Reads the current level afresh from its image, leaves out its columns
+    // before `from_column` and puts the first column left just past the
+    // right edge of the screen.
+    void restart_level(int from_column = 0);
 
     // Tiles by level column and row; negative columns read the previous
     // level's last column.

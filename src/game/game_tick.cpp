@@ -10,6 +10,8 @@
 #include "level/level.h"
 #include "level/tile.h"
 
+#include <algorithm>
+
 namespace {
 
 const int FADE_STEPS = 64;
@@ -55,7 +57,10 @@ void GAME::fade_step() {
         return;
     }
     if (fade_pos > 0) return;
-    restart_level();
+    // From the start of the part of the level that was reached: the
+    // level's start on the classic rules.
+    const int width = level_start + (level ? level->get_width() : 0);
+    restart_level(rules.checkpoint_column(std::max(level_start, level_start + scroll_col), width));
     delete_actors();
     create_player();
     // Both frames are drawn while the palette is still black.
@@ -128,6 +133,7 @@ void GAME::check_for_enemies() {
         TILE* tile = get_tilep(c, y);
         if (!tile || !tile->is_actor()) continue;
         ACTOR* a = new ACTOR(*tile->get_actor_type());
+        rules.arm_enemy(*a);
         actors.push_back(a);
         a->locate(globals.scr_w + a->get_w() / 2, y * t + t / 2);
         tile->clear_actor(); // a restarted level has it again
