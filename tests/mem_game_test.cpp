@@ -549,13 +549,28 @@ TEST_F(GamePaint, TheBannerSlidesInAndOut) {
     };
     banner_at(60, expected);
     ASSERT_NE(game.banner, nullptr);
+    // The first level counts as 1 for the player.
+    FONT* big = fonts->get_font(3);
+    BITMAP* text = create_bitmap(text_length(big, "Level 1"), text_height(big));
+    clear_bitmap(text);
+    textout_ex(text, big, "Level 1", 0, 0, -1, -1);
+    ASSERT_EQ(game.banner->w, text->w);
+    for (int y = 0; y < text->h; y++)
+        for (int x = 0; x < text->w; x++) ASSERT_EQ(getpixel(game.banner, x, y), getpixel(text, x, y));
+    destroy_bitmap(text);
+    // Just below the status line, two tiles high, which would hide it.
+    const int top = 64;
     int lit = 0;
-    for (int y = 0; y < game.banner->h; y++)
-        for (int x = 0; x < 640; x++) lit += getpixel(expected, x, y) != 0;
-    ASSERT_GT(lit, 0) << "\"Level 0\" at x = 0";
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            const bool on = getpixel(expected, x, y) != 0;
+            lit += on;
+            ASSERT_TRUE(!on || (y >= top && y < top + game.banner->h)) << x << "," << y;
+        }
+    ASSERT_GT(lit, 0) << "\"Level 1\" at x = 0";
     for (int time : {105, 15}) {
         banner_at(time, frame);
-        for (int y = 0; y < game.banner->h; y++)
+        for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) {
                 int want = x < 320 ? getpixel(expected, x + 320, y) : 0;
                 ASSERT_EQ(getpixel(frame, x, y), want) << time << " at " << x << "," << y;

@@ -146,10 +146,12 @@ TEST(Menus, OptionKeysChangeOnlyThePendingValue) {
     item.handle_key(right);  // stops at the top
     EXPECT_EQ(item.show(), "< V: c  ");
     EXPECT_EQ(var, 1);
-    item.handle_key(key(KEY_ESC));
+    item.lose_focus();
     EXPECT_EQ(item.show(), "< V: b >");
     item.handle_key(left);
     item.handle_key(left);
+    EXPECT_EQ(item.show(), "  V: a >");
+    item.handle_key(key(KEY_ESC));  // the menu backs out on Esc; the item does nothing
     EXPECT_EQ(item.show(), "  V: a >");
     item.lose_focus();
     EXPECT_EQ(item.show(), "< V: b >");

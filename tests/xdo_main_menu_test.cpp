@@ -152,8 +152,19 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         expect_main_menu(back, first, at, {1, 3});
 
         // Keys that do not choose anything leave the menu where it is.
-        game.keys("Escape KP_Enter Left x");
+        game.keys("KP_Enter Left x");
         EXPECT_NEAR(pulsing_row(game), at.main(3), 8);
+
+        // Esc backs out of the options menu, and in the main menu asks
+        // whether to exit, where it means "Don't exit": as if "Exit" and
+        // "Don't exit" had been chosen.
+        game.keys("Up Return Escape");
+        EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
+        game.keys("Escape");
+        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
+        game.keys("Escape");
+        EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
+        expect_main_menu(back, first, at, {1, 3});
 
         game.keys("Down Return Return");
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");

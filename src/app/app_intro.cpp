@@ -63,7 +63,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
     draw_intro_title(bmp, title_font);
 }
 
-void APP::intro_sequence() {
+bool APP::intro_sequence() {
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -77,14 +77,19 @@ void APP::intro_sequence() {
     fade_in(target_palette, 2);
 
     // The story rises one pixel every second frame from just below the
-    // bottom edge; the first frame does not move it.
+    // bottom edge; the first frame does not move it. It has gone by when
+    // its last line has left the top edge.
+    const int line_h = text_height(story_font);
     int scroll = -globals.scr_h;
-    for (bool second_frame = false;; second_frame = !second_frame) {
+    auto story_gone = [&]() { return scroll >= 0 && !story->get_line(scroll / line_h); };
+    bool key_pressed = false;
+    for (bool second_frame = false; !story_gone(); second_frame = !second_frame) {
         if (second_frame) scroll++;
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
-        if (keypressed()) break;
+        key_pressed = keypressed();
+        if (key_pressed) break;
     }
 
     delete story;
@@ -97,4 +102,5 @@ void APP::intro_sequence() {
         SCRSYS::show_frame();
     }
     set_palette(target_palette);
+    return key_pressed;
 }

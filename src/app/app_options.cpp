@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "frontend/menus.h"
+#include "game/difficulty.h"
 
 namespace {
 
@@ -19,16 +20,17 @@ enum {
     OPTIONS_TRY = 12,
 };
 
-// The player options edit this much of the name, terminator included.
-const int NAME_SIZE = 16;
-
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "A/S/D/E keys"};
+// The same when no joystick is plugged in.
+const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys",
+                                             "A/S/D/E keys"};
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 
 // The option items copy their value names.
 char** names(const char** list) { return const_cast<char**>(list); }
+char** names(const char* const* list) { return const_cast<char**>(list); }
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -63,7 +65,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
         new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, names(buffer_names), 2, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
-    m->add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m->spread_items();
     return m;
 }
@@ -74,19 +76,25 @@ void APP::player_options_menu() {
     char edited_name[NAME_SIZE];
     ustrzcpy(edited_name, sizeof edited_name, name);
     int edited_control = control;
+    int edited_difficulty = difficulty;
 
     MENUSCREEN m;
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, 3, 0, 0));
+    m.add_item(new OPTIONITEM("Control", 0, &edited_control,
+                              names(num_joysticks > 0 ? control_names : control_names_without_stick), 0, 3, 0, 0));
+    m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, names(difficulty_names), DIFFICULTY_EASY,
+                              DIFFICULTY_HARD, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
-    m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
     for (;;) {
         switch (m.execute()) {
             case OPTIONS_OK:
                 ustrzcpy(name, NAME_SIZE, edited_name);
                 control = edited_control;
+                difficulty = edited_difficulty;
+                settings.set_string("game", "difficulty", difficulty_key(difficulty));
                 return;
             case OPTIONS_CANCEL:
                 return;

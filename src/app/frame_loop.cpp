@@ -22,25 +22,38 @@ void wait_for_tick() {
 
 }  // namespace
 
-void run_frames(GAME& game, const FRAME_WATCH& watch) {
+void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
     NO_RETRACE_WAIT unpaced_flips;
     bool quit = false;
     while (!quit) {
-        game.paint();
+        steps.paint();
         wait_for_tick();
+        if (!steps.read_input()) return;
+        int ticks = 0;
+        while (counter > 0) {
+            if (!steps.tick()) quit = true;
+            counter_take_one();
+            ticks++;
+        }
+        if (watch && !watch(ticks)) return;
+    }
+}
+
+void run_frames(GAME& game, const FRAME_WATCH& watch) {
+    FRAME_STEPS steps;
+    steps.paint = [&game]() { game.paint(); };
+    steps.read_input = [&game]() {
         poll_joystick();
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
             if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
         }
-        int ticks = 0;
-        while (counter > 0) {
-            game.tick();
-            if (game.done) quit = true;
-            counter_take_one();
-            ticks++;
-        }
-        if (watch && !watch(ticks)) return;
-    }
+        return true;
+    };
+    steps.tick = [&game]() {
+        game.tick();
+        return !game.done;
+    };
+    run_paced_frames(steps, watch);
 }

@@ -10,6 +10,13 @@ class HOFENTRY_ITEM : public MENUITEM {
 public:
     HOFENTRY_ITEM(int rank, const char* name, int score, int id, int x, int y);
     void paint(BITMAP* bmp, bool selected, int frame) override;
+    void extent(int& left, int& right) override;
+
+    // Draws a row so with `item`'s text style, the name centred on x.
+    static void paint_row(MENUITEM& item, BITMAP* bmp, int x, int y, int rank, const char* name, int score,
+                          bool selected, int frame);
+    // The columns a row takes: from margin to margin.
+    static void row_extent(int& left, int& right);
 
 protected:
     int rank;  // counted from 1

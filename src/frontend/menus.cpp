@@ -1,5 +1,7 @@
 #include "frontend/menus.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/globals.h"
@@ -26,6 +28,25 @@ int pulse_color(int frame) {
     return PULSE_ROW + p;
 }
 
+// The markers beside the selected line: triangles pointing at it in the
+// pulse colour, outlined like the text.
+void paint_markers(BITMAP* bmp, MENUITEM& item, int frame) {
+    int left = 0, right = 0;
+    item.extent(left, right);
+    const int h = text_height(menu_font());
+    const int size = std::max(3, h / 3), gap = std::max(2, h / 4);
+    const int cy = item.get_y() + h / 2;
+    const int color = pulse_color(frame), outline = color & ~15;
+    for (int side = -1; side <= 1; side += 2) {
+        const int tip = side < 0 ? left - gap : right + gap;
+        const int base = tip + side * size;
+        triangle(bmp, base, cy - size, base, cy + size, tip, cy, color);
+        line(bmp, base, cy - size, tip, cy, outline);
+        line(bmp, base, cy + size, tip, cy, outline);
+        line(bmp, base, cy - size, base, cy + size, outline);
+    }
+}
+
 }  // namespace
 
 FONT* menu_font() {
@@ -47,7 +68,19 @@ void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selec
     outl_textout(bmp, menu_font(), text, x, y, align, color, color & ~15);
 }
 
-void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
+void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) {
+    draw_text(bmp, x, y, shown_text().c_str(), selected, frame, 0);
+}
+
+std::string MENUITEM::shown_text() { return text; }
+
+void MENUITEM::extent(int& left, int& right) {
+    const int w = text_length(menu_font(), shown_text().c_str());
+    left = x - w / 2;
+    right = left + w - 1;
+}
+
+bool MENUITEM::is_editing() { return false; }
 
 int MENUITEM::execute() { return id; }
 
@@ -94,11 +127,10 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
-void OPTIONITEM::paint(BITMAP* bmp, bool selected, int frame) {
+std::string OPTIONITEM::shown_text() {
     clamp_value();
-    std::string shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " +
-                        value_names[value - min_value] + " " + (value < max_value ? ">" : " ");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+    return std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
+           (value < max_value ? ">" : " ");
 }
 
 int OPTIONITEM::execute() {
@@ -114,9 +146,6 @@ int OPTIONITEM::handle_key(int key) {
             break;
         case KEY_RIGHT:
             if (value < max_value) value++;
-            break;
-        case KEY_ESC:
-            value = *value_ptr;
             break;
     }
     return 0;
@@ -135,10 +164,9 @@ TEXTITEM::TEXTITEM(const char* text, int id, char* target, int size, int x, int 
     ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
 }
 
-void TEXTITEM::paint(BITMAP* bmp, bool selected, int frame) {
-    std::string shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
-}
+std::string TEXTITEM::shown_text() { return std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : ""); }
+
+bool TEXTITEM::is_editing() { return editing; }
 
 int TEXTITEM::execute() {
     if (!editing) {
@@ -216,6 +244,12 @@ void MENUSCREEN::add_item(MENUITEM* item) {
     items.push_back(item);
 }
 
+void MENUSCREEN::add_back_item(MENUITEM* item) {
+    if (!item) return;
+    add_item(item);
+    back_item = (int)items.size() - 1;
+}
+
 void MENUSCREEN::spread_items() {
     int n = (int)items.size();
     if (n == 0) return;
@@ -228,6 +262,8 @@ void MENUSCREEN::paint(BITMAP* bmp) {
     if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
     for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);
+    if (selected >= 0 && selected < (int)items.size() && items[selected]->get_id() >= 0)
+        paint_markers(bmp, *items[selected], frame_count);
 }
 
 void MENUSCREEN::select_prev() {
@@ -248,15 +284,30 @@ void MENUSCREEN::select_next() {
     }
 }
 
+int MENUSCREEN::back_out() {
+    items[selected]->lose_focus();
+    if (back_item < 0 || back_item >= (int)items.size()) return 0;
+    selected = back_item;
+    const int r = items[selected]->execute();
+    return r < 0 ? 0 : r;
+}
+
 int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
+    auto last_key = std::chrono::steady_clock::now();
     for (;;) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
+        if (idle_ms > 0 && std::chrono::steady_clock::now() - last_key > std::chrono::milliseconds(idle_ms))
+            return idle_result;
         while (keypressed()) {
             int k = readkey();
+            last_key = std::chrono::steady_clock::now();
+            const bool typing = items[selected]->is_editing();
+            if ((k >> 8) == KEY_ESC && !typing) return back_out();
+            if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
             switch (k >> 8) {
                 case KEY_UP:
                 case KEY_DOWN:

@@ -91,12 +91,15 @@ public:
     void kill_boss();              // on to the next level; every enemy dies
     void explode_actor(ACTOR_LIST::iterator position);
 
-    // Draws one frame into the screen system's frame and shows it.
-    void paint();
+    // Draws one frame into the screen system's frame, with the caption (if
+    // any) over it, and shows it.
+    void paint(const char* caption = nullptr);
     // Draws one frame into bmp; drawing never changes the game.
     void paint_frame(BITMAP* bmp);
     void paint_level_display(BITMAP* bmp); // the "Level %i" banner
     void handle_key(int key); // a readkey() value
+    // A line of text shown near the bottom of the screen for so many ticks.
+    void show_notice(const char* text, int ticks);
 
 private:
     // Where an actor was in this tick's actor pass, for the pair tests.
@@ -111,6 +114,8 @@ private:
     std::vector<int> status_shown;
     std::string status_name;
     SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
+    std::string notice;
+    int notice_time = 0;
 
     void fade_step();  // one step of the palette fade in fade_dir
     void actor_pass();
@@ -118,6 +123,8 @@ private:
     void delete_actors();
     void paint_status(BITMAP* bmp);
     void paint_pause(BITMAP* bmp);
+    void paint_notice(BITMAP* bmp);
+    void paint_caption(BITMAP* bmp, const char* caption);
     void take_cheat_letter(int ch);
     void toggle_tint();
     void place_powerup(int code);

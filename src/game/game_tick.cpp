@@ -23,6 +23,7 @@ const int SCORE_TEXT_COLOR = 15;
 
 void GAME::tick() {
     tick_count += 1;
+    if (notice_time > 0) notice_time -= 1;
     if (fade_dir != 0) {
         fade_step();
         return;

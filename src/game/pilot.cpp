@@ -298,17 +298,11 @@ int PILOT::powerup_row_ahead(ACTOR const& ship) const {
     return -1;
 }
 
-namespace {
-
-// The ticks a level may take: its columns scrolling past, with the lead-in,
-// and the spare ticks for the boss.
-int level_limit(GAME const& game, int spare_ticks) {
+int level_time_limit(GAME const& game, int spare_ticks) {
     const int ticks_per_column = 16;
     const int width = game.level ? game.level->get_width() : 0;
     return (width + globals.scr_tiles_w + 1) * ticks_per_column + spare_ticks;
 }
-
-} // namespace
 
 std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
     std::vector<LEVEL_RESULT> results;
@@ -316,7 +310,7 @@ std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
     PILOT pilot(game);
     while (!game.done) {
         LEVEL_RESULT r{game.level_nr, 0, false, {}};
-        const int limit = level_limit(game, spare_ticks);
+        const int limit = level_time_limit(game, spare_ticks);
         LEVEL_RESULT::LOSS seen{0, 0, false};
         bool had_ship = true;
         while (!game.done && game.level_nr == r.level_nr && r.ticks < limit) {
@@ -345,7 +339,7 @@ LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks) 
     PILOT pilot(game, false, seed);
     const int level_nr = game.level_nr;
     // Each ship has the time of what it has before it of the level.
-    int limit = level_limit(game, spare_ticks), since_start = 0;
+    int limit = level_time_limit(game, spare_ticks), since_start = 0;
     LEVEL_RUN run{false, 0, 0};
     bool had_ship = true;
     while (!game.done && game.level_nr == level_nr && since_start < limit) {
@@ -355,7 +349,7 @@ LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks) 
         const bool has_ship = game.ship && game.ship->is_player();
         if (had_ship && !has_ship) run.ships_lost++;
         if (has_ship && !had_ship) {
-            limit = level_limit(game, spare_ticks);
+            limit = level_time_limit(game, spare_ticks);
             since_start = 0;
         }
         had_ship = has_ship;

@@ -77,6 +77,10 @@ struct LEVEL_RESULT {
     std::vector<LOSS> losses;
 };
 
+// The ticks the current level may take: its columns scrolling past, with the
+// lead-in, and the spare ticks for the boss.
+int level_time_limit(GAME const& game, int spare_ticks);
+
 // Plays a new game with the pilot from the first level until the game is
 // done, a level is not finished within its limit (the ticks its columns
 // take to scroll past, with the lead-in, and spare_ticks more for the boss)
