@@ -31,7 +31,7 @@ TEST(Intro, KeyEndsItOnAClearedScreenInTheGamePalette) {
         clear_keybuf();
         simulate_keypress((KEY_SPACE << 8) | ' ');
 
-        app.intro_sequence();
+        EXPECT_TRUE(app.intro_sequence()) << "a key ended it";
 
         EXPECT_FALSE(keypressed()) << mode;
         PALETTE now;

@@ -44,6 +44,10 @@ void draw_intro_title(BITMAP* bmp, FONT* title_font) {
     textprintf_centre_ex(bmp, title_font, globals.scr_w / 2, (globals.scr_h - title_h) / 2, -1, -1, "Q.U.A.X.");
 }
 
+bool story_gone(const INTRO_TEXT& story, int scroll, FONT* story_font) {
+    return scroll >= 0 && !story.get_line(scroll / text_height(story_font));
+}
+
 void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* title_font, FONT* story_font) {
     const int line_h = text_height(story_font);
     const int title_h = text_height(title_font);
@@ -79,11 +83,9 @@ bool APP::intro_sequence() {
     // The story rises one pixel every second frame from just below the
     // bottom edge; the first frame does not move it. It has gone by when
     // its last line has left the top edge.
-    const int line_h = text_height(story_font);
     int scroll = -globals.scr_h;
-    auto story_gone = [&]() { return scroll >= 0 && !story->get_line(scroll / line_h); };
     bool key_pressed = false;
-    for (bool second_frame = false; !story_gone(); second_frame = !second_frame) {
+    for (bool second_frame = false; !story_gone(*story, scroll, story_font); second_frame = !second_frame) {
         if (second_frame) scroll++;
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
