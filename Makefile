@@ -9,14 +9,19 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ ?= $(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp))
 FUZZ_ARGS ?=
+# Installing: DESTDIR stages the install below a folder, as packagers do.
+DESTDIR ?=
+# The Debian package is built in a folder of its own, laid out for /usr.
+DEB_BUILD ?= build-deb
 # The whole test suite with AddressSanitizer, UndefinedBehaviorSanitizer and
 # leak detection, in its own build folder.
 ASAN_BUILD ?= build-asan
 # The data tools that the build runs are checked the same way.
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-asan soak bench fuzz clean
+.PHONY: all deps configure build run test test-asan soak bench fuzz install uninstall deb clean
 
 all: build
 
@@ -49,6 +54,17 @@ soak: deps
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target mem_soak_test
 	$(ASAN_ENV) $(ASAN_BUILD)/tests/mem_soak_test
 
+# Into CMAKE_INSTALL_PREFIX (/usr/local unless CMAKE_FLAGS sets another at
+# the first configure); uninstall removes what the last install listed.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+deb: deps
+	scripts/make-deb $(DEB_BUILD) $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
 
@@ -71,4 +87,4 @@ fuzz: build
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -44,7 +44,7 @@ const MOVE moves[] = {
     {"straight 0", 0, -3, at100, at100, 0, NONE, 0, 0, -3, 0, 0, 0},
     {"straight 6", 6, 4, at100, at100, 0, NONE, 0, 0, 4, 0, 6, 6},
     {"default actor", 7, -1, at100, at100, 0, NONE, 0, 0, -1, 0, 7, 7},
-    {"unknown type", 23, -2, at100, at100, 0, NONE, 0, 0, -2, 0, 23, 23},
+    {"unknown type", 24, -2, at100, at100, 0, NONE, 0, 0, -2, 0, 24, 24},
     {"negative type", -4, 5, at100, at100, 0, NONE, 0, 0, 5, 0, -4, -4},
     {"arrows left", 1, 2, at100, at100, 0, LEFT, 0, 0, -2, 0, 1, 1},
     {"arrows right", 1, 2, at100, at100, 0, RIGHT, 0, 0, 2, 0, 1, 1},

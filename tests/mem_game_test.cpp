@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "actors/scoretext.h"
 #include "actors/ship.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "display/outl_text.h"
+#include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
 #include "level/level.h"
@@ -191,6 +194,35 @@ TEST_F(Game, EachPairOfLivingActorsIsTestedOnceByTheLaterOne) {
     a->shield = 0; // dead: it is no partner, and it is removed
     game.tick();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [a](auto p) { return p.first == a || p.second == a; }), 0);
+}
+
+TEST_F(Game, OnlyPairsWhoseBoxesShareAPixelAreTested) {
+    start_playing();
+    std::vector<std::pair<ACTOR*, ACTOR*>> calls;
+    SPY* a = new SPY(&calls);
+    SPY* b = new SPY(&calls);
+    a->base_sprite = b->base_sprite = 27; // a small enemy
+    game.add_actor(a);
+    game.add_actor(b);
+    const int w = b->get_w(), h = b->get_h();
+    // Where the earlier actor stands from the later one: boxes that share
+    // one column, one row or one corner pixel, and boxes one pixel apart.
+    const struct {
+        int dx, dy;
+        bool tested;
+    } cases[] = {
+        {-(w - 1), 0, true}, {-w, 0, false}, {w - 1, 0, true},  {w, 0, false},
+        {0, -(h - 1), true}, {0, -h, false}, {0, h - 1, true},  {0, h, false},
+        {w - 1, h - 1, true}, {w, h - 1, false}, {-(w - 1), -h, false},
+    };
+    for (const auto& c : cases) {
+        b->locate(300, 240);
+        a->locate(300 + c.dx, 240 + c.dy);
+        calls.clear();
+        game.tick();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), std::make_pair<ACTOR*, ACTOR*>(b, a)), c.tested ? 1 : 0)
+            << "dx " << c.dx << ", dy " << c.dy;
+    }
 }
 
 TEST_F(Game, ABossKilledWithTwoEnemiesAliveCreditsEveryoneTwice) {
@@ -424,10 +456,111 @@ TEST_F(Game, PauseAndEscFromThePause) {
     game.handle_key(readkey_value(KEY_ESC, 27));
     game.handle_key(readkey_value(KEY_ESC, 27));
     EXPECT_FALSE(game.paused);
-    EXPECT_EQ(game.player.lives, 0);
+    EXPECT_EQ(game.player.lives, -1);
     EXPECT_TRUE(game.ship->is_dead());
     for (int i = 0; i < 100 && !game.done; i++) game.tick();
     EXPECT_TRUE(game.done) << "no ship follows";
+
+    // The ship already lost, with a life left: Esc from the pause during its
+    // explosion or the fade-out ends the game once that is over.
+    const struct {
+        const char* when;
+        bool (*reached)(const GAME&);
+    } losses[] = {
+        {"the explosion", [](const GAME& g) { return g.ship && g.ship->is_explosion(); }},
+        {"the fade-out", [](const GAME& g) { return g.fade_dir < 0 && g.fade_pos < 40; }},
+    };
+    for (const auto& loss : losses) {
+        GAME g;
+        g.fade_pos = 64;
+        g.fade_dir = 0;
+        g.ship->set_extra_lives(1);
+        g.ship->kill_unconditionally();
+        for (int i = 0; i < 200 && !loss.reached(g); i++) g.tick();
+        ASSERT_TRUE(loss.reached(g)) << loss.when;
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        int ticks = 0;
+        bool new_ship = false;
+        for (; ticks < 200 && !g.done; ticks++) {
+            g.tick();
+            new_ship = new_ship || (g.ship && g.ship->is_player());
+        }
+        EXPECT_FALSE(new_ship) << loss.when;
+        EXPECT_TRUE(g.done) << loss.when;
+        EXPECT_GT(ticks, 1) << loss.when << " runs to its end first";
+        EXPECT_LT(g.player.lives, 0) << loss.when;
+    }
+}
+
+// The highest of more than four buttons pauses and resumes on each new
+// press, in the two gamepad devices only.
+TEST_F(Game, TheGamepadsPauseButton) {
+    start_playing();
+    struct {
+        int control, buttons, held;  // held: the one button down, -1 none
+        bool paused;
+        const char* what;
+    } frames[] = {
+        {CONTROL_JOYPAD, 10, 9, false, "held as the game starts: no press"},
+        {CONTROL_JOYPAD, 10, -1, false, "let go"},
+        {CONTROL_JOYPAD, 10, 9, true, "a press pauses"},
+        {CONTROL_JOYPAD, 10, 9, true, "held: still paused"},
+        {CONTROL_JOYPAD, 10, -1, true, "let go"},
+        {CONTROL_JOYPAD, 10, 9, false, "a second press resumes"},
+        {CONTROL_JOYPAD, 10, 0, false, "a fire button"},
+        {CONTROL_JOYPAD, 4, 3, false, "four buttons: all of them fire"},
+        {CONTROL_JOYSTICK, 5, 4, true, "the fifth of five pauses"},
+        {CONTROL_JOYSTICK, 5, -1, true, "let go"},
+        {CONTROL_ARROWS, 5, 4, true, "with the keys a press does nothing"},
+        {CONTROL_ARROWS, 5, -1, true, "let go"},
+        {CONTROL_CUSTOM, 5, 4, true, "with the keys a press does nothing"},
+        {CONTROL_JOYSTICK, 5, -1, true, "let go"},
+        {CONTROL_JOYSTICK, 5, 4, false, "a press resumes"},
+    };
+    int n = 0;
+    for (const auto& f : frames) {
+        memset(&joy[0], 0, sizeof joy[0]);
+        joy[0].num_buttons = f.buttons;
+        if (f.held >= 0) joy[0].button[f.held].b = 1;
+        game.player.control = f.control;
+        game.handle_pad();
+        EXPECT_EQ(game.paused, f.paused) << "frame " << ++n << ": " << f.what;
+    }
+    memset(&joy[0], 0, sizeof joy[0]);
+}
+
+// With the custom keys in use a bound key does its action only: the pause
+// key pauses (any key resumes), X and the keypad plus key bound to actions
+// do not destroy the ship or end the level.
+TEST_F(Game, CustomKeysGiveWayToNoGameKey) {
+    const KEY_BINDINGS saved = custom_keys;
+    custom_keys.bind(ACTION_FIRE, KEY_X);
+    custom_keys.bind(ACTION_UP, KEY_PLUS_PAD);
+    start_playing();
+    game.player.control = CONTROL_CUSTOM;
+    EXPECT_TRUE(game.takes_custom_key(KEY_PLUS_PAD));
+    EXPECT_TRUE(game.takes_custom_key(KEY_P));
+    EXPECT_FALSE(game.takes_custom_key(KEY_UP));
+    game.handle_key(readkey_value(KEY_X, 'x'));
+    EXPECT_FALSE(game.ship->is_dead());
+    EXPECT_FALSE(game.paused);
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_TRUE(game.paused);
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_FALSE(game.paused) << "pressed again: resumed";
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    EXPECT_TRUE(game.paused) << "Esc pauses whatever the keys";
+
+    // The same keys with the arrow keys in use are the game's keys again.
+    game.paused = false;
+    game.player.control = CONTROL_ARROWS;
+    EXPECT_FALSE(game.takes_custom_key(KEY_PLUS_PAD));
+    game.handle_key(readkey_value(KEY_P, 'p'));
+    EXPECT_FALSE(game.paused);
+    game.handle_key(readkey_value(KEY_X, 'x'));
+    EXPECT_TRUE(game.ship->is_dead());
+    custom_keys = saved;
 }
 
 TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {
@@ -439,6 +572,22 @@ TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {
     ASSERT_TRUE(game.ship->is_explosion());
     game.handle_key(readkey_value(KEY_X, 'x'));
     EXPECT_EQ(game.ship->get_shield(), 0) << "the explosion is killed, and goes on until its time is up";
+}
+
+TEST_F(Game, AnExplosionDrawsItsRandomPitchOnlyWhenItsSampleExists) {
+    // The random numbers that follow a burst, with and without the sounds.
+    auto rand_after_burst = [this] {
+        add_enemy(0, 5)->kill_unconditionally();
+        srand(7);
+        game.explode_actor(std::prev(game.actors.end()));
+        return rand();
+    };
+    srand(7);
+    const int first = rand(), second = rand();
+    ASSERT_NE(soundsys.get_sample(0), nullptr);
+    EXPECT_EQ(rand_after_burst(), second) << "the enemy's burst sample plays";
+    soundsys.unload();
+    EXPECT_EQ(rand_after_burst(), first) << "no sound catalogue";
 }
 
 // Painting -------------------------------------------------------------------

@@ -10,6 +10,9 @@
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
+#include "app/key_names.h"
+#include "app/player.h"
 #include "game_fixture.h"
 #include "level/tile.h"
 
@@ -43,7 +46,7 @@ TEST_F(ActorTest, NewShip) {
 TEST_F(ActorTest, ControlKinds) {
     struct {
         int control, movement, index;
-    } cases[] = {{0, 3, 0}, {1, 4, 0}, {2, 1, 1}, {3, 2, 2}, {7, 1, 1}, {-1, 1, 1}};
+    } cases[] = {{0, 3, 0}, {1, 4, 0}, {2, 1, 1}, {3, 2, 2}, {4, CUSTOM_KEYS_MOVEMENT, 0}, {7, 1, 1}, {-1, 1, 1}};
     SHIP ship(2, 0);
     for (const auto& c : cases) {
         ship.speed = 5;
@@ -95,7 +98,12 @@ TEST_F(ActorTest, ShipFireButtons) {
         {2, [] { key[KEY_RCONTROL] = 1; }, true},  {2, [] { key[KEY_LCONTROL] = 1; }, false},
         {3, [] { key[KEY_LCONTROL] = 1; }, true},  {3, [] { key[KEY_RCONTROL] = 1; }, false},
         {0, [] { joy[0].button[0].b = 1; }, true}, {1, [] { joy[0].button[0].b = 1; }, true},
+        {0, [] { joy[0].button[3].b = 1; }, true}, {1, [] { joy[0].button[2].b = 1; }, true},
         {1, [] { key[KEY_RCONTROL] = 1; }, false},
+        {0, [] { joy[0].num_buttons = 12, joy[0].button[11].b = 1; }, false},  // the pause button
+        {0, [] { joy[0].button[4].b = 1; }, false},
+        {4, [] { key[KEY_SPACE] = 1; }, true},   {4, [] { key[KEY_RCONTROL] = 1; }, false},
+        {4, [] { joy[0].button[0].b = 1; }, false}, {2, [] { key[KEY_SPACE] = 1; }, false},
     };
     for (const auto& c : cases) {
         release_controls();
@@ -106,6 +114,35 @@ TEST_F(ActorTest, ShipFireButtons) {
         for (ACTOR* a : game.actors) delete a;
         game.actors.clear();
     }
+}
+
+// Each action of a custom set steers or fires, and only its own key does:
+// the arrow keys it replaced no longer move the ship.
+TEST_F(ActorTest, CustomKeysSteerAndFire) {
+    const KEY_BINDINGS saved = custom_keys;
+    const int keys[NR_KEY_ACTIONS] = {KEY_I, KEY_K, KEY_J, KEY_L, KEY_LCONTROL, KEY_ENTER};
+    for (int a = 0; a < NR_KEY_ACTIONS; a++) custom_keys.bind(a, keys[a]);
+    struct {
+        int pressed, vx, vy;
+        bool fires;
+    } cases[] = {
+        {KEY_I, 0, -1, false}, {KEY_K, 0, 1, false},  {KEY_J, -1, 0, false}, {KEY_L, 1, 0, false},
+        {KEY_LCONTROL, 0, 0, true}, {KEY_ENTER, 0, 0, false}, {KEY_UP, 0, 0, false}, {KEY_RIGHT, 0, 0, false},
+        {KEY_SPACE, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        release_controls();
+        key[c.pressed] = 1;
+        SHIP ship(CONTROL_CUSTOM, 0);
+        ship.locate(300, 200);
+        for (int t = 0; t < 4; t++) ship.tick(&game);
+        EXPECT_EQ(ship.vx, c.vx) << key_file_name(c.pressed);
+        EXPECT_EQ(ship.vy, c.vy) << key_file_name(c.pressed);
+        EXPECT_EQ(ship.weapons[0]->get_trigger(), c.fires) << key_file_name(c.pressed);
+        for (ACTOR* a : game.actors) delete a;
+        game.actors.clear();
+    }
+    custom_keys = saved;
 }
 
 TEST_F(ActorTest, LetterKeysUseWNotE) {

@@ -1,5 +1,6 @@
 // A menu's own loop with keys in the real keyboard buffer: where the
 // selection goes, what Enter returns, and what a pending edit becomes.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,48 @@ TEST_F(MenuLoop, TextEditingAcrossRuns) {
     EXPECT_EQ(run({BACKSPACE, DOWN, UP, ENTER}), 0);
     EXPECT_EQ(run({ENTER}), 8);
     EXPECT_EQ(name, full);
+}
+
+// Sets the first joystick to the next state of its script each time the
+// menu paints it, once a frame: the menu loop then reads that state as the
+// gamepad's. Each state is held for one frame, so no push repeats.
+struct SCRIPTED_PAD : MENUITEM {
+    std::vector<std::string> script;  // per frame: the held directions (U D L R) and buttons (1 2)
+    size_t next = 0;
+    SCRIPTED_PAD() : MENUITEM("pad", -1, 0, 0) {}
+    void paint(BITMAP*, bool, int) override {
+        memset(&joy[0], 0, sizeof joy[0]);
+        if (next >= script.size()) return;
+        for (char c : script[next++]) {
+            if (c == 'U') joy[0].stick[0].axis[1].d1 = 1;
+            if (c == 'D') joy[0].stick[0].axis[1].d2 = 1;
+            if (c == 'L') joy[0].stick[0].axis[0].d1 = 1;
+            if (c == 'R') joy[0].stick[0].axis[0].d2 = 1;
+            if (c == '1') joy[0].button[0].b = 1;
+            if (c == '2') joy[0].button[1].b = 1;
+        }
+    }
+};
+
+TEST_F(MenuLoop, TheGamepadMovesChangesChoosesAndBacksOut) {
+    SCRIPTED_PAD* pad = new SCRIPTED_PAD;
+    menu.add_item(pad);
+    clear_keybuf();
+    auto run_pad = [&](const std::vector<std::string>& script) {
+        pad->script = script;
+        pad->next = 0;
+        return menu.execute();
+    };
+    // Button 1 is Enter: it starts editing the name.
+    EXPECT_EQ(run_pad({"", "1"}), 0);
+    EXPECT_EQ(menu.selected, 1);
+    // Button 2 is Esc: it ends the edit, and drops the pending value of
+    // the control option; the stick moves one line or value a push.
+    EXPECT_EQ(run_pad({"", "2", "", "D", "", "L", "", "2", "", "R", "", "L", "", "L", "", "1"}), 5);
+    EXPECT_EQ(control, 1);
+    EXPECT_STREQ(name, "Ann");
+    // Button 1 still held from the last menu is no new press in this one.
+    EXPECT_EQ(run_pad({"1", "D", "", "U", "", "D", "", "1"}), 9);
 }
 
 TEST_F(MenuLoop, NoKeyLeavesAPlainItem) {

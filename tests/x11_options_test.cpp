@@ -10,9 +10,10 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
+#include "app/settings_file.h"
 #include "app/player_file.h"
 #include "frontend/hof.h"
-#include "app/settings_file.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "game_run.h"
@@ -64,7 +65,8 @@ protected:
     bool restarted() { return exists(player_filename) && exists(hof_filename); }
 };
 
-// Player options lines: 1 Name, 2 Control, 3 Difficulty, 4 OK, 5 Cancel.
+// Player options lines: 1 Name, 2 Control, 3 Keys..., 4 Difficulty, 5 OK,
+// 6 Cancel.
 TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     struct Case {
         const char* what;
@@ -78,23 +80,25 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
          },
          "AnnZed", 3, DIFFICULTY_NORMAL},
         {"control moved but not confirmed",
-         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, ENTER}); }, "Ann", 2, DIFFICULTY_NORMAL},
+         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 2, DIFFICULTY_NORMAL},
+        {"custom keys confirmed, then OK",
+         [] { press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 4, DIFFICULTY_NORMAL},
         {"name typed but left with Down",
          [] {
              press({ENTER});
              type("Q");
-             press({DOWN, DOWN, DOWN, ENTER});
+             press({DOWN, DOWN, DOWN, DOWN, ENTER});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"name and control confirmed, then Cancel",
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"name confirmed, then Esc",
@@ -108,12 +112,13 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
          [] {
              press({ENTER, K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
              type("abcdefghijklmnop");
-             press({ENTER, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
          },
          "abcdefghijklmno", 2, DIFFICULTY_NORMAL},
-        {"Easy confirmed, then OK", [] { press({DOWN, DOWN, LEFT, ENTER, DOWN, ENTER}); }, "Ann", 2,
+        {"Easy confirmed, then OK", [] { press({DOWN, DOWN, DOWN, LEFT, ENTER, DOWN, ENTER}); }, "Ann", 2,
          DIFFICULTY_EASY},
-        {"Hard confirmed, then Esc", [] { press({DOWN, DOWN, RIGHT, ENTER, ESC}); }, "Ann", 2, DIFFICULTY_NORMAL},
+        {"Hard confirmed, then Esc", [] { press({DOWN, DOWN, DOWN, RIGHT, ENTER, ESC}); }, "Ann", 2,
+         DIFFICULTY_NORMAL},
     };
     start();
     forget_files();
@@ -151,6 +156,61 @@ TEST_F(Options, DifficultyFromTheSettings) {
         ASSERT_TRUE(app.init());
         EXPECT_EQ(app.difficulty, c.difficulty) << c.line;
     }
+}
+
+// Keys screen lines: 1 Up, 2 Down, 3 Left, 4 Right, 5 Fire, 6 Pause,
+// 7 Defaults, 8 OK, 9 Cancel; it opens from the player options' fourth
+// line, "Keys...", on Up. Its OK keeps the keys, whatever the player
+// options do after.
+TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
+    struct Case {
+        const char* what;
+        void (*keys)();
+        int fire_before, fire, up;
+    } cases[] = {
+        {"Fire stepped on, OK, then the player options' OK",
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+         },
+         KEY_SPACE, KEY_INSERT, KEY_UP},
+        {"Up stepped back over the arrows' keys, OK, then Cancel",
+         [] {
+             press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, DOWN,
+                    ENTER});
+         },
+         KEY_SPACE, KEY_SPACE, KEY_PGDN},
+        {"Fire stepped on, then Cancel",
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN,
+                    ENTER});
+         },
+         KEY_SPACE, KEY_SPACE, KEY_UP},
+        {"Defaults, then OK",
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER, DOWN, DOWN, ENTER});
+         },
+         KEY_F, KEY_SPACE, KEY_UP},
+    };
+    start();
+    for (const auto& c : cases) {
+        custom_keys = KEY_BINDINGS();
+        custom_keys.bind(ACTION_FIRE, c.fire_before);
+        c.keys();
+        app.player_options_menu();
+        EXPECT_EQ(custom_keys.key_of(ACTION_FIRE), c.fire) << c.what;
+        EXPECT_EQ(custom_keys.key_of(ACTION_UP), c.up) << c.what;
+        EXPECT_FALSE(keypressed()) << c.what << ": keys left over";
+        clear_keybuf();
+    }
+
+    // Saved at the end in the settings file, and read back by the next start.
+    custom_keys.bind(ACTION_FIRE, KEY_RCONTROL);
+    app.shutdown();
+    EXPECT_NE(file_text(settings_filename).find("fire = RCONTROL\n"), std::string::npos);
+    custom_keys = KEY_BINDINGS();
+    ASSERT_TRUE(app.init());
+    EXPECT_EQ(custom_keys.key_of(ACTION_FIRE), KEY_RCONTROL);
+    custom_keys = KEY_BINDINGS();
 }
 
 // Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Try,

@@ -1,5 +1,9 @@
 // The start-up refuses to run without its pictures, palette or fonts: it
 // names the missing file, exits with a failure status and writes nothing.
+// Without the sprite datafile the folder is no data folder at all, and the
+// start-up names that file as it says where it looked.
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,13 +24,19 @@ TEST(Startup, MissingPicturesOrFontsEndTheProgram) {
         std::vector<std::string> unnamed;  // not in the message
     };
     const Case cases[] = {
-        {"no data at all", {"-w"}, {}, false, {"fonts.dat", "sprites.dat"}, {}},
-        {"no data in low resolution", {"-w", "-l"}, {}, false, {"fonts05.dat", "sprites05.dat"}, {"fonts.dat"}},
+        {"no data at all", {"-w"}, {}, false, {"sprites.dat"}, {}},
+        {"no data in low resolution", {"-w", "-l"}, {}, false, {"sprites05.dat"}, {"sprites.dat"}},
         {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, false, {"fonts.dat"}, {"sprites.dat"}},
         {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, false, {"sprites.dat"}, {"fonts.dat"}},
         {"sprites without a palette", {"-w"}, {"fonts.dat"}, true, {"sprites.dat", "palette"}, {"fonts.dat"}},
     };
     for (const auto& c : cases) {
+        const bool has_sprites = c.sprites_without_palette ||
+                                 std::count(c.real_files.begin(), c.real_files.end(), "sprites.dat") > 0;
+        if (!has_sprites && data_installed_here()) {
+            printf("skipping \"%s\": the game is installed here, so its data is always found\n", c.what);
+            continue;
+        }
         TEMP_DIR dir;
         for (const auto& f : c.real_files) ASSERT_EQ(symlink(data_path(f).c_str(), f.c_str()), 0) << f;
         if (c.sprites_without_palette) DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat");

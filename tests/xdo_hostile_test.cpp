@@ -22,9 +22,6 @@ namespace {
 
 using BYTES = std::vector<unsigned char>;
 
-// From the first line of the main menu ("Play") to "Exit", then confirmed.
-const char* const EXIT_KEYS = "Down Down Down Return Return";
-
 std::set<std::string> folder_entries() {
     std::set<std::string> names;
     DIR* d = opendir(".");
@@ -77,62 +74,27 @@ BYTES damage(unsigned seed, size_t n) {
     return b;
 }
 
-// Whether the window shows the main menu: its top rows are the menu
-// picture (sprite 37 through the game palette, object 45).
-bool shows_main_menu(GAME_RUN& game) {
-    static std::vector<RGB> expected;
-    if (expected.empty()) {
-        use_allegro_memory();
-        DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
-        if (!sprites) return false;
-        BITMAP* picture = (BITMAP*)sprites[37].dat;
-        const RGB* pal = (const RGB*)sprites[45].dat;
-        for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 640; x += 8) expected.push_back(pal[getpixel(picture, x, y)]);
-        unload_datafile(sprites);
-    }
-    GAME_RUN::SHOT s = game.shot();
-    if (s.w != 640 || s.h != 480) return false;
-    size_t i = 0;
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 640; x += 8, i++) {
-            const unsigned char* p = s.at(x, y);
-            const int want[3] = {expected[i].r * 255 / 63, expected[i].g * 255 / 63, expected[i].b * 255 / 63};
-            for (int k = 0; k < 3; k++)
-                if (std::abs(p[k] - want[k]) > 4) return false;
-        }
-    return true;
-}
-
-bool wait_for_main_menu(GAME_RUN& game, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (shows_main_menu(game)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-// Runs the game in the current folder through its intro to the main menu
-// and out through "Exit"; its exit code. The exit keys wait for the menu,
-// since keys pressed before it shows are dropped.
-int run_to_exit() {
-    GAME_RUN game({"-w"});
-    EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    EXPECT_TRUE(wait_for_main_menu(game, 20));
-    game.keys(EXIT_KEYS);
-    return game.wait_exit(20);
-}
-
-TEST(Hostile, AnEmptyFolderEndsTheStartWithTheMissingFilesNamedAndNothingWritten) {
+TEST(Hostile, WithoutADataFolderTheStartNamesEveryFolderTriedAndWritesNothing) {
+    if (data_installed_here()) GTEST_SKIP() << "the game is installed here, so its data is always found";
     TEMP_DIR dir;
+    ASSERT_EQ(mkdir("home", 0755), 0);
+    ENV_VAR data("QUAX_DATA_DIR", "missing");
+    ENV_VAR home("HOME", dir.path() + "/home");
+    ENV_VAR xdg("XDG_DATA_HOME", nullptr);
     GAME_RUN game({"-w"});
     EXPECT_EQ(game.wait_exit(30), 1);
-    const std::string err = file_text("game.err");
-    EXPECT_NE(err.find("fonts.dat"), std::string::npos) << err;
-    EXPECT_NE(err.find("sprites.dat"), std::string::npos) << err;
-    EXPECT_EQ(folder_entries(), std::set<std::string>{"game.err"});
+    // In their order: the named folder, the working directory, beside the
+    // program, and the prefix it was built for.
+    const std::string build = QUAX_BUILD_DIR;
+    const std::string expected = "quax: no folder holds the game's data (sprites.dat); looked in:\n"
+                                 "quax:   " + dir.path() + "/missing\n"
+                                 "quax:   " + dir.path() + "\n"
+                                 "quax:   " + build.substr(0, build.rfind('/')) + "/share/quax\n"
+                                 "quax:   " QUAX_INSTALLED_DATA_DIR "\n"
+                                 "quax: QUAX_DATA_DIR names the folder to use\n";
+    EXPECT_EQ(file_text("game.err"), expected);
+    EXPECT_EQ(folder_entries(), (std::set<std::string>{"game.err", "home"}));
+    EXPECT_EQ(rmdir("home"), 0) << "the home folder stays empty: the per-user folder is made once the data is found";
 }
 
 TEST(Hostile, FilesThatCannotBeWrittenAreReportedAtTheEnd) {

@@ -255,9 +255,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         game.keys("Down Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(0, 3), 10)) << "the options menu";
         game.keys("Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 6), 10)) << "on Name";
-        game.keys("Down Down Down");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 6), 10)) << "on OK";
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Name";
+        game.keys("Down Down Down Down");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 7), 10)) << "on OK";
         game.shot(shots + "xdo_play_player_options.png");
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";

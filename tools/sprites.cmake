@@ -1,10 +1,19 @@
-# The palette and every sprite, drawn by a program at both resolutions:
-# sprites.dat (640x480) and sprites05.dat (320x240) in the data directory,
-# and a contact sheet of each under build/sheets for looking at the art.
+# The art tool: the palette and every sprite, drawn by a program at both
+# resolutions: sprites.dat (640x480) and sprites05.dat (320x240) in the data
+# directory, and a contact sheet of each under build/sheets for looking at
+# the art. A second program draws the program's icon from the same art at
+# the sizes desktops ask for, as PNG files under build/icons.
+find_package(PNG REQUIRED)
 file(GLOB QUAX_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/*.cpp)
-add_executable(make_sprites ${QUAX_ART_SOURCES})
-target_include_directories(make_sprites PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(make_sprites PRIVATE PkgConfig::ALLEGRO m)
+list(FILTER QUAX_ART_SOURCES EXCLUDE REGEX "/make_[a-z_]+\\.cpp$")
+add_library(quax_art STATIC ${QUAX_ART_SOURCES})
+target_include_directories(quax_art PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(quax_art PUBLIC PkgConfig::ALLEGRO PNG::PNG m)
+
+add_executable(make_sprites ${CMAKE_CURRENT_SOURCE_DIR}/art/make_sprites.cpp)
+target_link_libraries(make_sprites PRIVATE quax_art)
+add_executable(make_icons ${CMAKE_CURRENT_SOURCE_DIR}/art/make_icons.cpp)
+target_link_libraries(make_icons PRIVATE quax_art)
 
 set(QUAX_SHEET_DIR ${CMAKE_BINARY_DIR}/sheets)
 file(MAKE_DIRECTORY ${QUAX_SHEET_DIR})
@@ -25,4 +34,17 @@ foreach(res 640 320)
     COMMENT "Drawing the ${res}x sprites"
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY QUAX_DATA_OUTPUTS ${dat} ${sheet}.png)
+endforeach()
+
+# build/icons/<size>x<size>/quax.png, laid out as the icon theme folders.
+foreach(size ${QUAX_ICON_SIZES})
+  set(icon ${QUAX_ICON_DIR}/${size}x${size}/quax.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUAX_ICON_DIR}/${size}x${size}
+    COMMAND make_icons ${size} ${icon}
+    DEPENDS make_icons
+    COMMENT "Drawing the ${size}x${size} icon"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY QUAX_DATA_OUTPUTS ${icon})
 endforeach()

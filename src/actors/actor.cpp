@@ -6,6 +6,7 @@
 #include "actors/scoretext.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
@@ -107,6 +108,7 @@ int ACTOR::get_dx() const {
     switch (movement_type) {
     case 1: return key_axis(KEY_LEFT, KEY_RIGHT) * s;
     case 2: return key_axis(KEY_A, KEY_D) * s;
+    case CUSTOM_KEYS_MOVEMENT: return key_axis(custom_keys.key_of(ACTION_LEFT), custom_keys.key_of(ACTION_RIGHT)) * s;
     case 3: return stick_axis(0).pos * s / 128;
     case 4: return digital_axis(0) * s;
     case 5: return get_r() > globals.scr_w - globals.tile_size ? -as : 0;
@@ -124,6 +126,7 @@ int ACTOR::get_dy() const {
     switch (movement_type) {
     case 1: return key_axis(KEY_UP, KEY_DOWN) * s;
     case 2: return key_axis(KEY_W, KEY_S) * s;
+    case CUSTOM_KEYS_MOVEMENT: return key_axis(custom_keys.key_of(ACTION_UP), custom_keys.key_of(ACTION_DOWN)) * s;
     case 3: return stick_axis(1).pos * s / 128;
     case 4: return digital_axis(1) * s;
     case 5:
@@ -232,7 +235,8 @@ void ACTOR::turn_after_move() {
     case 1:
     case 2:
     case 3:
-    case 4: keep_on_screen(); break;
+    case 4:
+    case CUSTOM_KEYS_MOVEMENT: keep_on_screen(); break;
     case 8:
     case 10:
     case 12:
@@ -309,9 +313,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    // The random pitch is drawn only for a sample that plays: the game's
-    // random sequence must not depend on whether the sounds were found.
-    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, 255, pan_at(e->cx), 900 + rand() % 200, 0);
+    play_game_sample_at_random_pitch(7, pan_at(e->cx));
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {
@@ -387,7 +389,11 @@ void ACTOR::set_phi(int v) { phi = v; }
 
 void play_game_sample(int index, int pan, int frequency) {
     SAMPLE* s = soundsys.get_sample(index);
-    if (s) play_sample(s, 255, pan, frequency, 0);
+    if (s) play_sample(s, soundsys.volume, pan, frequency, 0);
+}
+
+void play_game_sample_at_random_pitch(int index, int pan) {
+    if (SAMPLE* s = soundsys.get_sample(index)) play_sample(s, soundsys.volume, pan, 900 + game_rand() % 200, 0);
 }
 
 int pan_at(int x) {

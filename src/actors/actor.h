@@ -23,6 +23,9 @@ constexpr int AF_WALLBOUNCE = 32;   // solid tiles do not kill it
 constexpr int RANDOM_FIRE_ODDS = 60;
 // A hit that an actor survives protects it for so many ticks.
 constexpr int HIT_PROTECTION_TICKS = 30;
+// The movement type of a ship steered by the custom keys; types 1 to 4 are
+// the other control devices.
+constexpr int CUSTOM_KEYS_MOVEMENT = 23;
 
 // Everything that moves over the scrolling level. A plain ACTOR is a complete
 // object: enemies of the actor type table and standard bullets differ only in
@@ -135,6 +138,9 @@ private:
 // Plays sample `index` of the sound catalogue at full volume, not looped;
 // nothing when the catalogue has no such sample.
 void play_game_sample(int index, int pan, int frequency);
+// The same at a random pitch of 900 to 1099 (1000 is the recorded one), as
+// bursts sound; the random number is drawn only when the sample exists.
+void play_game_sample_at_random_pitch(int index, int pan);
 
 // The pan of a sound made at screen x: 0 at the left edge, 255 at the right,
 // kept in that range for actors beyond the edges.

@@ -2,7 +2,9 @@
 
 #include "actors/scoretext.h"
 #include "actors/weapon.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/spritesys.h"
@@ -24,6 +26,7 @@ int movement_of_control(int control) {
     case 0: return 3; // analog joystick
     case 1: return 4; // digital joypad
     case 3: return 2; // letter keys
+    case 4: return CUSTOM_KEYS_MOVEMENT;
     default: return 1; // arrow keys
     }
 }
@@ -107,7 +110,8 @@ void SHIP::pull_triggers() {
     case 1: fire = key[KEY_RCONTROL]; break;
     case 2: fire = key[KEY_LCONTROL]; break;
     case 3:
-    case 4: fire = joy[0].button[0].b; break;
+    case 4: fire = pad_fire_held(); break;
+    case CUSTOM_KEYS_MOVEMENT: fire = key[custom_keys.key_of(ACTION_FIRE)]; break;
     default: return;
     }
     for (WEAPON* w : weapons)

@@ -3,7 +3,7 @@
 
 #include "actors/actor.h"
 
-// The player's ship: steered with inertia by one of four control kinds,
+// The player's ship: steered with inertia by one of five control kinds,
 // fires its four weapons with one button, collects power-ups and draws the
 // status line. It lives for one life.
 class SHIP : public ACTOR {

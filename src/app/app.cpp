@@ -1,11 +1,19 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
+#include "app/music_choice.h"
 #include "app/player_file.h"
+#include "app/sound_settings.h"
+#include "app/user_folder.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -28,6 +36,37 @@ RGB* game_palette() {
     return spritesys.get_pal(GAME_PALETTE);
 }
 
+// Says on stderr why allegro_init failed. Allegro leaves its error text
+// empty when no system driver starts, which on this platform means that no
+// X display could be opened, so the line names the display asked for.
+void report_init_failure() {
+    const char* display = getenv("DISPLAY");
+    if (allegro_error[0])
+        fprintf(stderr, "quax: cannot start Allegro: %s\n", allegro_error);
+    else if (!display || !display[0])
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY is not set)\n");
+    else
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY=%s)\n", display);
+}
+
+// The library with its keyboard, mouse and timer; false after saying why on
+// stderr when the library, the keyboard or the timer cannot start, as the
+// game cannot run without them. The mouse is optional.
+bool start_library() {
+    if (allegro_init() != 0) {
+        report_init_failure();
+        return false;
+    }
+    const char* failed = nullptr;
+    if (install_keyboard() != 0) failed = "keyboard";
+    install_mouse();
+    if (!failed && install_timer() != 0) failed = "timer";
+    if (!failed) return true;
+    fprintf(stderr, "quax: cannot start Allegro's %s: %s\n", failed, allegro_error[0] ? allegro_error : "no driver");
+    allegro_exit();
+    return false;
+}
+
 MENUSCREEN* spread(MENUSCREEN* m) {
     m->spread_items();
     return m;
@@ -44,14 +83,11 @@ APP::APP()
 APP::~APP() { delete menu; }
 
 bool APP::init() {
-    allegro_init();
-    install_keyboard();
-    install_mouse();
-    install_timer();
+    if (!start_library()) return false;
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    install_joystick(JOY_TYPE_AUTODETECT);
+    find_gamepads();
 
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
@@ -83,10 +119,14 @@ bool APP::init() {
     }
     set_palette(palette);
 
-    if (!hof.load(hof_filename)) hof.reset(std_hof_name, 10000, 100000);
-    read_player_file(player_filename, name, &control);
-    settings.load(settings_filename);
+    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
+    read_player_file(user_folder.file(player_filename).c_str(), name, &control);
+    settings.load(user_folder.file(settings_filename).c_str());
     difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
+    custom_keys.load(settings);
+    apply_sound_settings(read_sound_settings(settings));
+    music.look_first_in(user_folder.file("music"));
+    music.start();
     build_main_menu();
     return true;
 }
@@ -120,6 +160,7 @@ void APP::run() {
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
     while (menu) {
+        follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();
@@ -130,6 +171,9 @@ void APP::run() {
             case MENU_PLAYER_OPTIONS:
                 player_options_menu();
                 break;
+            case MENU_SOUND_OPTIONS:
+                sound_options_menu();
+                break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
                 break;
@@ -139,7 +183,7 @@ void APP::run() {
             case MENU_EXIT:
                 return;
             default:
-                // "Sound..." has no screen; 0 is nothing chosen.
+                // 0 is nothing chosen.
                 break;
         }
     }
@@ -158,12 +202,21 @@ void APP::release_display() {
 void APP::shutdown() {
     delete menu;
     menu = nullptr;
+    music.stop();
     release_display();
-    if (!hof.save(hof_filename))
-        fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_filename);
-    if (!write_player_file(player_filename, name, control))
-        fprintf(stderr, "quax: could not save the player settings to %s\n", player_filename);
-    if (!settings.save(settings_filename))
-        fprintf(stderr, "quax: could not save the settings to %s\n", settings_filename);
+    custom_keys.save(settings);
+    // Without a usable per-user folder nothing is saved; the end of the run
+    // says so once.
+    if (user_folder.writable()) {
+        const std::string hof_file = user_folder.file(hof_filename);
+        const std::string player_file = user_folder.file(player_filename);
+        const std::string settings_file = user_folder.file(settings_filename);
+        if (!hof.save(hof_file.c_str()))
+            fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_file.c_str());
+        if (!write_player_file(player_file.c_str(), name, control))
+            fprintf(stderr, "quax: could not save the player settings to %s\n", player_file.c_str());
+        if (!settings.save(settings_file.c_str()))
+            fprintf(stderr, "quax: could not save the settings to %s\n", settings_file.c_str());
+    }
     allegro_exit();
 }

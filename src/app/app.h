@@ -54,8 +54,9 @@ public:
     // The intro, then the main menu loop, until "Exit" is confirmed.
     void run();
     // The title fading in over the story rising behind it, until any key or
-    // until the story has gone by; a key is discarded. Ends on a cleared
-    // screen in the game palette. Whether a key ended it.
+    // gamepad button, or until the story has gone by; a key or button is
+    // discarded. Ends on a cleared screen in the game palette. Whether a
+    // key or button ended it.
     bool intro_sequence();
     // One game from "Play" to its end screen and the hall of fame.
     void play();
@@ -71,10 +72,15 @@ public:
     void show_hof(int highlight, int player_score, bool from_menu, char* entry_name = nullptr,
                   const char* note = nullptr);
     // The player's name, control device and difficulty; kept on OK.
+    // "Keys..." opens the custom keys.
     void player_options_menu();
+    // The custom keys, one line per action, and Defaults; kept on OK.
+    void keys_menu();
     // Resolution, window mode and buffer mode, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();
+    // The music and effects volumes, heard and stored as they change.
+    void sound_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save
     // that fails is reported on stderr and leaves the previous file.
     void shutdown();

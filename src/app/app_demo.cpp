@@ -2,6 +2,8 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/music_choice.h"
+#include "app/play_music.h"
 #include "app/random_detour.h"
 #include "display/scrsys.h"
 #include "game/game.h"
@@ -52,7 +54,12 @@ void APP::play_demo() {
         run_tick(demo, pilot.steer());
         return !demo.done && demo.level_nr == level_nr && demo.tick_count < limit;
     };
-    run_paced_frames(steps);
+    // The music follows the demo as it would a game.
+    PLAY_MUSIC follower(demo);
+    run_paced_frames(steps, [&](int) {
+        follow_music(follower.moment(demo));
+        return true;
+    });
     remove_int(counter_proc);
     // The keys the pilot held are let go again.
     TICK_KEYS().apply(demo);

@@ -9,8 +9,6 @@
 
 namespace {
 
-const int NR_STD_NAMES = 14;
-
 // Mixes the made-up names in place with as many random swaps as the list
 // has pairs; the order lasts until the program ends.
 void shuffle_std_names() {

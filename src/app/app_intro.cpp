@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -68,6 +70,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 }
 
 bool APP::intro_sequence() {
+    follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -90,7 +93,8 @@ bool APP::intro_sequence() {
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
-        key_pressed = keypressed();
+        poll_joystick();
+        key_pressed = keypressed() || pad_button_held();
         if (key_pressed) break;
     }
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/player.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 
@@ -18,19 +20,21 @@ enum {
     OPTIONS_WINDOW_MODE = 10,
     OPTIONS_BUFFER_MODE = 11,
     OPTIONS_TRY = 12,
+    OPTIONS_KEYS = 14,
 };
 
-const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "A/S/D/E keys"};
+const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
 // The same when no joystick is plugged in.
 const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys",
-                                             "A/S/D/E keys"};
+                                             "W/A/S/D keys", "Custom keys"};
+static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
+static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 
 // The option items copy their value names.
 char** names(const char** list) { return const_cast<char**>(list); }
-char** names(const char* const* list) { return const_cast<char**>(list); }
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -73,6 +77,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
 }  // namespace
 
 void APP::player_options_menu() {
+    find_gamepads();
     char edited_name[NAME_SIZE];
     ustrzcpy(edited_name, sizeof edited_name, name);
     int edited_control = control;
@@ -82,8 +87,10 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
     m.add_item(new OPTIONITEM("Control", 0, &edited_control,
-                              names(num_joysticks > 0 ? control_names : control_names_without_stick), 0, 3, 0, 0));
-    m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, names(difficulty_names), DIFFICULTY_EASY,
+                              names(num_joysticks > 0 ? control_names : control_names_without_stick), 0,
+                              NR_CONTROLS - 1, 0, 0));
+    m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
+    m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY,
                               DIFFICULTY_HARD, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
@@ -96,6 +103,9 @@ void APP::player_options_menu() {
                 difficulty = edited_difficulty;
                 settings.set_string("game", "difficulty", difficulty_key(difficulty));
                 return;
+            case OPTIONS_KEYS:
+                keys_menu();
+                break;
             case OPTIONS_CANCEL:
                 return;
         }

@@ -6,9 +6,13 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/player.h"
+#include "app/music_choice.h"
+#include "app/play_music.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "frontend/menus.h"
 #include "game/game.h"
@@ -27,9 +31,26 @@ void discard_keys() {
     while (keypressed()) readkey();
 }
 
+// Waits for a key, which it takes, or a click of a gamepad button: a button
+// held from the game must be let go first, and the click ends only when it
+// is let go, so that the next menu does not take it too.
+void wait_for_key_or_button() {
+    auto wait_while = [](bool held) {
+        for (;;) {
+            poll_joystick();
+            if (keypressed() || pad_button_held() != held) return;
+            rest(10);
+        }
+    };
+    wait_while(true);
+    wait_while(false);
+    wait_while(true);
+    if (keypressed()) readkey();
+}
+
 // Two lines in the large font centred on the middle of a screen of one
 // colour, and the note below them in the menu font, faded in from black;
-// then waits for a key pressed after that.
+// then waits for a key pressed after that, or a gamepad button.
 void end_screen(RGB* palette, int color, const char* first, const char* second, const char* note) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
@@ -42,7 +63,7 @@ void end_screen(RGB* palette, int color, const char* first, const char* second, 
     SCRSYS::show_frame();
     if (palette) fade_in(palette, 2);
     discard_keys();
-    readkey();
+    wait_for_key_or_button();
 }
 
 bool steers_with_stick(int control) { return control == CONTROL_JOYSTICK || control == CONTROL_JOYPAD; }
@@ -51,6 +72,7 @@ bool steers_with_stick(int control) { return control == CONTROL_JOYSTICK || cont
 
 void APP::play() {
     assert(fonts && "fonts");
+    find_gamepads();
     game = new GAME(difficulty);
     game->player.set_name(name);
     // Without a joystick the ship answers the arrow keys, and says so.
@@ -63,7 +85,13 @@ void APP::play() {
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
 
-    run_frames(*game);
+    PLAY_MUSIC follower(*game);
+    run_frames(*game, [&](int) {
+        follow_music(follower.moment(*game));
+        music.set_lowered(game->paused);
+        return true;
+    });
+    music.set_lowered(false);
 
     fade_out(1);
     remove_int(counter_proc);
@@ -74,6 +102,7 @@ void APP::play() {
     int rank = -1;
     if (!game->cheated && ranked) rank = hof.add_entry(game->player.get_name(), game->player.score);
     const char* note = ranked ? nullptr : UNRANKED;
+    follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
         end_screen(palette, WON_COLOR, "Mission", "Complete", note);
     else

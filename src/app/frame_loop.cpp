@@ -44,10 +44,11 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
     steps.paint = [&game]() { game.paint(); };
     steps.read_input = [&game]() {
         poll_joystick();
+        game.handle_pad();
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
-            if ((k >> 8) == KEY_PLUS_PAD) game.kill_boss();
+            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
         }
         return true;
     };

@@ -3,10 +3,9 @@
 GLOBALS globals;
 
 GLOBALS::GLOBALS()
-    : tile_size(32), tile_bevel(3), scr_w(640), scr_h(480),
-      scr_tiles_w(20), scr_tiles_h(15), color_depth(8), gfx_card(2),
-      vm_speed(10000), buffer_mode(2), lores(false),
-      sprite_file("sprites.dat"), font_file("fonts.dat") {}
+    : scr_tiles_w(20), scr_tiles_h(15), color_depth(8), gfx_card(2), vm_speed(10000), buffer_mode(2) {
+    go_hires();
+}
 
 void GLOBALS::go_lores() {
     tile_size = 16;

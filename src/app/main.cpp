@@ -1,10 +1,13 @@
-// The program entry: reads the command line into the settings and runs the
-// application from its start to its stop.
+// The program entry: reads the command line into the settings, settles the
+// data and per-user folders and runs the application from its start to its
+// stop.
 #include <allegro.h>
 
 #include "app/app.h"
 #include "app/cmdline.h"
+#include "app/game_folders.h"
 #include "app/globals.h"
+#include "app/user_folder.h"
 
 int main(int argc, char** argv) {
     APP app;
@@ -13,9 +16,11 @@ int main(int argc, char** argv) {
         display_help();
         return 0;
     }
+    if (!settle_game_folders(globals.sprite_file)) return 1;
     if (!app.init()) return 1;
     app.run();
     app.shutdown();
+    user_folder.report_at_exit();
     return 0;
 }
 END_OF_MAIN()

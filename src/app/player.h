@@ -1,8 +1,16 @@
 #ifndef QUAX_APP_PLAYER_H
 #define QUAX_APP_PLAYER_H
 
-// Control devices of the player options and the ship.
-enum { CONTROL_JOYSTICK = 0, CONTROL_JOYPAD = 1, CONTROL_ARROWS = 2, CONTROL_LETTERS = 3 };
+// Control devices of the player options and the ship, numbered from 0;
+// NR_CONTROLS counts them.
+enum {
+    CONTROL_JOYSTICK = 0,
+    CONTROL_JOYPAD = 1,
+    CONTROL_ARROWS = 2,
+    CONTROL_LETTERS = 3,
+    CONTROL_CUSTOM = 4,
+    NR_CONTROLS = 5
+};
 
 // One game's facts about its player.
 class PLAYER {

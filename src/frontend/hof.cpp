@@ -10,7 +10,7 @@
 
 const char* const hof_filename = "quax.hof";
 
-const char* std_hof_name[15] = {
+const char* std_hof_name[NR_STD_NAMES + 1] = {
     "Orbert Quindlemax", "Tamsin Vole",    "Grand Abacus", "Elmer Wiggs", "Posy Hartwhistle",
     "Bodkin",            "R.K. Mawle",     "Fennimore Cobb", "Quorrindale", "Tobrunkle",
     "Welkinhop",         "Drumbellow",     "Ashby Marrowfen", "Pelloran",  nullptr,

@@ -57,6 +57,7 @@ private:
 // "quax.hof", and the made-up names of a fresh table: 14 names and a null.
 // The hall of fame screen's Clear shuffles the names in place.
 extern const char* const hof_filename;
-extern const char* std_hof_name[15];
+const int NR_STD_NAMES = 14;
+extern const char* std_hof_name[NR_STD_NAMES + 1];
 
 #endif

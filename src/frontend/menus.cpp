@@ -9,6 +9,7 @@
 #include "display/outl_text.h"
 #include "display/scrsys.h"
 #include "display/spritesys.h"
+#include "frontend/menu_pad.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ int pulse_color(int frame) {
     int p = (frame / 2) % 16;
     if (frame & 32) p = 15 - p;
     return PULSE_ROW + p;
+}
+
+// One for every menu: a button held while one menu opens another is no
+// new press in the next.
+MENU_PAD menu_pad;
+
+int64_t steady_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The markers beside the selected line: triangles pointing at it in the
@@ -88,6 +98,10 @@ int MENUITEM::get_id() { return id; }
 
 int MENUITEM::handle_key(int) { return 0; }
 
+bool MENUITEM::takes_every_key() { return false; }
+
+void MENUITEM::idle() {}
+
 int MENUITEM::get_focus() { return 0; }
 
 int MENUITEM::lose_focus() { return 0; }
@@ -111,7 +125,7 @@ int SUBMENU::execute() { return submenu->execute(); }
 
 // ---- OPTIONITEM
 
-OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, char** names, int min_value, int max_value,
+OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* names, int min_value, int max_value,
                        int x, int y)
     : MENUITEM(text, id, x, y), value_ptr(value_ptr), value(*value_ptr), min_value(min_value),
       max_value(max_value) {
@@ -296,37 +310,57 @@ int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
-    auto last_key = std::chrono::steady_clock::now();
+    int64_t last_key = steady_ms();
     for (;;) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
-        if (idle_ms > 0 && std::chrono::steady_clock::now() - last_key > std::chrono::milliseconds(idle_ms))
-            return idle_result;
+        if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
+        int result = 0;
         while (keypressed()) {
-            int k = readkey();
-            last_key = std::chrono::steady_clock::now();
-            const bool typing = items[selected]->is_editing();
-            if ((k >> 8) == KEY_ESC && !typing) return back_out();
-            if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
-            switch (k >> 8) {
-                case KEY_UP:
-                case KEY_DOWN:
-                    items[selected]->lose_focus();
-                    if ((k >> 8) == KEY_UP)
-                        select_prev();
-                    else
-                        select_next();
-                    items[selected]->get_focus();
-                    break;
-                case KEY_ENTER: {
-                    int r = items[selected]->execute();
-                    return r < 0 ? 0 : r;
-                }
-                default:
-                    if (int r = items[selected]->handle_key(k)) return r;
-                    break;
-            }
+            last_key = steady_ms();
+            if (answer(readkey(), &result)) return result;
         }
+        poll_joystick();
+        for (int k : menu_pad.keys(steady_ms())) {
+            last_key = steady_ms();
+            if (answer(k, &result)) return result;
+        }
+        items[selected]->idle();
         frame_count++;
+    }
+}
+
+// Esc backs out, and so does the gamepad's back button, which comes as Esc,
+// except from a line that takes the key itself.
+bool MENUSCREEN::answer(int k, int* result) {
+    MENUITEM* item = items[selected];
+    if (item->takes_every_key()) {
+        *result = item->handle_key(k);
+        return *result != 0;
+    }
+    const bool typing = item->is_editing();
+    if ((k >> 8) == KEY_ESC && !typing) {
+        *result = back_out();
+        return true;
+    }
+    if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
+    switch (k >> 8) {
+        case KEY_UP:
+        case KEY_DOWN:
+            item->lose_focus();
+            if ((k >> 8) == KEY_UP)
+                select_prev();
+            else
+                select_next();
+            items[selected]->get_focus();
+            return false;
+        case KEY_ENTER: {
+            int r = item->execute();
+            *result = r < 0 ? 0 : r;
+            return true;
+        }
+        default:
+            *result = item->handle_key(k);
+            return *result != 0;
     }
 }

@@ -24,12 +24,17 @@ public:
     // The text as the line shows it, and the screen columns it takes.
     virtual std::string shown_text();
     virtual void extent(int& left, int& right);
-    // Whether the line is taking typed text, which then gets every key.
+    // Whether the line is taking typed text: Esc and Space then go to it.
     virtual bool is_editing();
     virtual int execute();
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
     virtual int handle_key(int key);
+    // While true the menu hands every key to handle_key, Up, Down and Enter
+    // too, as to an item that waits for a key to take.
+    virtual bool takes_every_key();
+    // Once a frame while selected, after the keys.
+    virtual void idle();
     virtual int get_focus();
     virtual int lose_focus();
     virtual int get_x();
@@ -60,7 +65,7 @@ class OPTIONITEM : public MENUITEM {
 public:
     // names[k] names min_value + k; a list that ends early with a null
     // entry names every later value "???". The list is copied.
-    OPTIONITEM(const char* text, int id, int* value_ptr, char** value_names, int min_value, int max_value,
+    OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
     std::string shown_text() override;
     int execute() override;
@@ -131,13 +136,18 @@ public:
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();
-    // Paints, flips and handles keys until something is chosen; the chosen
-    // result, 0 when nothing was (negative results count as nothing). Esc
-    // backs out, except from a line taking typed text.
+    // Paints, flips and handles keys and the gamepad until something is
+    // chosen; the chosen result, 0 when nothing was (negative results count
+    // as nothing). Esc and the gamepad's back button back out, except from
+    // a line taking typed text.
     int execute();
-    // What Esc does: the pending change of the selected line is dropped and
-    // the back item chosen; 0 when there is none.
+    // What backing out does: the pending change of the selected line is
+    // dropped and the back item chosen; 0 when there is none.
     int back_out();
+
+private:
+    // One key; true when it ends the menu, with the result in *result.
+    bool answer(int key, int* result);
 };
 
 // The font of every menu text: font 1 of the catalogue, else Allegro's.

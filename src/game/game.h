@@ -100,6 +100,12 @@ public:
     void handle_key(int key); // a readkey() value
     // A line of text shown near the bottom of the screen for so many ticks.
     void show_notice(const char* text, int ticks);
+    // The gamepad's pause button, read once a frame: a new press pauses or
+    // resumes, in the two gamepad control devices.
+    void handle_pad();
+    // Whether the scancode is one of the custom keys and they are in use: such
+    // a key then does only its own action, none of the game's keys.
+    bool takes_custom_key(int scancode) const;
 
 private:
     // Where an actor was in this tick's actor pass, for the pair tests.
@@ -116,6 +122,9 @@ private:
     SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
     std::string notice;
     int notice_time = 0;
+    // The pause button as last read; a button held when the game starts is
+    // no press.
+    bool pause_button_down = true;
 
     void fade_step();  // one step of the palette fade in fade_dir
     void actor_pass();

@@ -1,9 +1,12 @@
 // The game's own keys: pause, ending the game from the pause, the ship's
-// self-destruction and the two cheat words with what they unlock.
+// self-destruction and the two cheat words with what they unlock; the pause
+// key of the custom keys and the gamepad's pause button.
 #include "game/game.h"
 
 #include "actors/actor.h"
+#include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/key_bindings.h"
 #include "level/tile.h"
 
 namespace {
@@ -36,10 +39,11 @@ const int BACKSPACE = 8;
 void GAME::handle_key(int k) {
     const int scancode = k >> 8;
     if (paused) {
-        // Esc from the pause blows the ship up with no life left; any key
-        // resumes.
+        // Esc from the pause leaves no life: the ship blows up, and the game
+        // ends once its explosion is over, or the explosion or fade-out under
+        // way is. Any key resumes.
         if (scancode == KEY_ESC) {
-            player.lives = 0;
+            player.lives = -1;
             if (ship) {
                 ship->set_extra_lives(0);
                 ship->kill_unconditionally();
@@ -57,10 +61,23 @@ void GAME::handle_key(int k) {
 
     if (scancode == KEY_ESC)
         paused = true;
+    else if (takes_custom_key(scancode))
+        paused = custom_keys.action_of(scancode) == ACTION_PAUSE;
     else if (scancode >= KEY_F1 && scancode <= KEY_F9 && cheat_keys)
         place_powerup(function_key_powerups[scancode - KEY_F1]);
     else if (scancode == KEY_X && ship)
         ship->kill_unconditionally();
+}
+
+void GAME::handle_pad() {
+    const bool down = pad_pause_held();
+    const bool pad_device = player.control == CONTROL_JOYSTICK || player.control == CONTROL_JOYPAD;
+    if (down && !pause_button_down && pad_device) paused = !paused;
+    pause_button_down = down;
+}
+
+bool GAME::takes_custom_key(int scancode) const {
+    return player.control == CONTROL_CUSTOM && custom_keys.action_of(scancode) >= 0;
 }
 
 // A word counts only as the whole buffer, byte for byte, so only in upper

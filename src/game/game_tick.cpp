@@ -58,6 +58,11 @@ void GAME::fade_step() {
         return;
     }
     if (fade_pos > 0) return;
+    // The game was ended from the pause while fading out: no ship follows.
+    if (player.lives < 0) {
+        done = true;
+        return;
+    }
     // From the start of the part of the level that was reached: the
     // level's start on the classic rules.
     const int width = level_start + (level ? level->get_width() : 0);
@@ -188,8 +193,7 @@ void GAME::explode_actor(ACTOR_LIST::iterator position) {
         break;
     default: break;
     }
-    const int s = a->get_explode_sample_index();
-    if (s >= 0) play_game_sample(s, pan_at(a->get_cx()), 900 + game_rand() % 200);
+    play_game_sample_at_random_pitch(a->get_explode_sample_index(), pan_at(a->get_cx()));
 
     const bool was_ship = a == ship;
     remove_actor(position);

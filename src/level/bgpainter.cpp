@@ -148,7 +148,7 @@ BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_DITHER);
     blit(picture, image, 0, 0, 0, 0, image->w, image->h);
     set_color_conversion(old_mode);
-    find_runs();
+    runs = SPRITE_RUNS(image);
     find_columns();
 }
 
@@ -158,44 +158,7 @@ void BITMAP_BGPAINTER::find_columns() {
         for (int y = 0; y < image->h; y++) columns[(size_t)x * image->h + y] = getpixel(image, x, y);
 }
 
-void BITMAP_BGPAINTER::find_runs() {
-    const int mask = bitmap_mask_color(image);
-    row_start.push_back(0);
-    for (int y = 0; y < image->h; y++) {
-        for (int x = 0; x < image->w;) {
-            if (getpixel(image, x, y) == mask) {
-                x++;
-                continue;
-            }
-            RUN run{x, 0};
-            while (x < image->w && getpixel(image, x, y) != mask) x++;
-            run.len = x - run.x;
-            runs.push_back(run);
-        }
-        row_start.push_back((int)runs.size());
-    }
-}
-
-void BITMAP_BGPAINTER::draw_picture(BITMAP* bmp, int ox) const {
-    if (!plain_8bit(bmp) || !plain_8bit(image)) {
-        masked_blit(image, bmp, 0, 0, ox, 0, bmp->w, bmp->h);
-        return;
-    }
-    const int left = bmp->clip ? bmp->cl : 0, right = bmp->clip ? bmp->cr : bmp->w;
-    const int top = bmp->clip ? bmp->ct : 0, bottom = std::min(bmp->clip ? bmp->cb : bmp->h, image->h);
-    for (int y = std::max(top, 0); y < bottom; y++) {
-        const unsigned char* from = image->line[y];
-        unsigned char* to = bmp->line[y];
-        const RUN* end = runs.data() + row_start[y + 1];
-        // the row's runs are in order: skip those left of the clipping
-        const RUN* r = std::partition_point(runs.data() + row_start[y], end,
-                                            [&](const RUN& run) { return ox + run.x + run.len <= left; });
-        for (; r != end && ox + r->x < right; r++) {
-            const int x0 = std::max(ox + r->x, left), x1 = std::min(ox + r->x + r->len, right);
-            memcpy(to + x0, from + (x0 - ox), x1 - x0);
-        }
-    }
-}
+void BITMAP_BGPAINTER::draw_picture(BITMAP* bmp, int ox) const { runs.draw(bmp, image, ox, 0); }
 
 BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
     if (image) destroy_bitmap(image);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "display/sprite_runs.h"
 #include "level/cell_blit.h"
 
 // What lies behind the tiles of a level, for a scroll position `pos` in
@@ -92,20 +93,14 @@ public:
     void paint(BITMAP* bmp, int pos) override;
 
 private:
-    // The opaque runs of each row of the copy: drawing skips the transparent
-    // parts and copies the rest row by row, many times faster than a masked
-    // blit. Row y's runs are runs[row_start[y]] to runs[row_start[y + 1]] - 1.
-    struct RUN {
-        int x, len;
-    };
-    std::vector<RUN> runs;
-    std::vector<int> row_start;
+    // The opaque runs of the copy: drawing skips the transparent parts and
+    // copies the rest row by row, many times faster than a masked blit.
+    SPRITE_RUNS runs;
     // The copy column by column (column x from columns[x * height] on): a
     // strip that comes into view is read in order instead of one byte from
     // each of hundreds of rows.
     std::vector<unsigned char> columns;
 
-    void find_runs();
     void find_columns();
     // The picture with its left edge at ox, top at 0, colour 0 transparent.
     void draw_picture(BITMAP* bmp, int ox) const;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -32,6 +33,37 @@ inline std::string shell_output(const std::string& cmd) {
     while (fgets(buf, sizeof buf, p)) out += buf;
     pclose(p);
     return out;
+}
+
+// Sets an environment variable (or unsets it, for null) for the scope; the
+// games started meanwhile see it.
+class ENV_VAR {
+public:
+    ENV_VAR(const char* name, const char* value) : name(name) {
+        const char* old = getenv(name);
+        had = old != nullptr;
+        if (had) previous = old;
+        set(value);
+    }
+    ENV_VAR(const char* name, const std::string& value) : ENV_VAR(name, value.c_str()) {}
+    ~ENV_VAR() { set(had ? previous.c_str() : nullptr); }
+    ENV_VAR(const ENV_VAR&) = delete;
+    ENV_VAR& operator=(const ENV_VAR&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value) setenv(name.c_str(), value, 1);
+        else unsetenv(name.c_str());
+    }
+    std::string name, previous;
+    bool had = false;
+};
+
+// Whether the game is installed on this machine in the prefix it was built
+// for: a start without data in reach would find that data then.
+inline bool data_installed_here() {
+    return access(QUAX_INSTALLED_DATA_DIR "/sprites.dat", F_OK) == 0 ||
+           access(QUAX_INSTALLED_DATA_DIR "/sprites05.dat", F_OK) == 0;
 }
 
 // Symlinks every file of the built data folder into the current folder,
@@ -70,12 +102,15 @@ inline bool wait_until(const std::function<bool()>& condition, double seconds) {
 
 class GAME_RUN {
 public:
-    // Starts the game with the arguments; its stderr goes to "game.err".
-    explicit GAME_RUN(const std::vector<std::string>& args) : args(args) { spawn(); }
+    // Starts the game (the built one unless another program is named) with
+    // the arguments; its stderr goes to "game.err".
+    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY)
+        : program(program), args(args) {
+        spawn();
+    }
 
     void spawn() {
-        exited = false;
-        std::vector<std::string> argv_s = {QUAX_BINARY};
+        std::vector<std::string> argv_s = {program};
         argv_s.insert(argv_s.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : argv_s) argv.push_back(&a[0]);
@@ -84,7 +119,7 @@ public:
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, QUAX_BINARY, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+        if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
 
@@ -128,11 +163,7 @@ public:
                 fprintf(stderr, "the game ended before its window showed: %s %d\n",
                         WIFSIGNALED(status) ? "signal" : "exit status",
                         WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-                // A rare crash inside the library's X11 start-up on a heavily
-                // loaded machine: try once more, saying so above.
-                if (!WIFSIGNALED(status) || restarts++ > 0) return false;
-                spawn();
-                continue;
+                return false;
             }
             std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
             if (!found.empty()) window = found.substr(0, found.find('\n'));
@@ -194,8 +225,8 @@ public:
     std::string window;
 
 private:
+    std::string program;
     std::vector<std::string> args;
-    int restarts = 0;
     bool exited = false;
     int code = -1;
     int status = 0;  // as waitpid gave it
@@ -209,6 +240,56 @@ inline bool in_play(const GAME_RUN::SHOT& s) {
         for (int x = 0; x < 200; x++)
             if (s.at(x, y)[0] >= 200 && s.at(x, y)[1] >= 200 && s.at(x, y)[2] >= 200) return true;
     return false;
+}
+
+// Whether the window shows the main menu: its top rows are the menu
+// picture (sprite 37 through the game palette, object 45).
+inline bool shows_main_menu(GAME_RUN& game) {
+    static std::vector<RGB> expected;
+    if (expected.empty()) {
+        use_allegro_memory();
+        DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
+        if (!sprites) return false;
+        BITMAP* picture = (BITMAP*)sprites[37].dat;
+        const RGB* pal = (const RGB*)sprites[45].dat;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 640; x += 8) expected.push_back(pal[getpixel(picture, x, y)]);
+        unload_datafile(sprites);
+    }
+    GAME_RUN::SHOT s = game.shot();
+    if (s.w != 640 || s.h != 480) return false;
+    size_t i = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 640; x += 8, i++) {
+            const unsigned char* p = s.at(x, y);
+            const int want[3] = {expected[i].r * 255 / 63, expected[i].g * 255 / 63, expected[i].b * 255 / 63};
+            for (int k = 0; k < 3; k++)
+                if (std::abs(p[k] - want[k]) > 4) return false;
+        }
+    return true;
+}
+
+inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
+    return wait_until([&] { return shows_main_menu(game); }, seconds);
+}
+
+// From the first line of the main menu ("Play") to "Exit", then confirmed.
+const char* const EXIT_KEYS = "Down Down Down Return Return";
+
+// Runs the game (the built one unless another program is named) in the
+// current folder through its intro to the main menu and out through
+// "Exit"; its exit code. The exit keys wait for the menu, since keys
+// pressed before it shows are dropped. `while_in_menu`, when given, looks
+// at the running game in its main menu.
+inline int run_to_exit(const std::string& program = QUAX_BINARY,
+                       const std::function<void(GAME_RUN&)>& while_in_menu = nullptr) {
+    GAME_RUN game({"-w"}, program);
+    EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
+    game.end_intro();
+    EXPECT_TRUE(wait_for_main_menu(game, 20));
+    if (while_in_menu) while_in_menu(game);
+    game.keys(EXIT_KEYS);
+    return game.wait_exit(20);
 }
 
 #endif

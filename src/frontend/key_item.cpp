@@ -1,0 +1,84 @@
+// The key item listens to the keyboard below its buffer while it waits:
+// the buffer leaves out the modifier keys, which a player may well want.
+#include "frontend/key_item.h"
+
+#include <atomic>
+#include <string>
+
+#include "app/key_bindings.h"
+#include "app/key_names.h"
+
+namespace {
+
+// The first key pressed since the listening began; 0 for none yet. Written
+// by the keyboard handler's thread.
+std::atomic<int> pressed{0};
+
+void take_press(int raw) {
+    const bool release = raw & 0x80;
+    int none = 0;
+    if (!release) pressed.compare_exchange_strong(none, raw & 0x7F);
+}
+
+void listen() {
+    pressed = 0;
+    keyboard_lowlevel_callback = take_press;
+}
+
+void stop_listening() {
+    if (keyboard_lowlevel_callback == take_press) keyboard_lowlevel_callback = nullptr;
+}
+
+}  // namespace
+
+KEYITEM::KEYITEM(KEY_BINDINGS* bindings, int action, int x, int y)
+    : MENUITEM(action_caption(action), 0, x, y), bindings(bindings), action(action), state(SHOWING) {}
+
+KEYITEM::~KEYITEM() { stop_waiting(); }
+
+std::string KEYITEM::shown_text() {
+    return state == WAITING ? std::string(text) + ": press a key"
+                            : std::string("< ") + text + ": " + key_caption(bindings->key_of(action)) + " >";
+}
+
+int KEYITEM::execute() {
+    state = WAITING;
+    listen();
+    return 0;
+}
+
+int KEYITEM::handle_key(int key) {
+    switch (state) {
+        case SHOWING:
+            if ((key >> 8) == KEY_LEFT) bindings->step(action, -1);
+            if ((key >> 8) == KEY_RIGHT) bindings->step(action, 1);
+            break;
+        case WAITING:
+            // The keyboard's keys come through the listening; the gamepad's
+            // Esc, its second button, comes only as a key.
+            if ((key >> 8) == KEY_ESC) stop_waiting();
+            break;
+        case SETTLING:
+            break;
+    }
+    return 0;
+}
+
+bool KEYITEM::takes_every_key() { return state != SHOWING; }
+
+void KEYITEM::idle() {
+    if (state == SETTLING) {
+        state = SHOWING;
+        return;
+    }
+    if (state != WAITING || pressed == 0) return;
+    const int scancode = pressed;
+    stop_waiting();
+    if (scancode != KEY_ESC) bindings->bind(action, scancode);
+    state = SETTLING;
+}
+
+void KEYITEM::stop_waiting() {
+    stop_listening();
+    state = SHOWING;
+}

@@ -1,0 +1,12 @@
+#ifndef QUAX_ART_PNG_FILE_H
+#define QUAX_ART_PNG_FILE_H
+
+#include <allegro.h>
+
+// Writes an 8-bit bitmap as a PNG file of red, green, blue and alpha
+// through the palette (6 bits per component, widened to 8), colour 0 fully
+// transparent as in every sprite. No time stamp or other varying chunk, so
+// two runs give identical files. False when the file cannot be written.
+bool save_png(const char* filename, BITMAP* bmp, const RGB pal[256]);
+
+#endif
