@@ -39,7 +39,7 @@ void wait_for_key_or_button() {
         for (;;) {
             poll_joystick();
             if (keypressed() || pad_button_held() != held) return;
-            rest(10);
+            SCRSYS::rest_on_show(10);
         }
     };
     wait_while(true);
@@ -61,7 +61,7 @@ void end_screen(RGB* palette, int color, const char* first, const char* second, 
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
     if (note) MENUITEM(note, -1, x, y + 2 * text_height(f)).paint(bmp, false, 0);
     SCRSYS::show_frame();
-    if (palette) fade_in(palette, 2);
+    if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
     wait_for_key_or_button();
 }
@@ -93,7 +93,7 @@ void APP::play() {
     });
     music.set_lowered(false);
 
-    fade_out(1);
+    SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
     // A game in which the first cheat word was typed earns no row, and

@@ -4,6 +4,7 @@
 
 #include "app/counter.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -45,6 +46,9 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
     steps.read_input = [&game]() {
         poll_joystick();
         game.handle_pad();
+        // A window left during play pauses as Esc does; the pause ends
+        // with a key pressed after coming back.
+        if (!window_has_focus()) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
