@@ -144,11 +144,14 @@ TEST_F(MenuLoop, TheGamepadMovesChangesChoosesAndBacksOut) {
     // Button 1 is Enter: it starts editing the name.
     EXPECT_EQ(run_pad({"", "1"}), 0);
     EXPECT_EQ(menu.selected, 1);
-    // Button 2 is Esc: it ends the edit, and drops the pending value of
-    // the control option; the stick moves one line or value a push.
-    EXPECT_EQ(run_pad({"", "2", "", "D", "", "L", "", "2", "", "R", "", "L", "", "L", "", "1"}), 5);
-    EXPECT_EQ(control, 1);
+    // Button 2 is Esc: it ends the edit, and backs out of the menu, which
+    // drops the pending value of the control option; the stick moves one
+    // line or value a push.
+    EXPECT_EQ(run_pad({"", "2", "", "D", "", "L", "", "2"}), 0);
+    EXPECT_EQ(control, 2);
     EXPECT_STREQ(name, "Ann");
+    EXPECT_EQ(run_pad({"", "R", "", "L", "", "L", "", "1"}), 5);
+    EXPECT_EQ(control, 1);
     // Button 1 still held from the last menu is no new press in this one.
     EXPECT_EQ(run_pad({"1", "D", "", "U", "", "D", "", "1"}), 9);
 }

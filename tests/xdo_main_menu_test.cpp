@@ -240,7 +240,8 @@ TEST(MainMenu, LeftAloneItPlaysADemoThatAnyKeyEnds) {
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
     EXPECT_EQ(read_bytes("quax.player"), player);
-    EXPECT_EQ(file_text("quax.cfg"), settings);
+    // The other settings a run writes follow; the game's own stay as they were.
+    EXPECT_EQ(file_text("quax.cfg").find(settings + "\n["), 0u) << file_text("quax.cfg");
 }
 
 }  // namespace
