@@ -31,13 +31,16 @@ std::ostream& operator<<(std::ostream& os, const DRAWN& d) {
 }
 
 // Keeps what a row draws instead of drawing it.
-struct ROW : HOFENTRY_ITEM {
-    using HOFENTRY_ITEM::HOFENTRY_ITEM;
+template <class ITEM>
+struct KEEPING : ITEM {
+    using ITEM::ITEM;
     std::vector<DRAWN> drawn;
     void draw_text(BITMAP*, int x, int y, const char* t, bool selected, int frame, int align) override {
         drawn.push_back({t, x, y, align, selected, frame});
     }
 };
+using ROW = KEEPING<HOFENTRY_ITEM>;
+using TYPED_ROW = KEEPING<HOFNAME_ITEM>;
 
 TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
     use_allegro_memory();
@@ -129,15 +132,6 @@ TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
     MENUITEM other_line("(Your score: 12345)", 1, 0, 0);
     EXPECT_EQ(picture(other->items.back()), picture(&other_line));
 }
-
-// Keeps what the typed row draws instead of drawing it.
-struct TYPED_ROW : HOFNAME_ITEM {
-    using HOFNAME_ITEM::HOFNAME_ITEM;
-    std::vector<DRAWN> drawn;
-    void draw_text(BITMAP*, int x, int y, const char* t, bool selected, int frame, int align) override {
-        drawn.push_back({t, x, y, align, selected, frame});
-    }
-};
 
 // The new row's name is typed in place, laid out as the other rows.
 TEST(HofScreen, TheNewRowIsWhereItsNameIsTyped) {

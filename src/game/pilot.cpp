@@ -179,7 +179,7 @@ TICK_KEYS PILOT::steer() {
     SHIP const* ship = game.ship && game.ship->is_player() ? dynamic_cast<SHIP const*>(game.ship) : nullptr;
     if (!ship) return keys;
 
-    if (ship->invulnerable_time < STOCK_UP && shield_row_ahead(*ship) < 0 &&
+    if (ship->invulnerable_time < STOCK_UP && powerup_row_ahead(ship->get_l(), INVULNERABLE_POWERUP) < 0 &&
         game.tick_count - last_f1 >= F1_INTERVAL && game.cheat_keys) {
         keys.typed.push_back(KEY_F1 << 8);
         last_f1 = game.tick_count;
@@ -213,20 +213,6 @@ TICK_KEYS PILOT::steer() {
     return keys;
 }
 
-// The row of the nearest invulnerability power-up on a free tile between
-// the ship and the screen's right edge; -1 for none.
-int PILOT::shield_row_ahead(ACTOR const& ship) const {
-    const int t = globals.tile_size;
-    const int first = floor_div(ship.get_l() + game.scroll_x, t);
-    const int last = floor_div(game.scroll_x + globals.scr_w - 1, t);
-    for (int c = first; c <= last; c++)
-        for (int r = 0; r < globals.scr_tiles_h; r++) {
-            TILE tile = game.get_tile(c, r);
-            if (tile.get_powerup_type() == INVULNERABLE_POWERUP && !tile.is_solid()) return r;
-        }
-    return -1;
-}
-
 // Where the ship would like to fly: when its protection runs out, at the
 // invulnerability power-up; then at a power-up ahead (without cheats), at
 // a height from which it hits the boss and the boss's guns miss it, at
@@ -246,7 +232,7 @@ PILOT::AIM PILOT::choose_aim(SHIP const& ship) const {
         const bool ahead = a->get_cx() > ship.get_cx() && a->get_l() < globals.scr_w;
         if (ahead && (!nearest || a->get_cx() < nearest->get_cx())) nearest = a;
     }
-    const int shield_row = shield_row_ahead(ship);
+    const int shield_row = powerup_row_ahead(ship.get_l(), INVULNERABLE_POWERUP);
     const int left = ship.invulnerable_time;
     if (cheats) {
         if (shield_row >= 0 && (left < RUNNING_OUT || (!boss && left < STOCK_UP))) return {top_for(shield_row), -1};
@@ -254,7 +240,7 @@ PILOT::AIM PILOT::choose_aim(SHIP const& ship) const {
         if (nearest) return {top_for(nearest->get_cy() / t), -1};
         return {top_for(ship.get_cy() / t), -1};
     }
-    const int powerup_row = powerup_row_ahead(ship);
+    const int powerup_row = powerup_row_ahead(ship.get_r(), 0);
     if (powerup_row >= 0) return {top_for(powerup_row), -1};
     if (boss) return at_height(boss_fighting_height(ship, *boss));
     return {-1, -1}; // the way on
@@ -284,16 +270,17 @@ int PILOT::boss_fighting_height(SHIP const& ship, ACTOR const& boss) const {
     return best;
 }
 
-// The row of the nearest power-up on a free tile between the ship's nose
-// and the screen's right edge; -1 for none.
-int PILOT::powerup_row_ahead(ACTOR const& ship) const {
+// The row of the nearest power-up of `kind` (any kind for 0) on a free tile
+// between screen x `from_x` and the screen's right edge; -1 for none.
+int PILOT::powerup_row_ahead(int from_x, int kind) const {
     const int t = globals.tile_size;
-    const int first = floor_div(ship.get_r() + game.scroll_x, t);
+    const int first = floor_div(from_x + game.scroll_x, t);
     const int last = floor_div(game.scroll_x + globals.scr_w - 1, t);
     for (int c = first; c <= last; c++)
         for (int r = 0; r < globals.scr_tiles_h; r++) {
             TILE tile = game.get_tile(c, r);
-            if (tile.get_powerup_type() != 0 && !tile.is_solid()) return r;
+            if (tile.get_powerup_type() != 0 && (kind == 0 || tile.get_powerup_type() == kind) && !tile.is_solid())
+                return r;
         }
     return -1;
 }

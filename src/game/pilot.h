@@ -59,8 +59,7 @@ private:
 
     AIM choose_aim(SHIP const& ship) const;
     int boss_fighting_height(SHIP const& ship, ACTOR const& boss) const;
-    int powerup_row_ahead(ACTOR const& ship) const;
-    int shield_row_ahead(ACTOR const& ship) const;
+    int powerup_row_ahead(int from_x, int kind) const;
 };
 
 // One level of an automatic playthrough.
