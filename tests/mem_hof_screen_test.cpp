@@ -10,6 +10,7 @@
 #include "frontend/hofentry_item.h"
 #include "frontend/hofname_item.h"
 #include "frontend/menus.h"
+#include "malloc_counter.h"
 #include "test_support.h"
 
 namespace {
@@ -187,18 +188,42 @@ TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
     }
     std::unique_ptr<MENUSCREEN> from_menu(make_hof_screen(hof, -1, 0, true));
     EXPECT_FALSE(from_menu->space_chooses);
-    EXPECT_EQ(from_menu->items[from_menu->back_item]->shown_text(), "Exit");
+    EXPECT_STREQ(from_menu->items[from_menu->back_item]->shown_text(), "Exit");
 }
 
 TEST(HofScreen, ClearingAsksFirstAndKeepsByDefault) {
     use_allegro_memory();
     std::unique_ptr<MENUSCREEN> q(make_hof_clear_question());
     ASSERT_EQ(q->items.size(), 3u);
-    EXPECT_EQ(q->items[0]->shown_text(), "Clear the hall of fame?");
+    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the hall of fame?");
     EXPECT_EQ(q->items[0]->get_id(), -1);
-    EXPECT_EQ(q->items[1]->shown_text(), "Keep it");
+    EXPECT_STREQ(q->items[1]->shown_text(), "Keep it");
     EXPECT_EQ(q->back_item, 1);
     EXPECT_EQ(q->items[2]->get_id(), HOF_CLEAR);
+}
+
+// The screen's texts do not change from frame to frame, only the pulse's
+// colours do: they are rendered once, not again in every frame.
+TEST(HofScreen, TextsAreRenderedOnceForEveryFrame) {
+    use_allegro_memory();
+    if (!counts_mallocs) GTEST_SKIP() << "malloc is the sanitizer's here";
+    HOF hof(10);
+    hof.reset(std_hof_name, 10000, 100000);
+    std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 4, 70000, false));
+    BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
+    m->paint(frame);
+    BITMAP* first = create_bitmap(globals.scr_w, globals.scr_h);
+    blit(frame, first, 0, 0, 0, 0, frame->w, frame->h);
+    for (int f = 1; f < 64; f += 9) {
+        m->frame_count = f;
+        EXPECT_EQ(mallocs_during([&] { m->paint(frame); }), 0) << "frame " << f;
+    }
+    // The same picture as before, but for the pulsing row.
+    m->frame_count = 0;
+    m->paint(frame);
+    EXPECT_EQ(differing_pixels(frame, first), 0);
+    destroy_bitmap(first);
+    destroy_bitmap(frame);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "app/player.h"
 #include "app/settings_file.h"
 #include "frontend/hof.h"
 
@@ -37,8 +38,8 @@ public:
     HOF hof;
     SETTINGS_FILE settings;  // "quax.cfg": what the player file does not hold
 
-    // Names are typed up to 15 characters.
-    static const int NAME_SIZE = 16;
+    // Names are typed up to NAME_CHARS characters.
+    static const int NAME_SIZE = NAME_CHARS + 1;
 
     APP();
     ~APP();
@@ -51,7 +52,8 @@ public:
     // when the screen cannot be opened or the sprite datafile, its palette or
     // the font datafile cannot be loaded; nothing is saved then.
     bool init();
-    // The intro, then the main menu loop, until "Exit" is confirmed.
+    // The intro, then the main menu loop, until "Exit" is confirmed or a
+    // request to quit came (a game in play ends first, as from the pause).
     void run();
     // The title fading in over the story rising behind it, until any key or
     // gamepad button, or until the story has gone by; a key or button is

@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/music_choice.h"
 #include "app/play_music.h"
+#include "app/quit_request.h"
 #include "app/random_detour.h"
 #include "display/scrsys.h"
 #include "game/game.h"
@@ -49,7 +50,7 @@ void APP::play_demo() {
     counter = 0;
     FRAME_STEPS steps;
     steps.paint = [&demo]() { demo.paint("Demo"); };
-    steps.read_input = []() { return !anything_pressed(); };
+    steps.read_input = []() { return !anything_pressed() && !quit_requested(); };
     steps.tick = [&]() {
         run_tick(demo, pilot.steer());
         return !demo.done && demo.level_nr == level_nr && demo.tick_count < limit;
@@ -64,6 +65,6 @@ void APP::play_demo() {
     // The keys the pilot held are let go again.
     TICK_KEYS().apply(demo);
     clear_keybuf();
-    fade_out(2);
+    SCRSYS::fade_out(2);
     if (palette) set_palette(palette);
 }

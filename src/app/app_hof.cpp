@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/quit_request.h"
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 
@@ -26,7 +27,7 @@ void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_
         make_hof_screen(hof, highlight, player_score, from_menu, entry_name, NAME_SIZE, note));
     // The game palette, whatever the last screen left set.
     if (palette) set_palette(palette);
-    for (;;) {
+    while (!quit_requested()) {
         int chosen = screen->execute();
         if (chosen == HOF_LEAVE) return;
         if (chosen == HOF_CLEAR) {

@@ -6,6 +6,7 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/music_choice.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -95,7 +96,7 @@ bool APP::intro_sequence() {
         SCRSYS::show_frame();
         poll_joystick();
         key_pressed = keypressed() || pad_button_held();
-        if (key_pressed) break;
+        if (key_pressed || quit_requested()) break;
     }
 
     delete story;

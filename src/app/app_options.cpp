@@ -7,6 +7,7 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/player.h"
+#include "app/quit_request.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 
@@ -98,7 +99,7 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
-    for (;;) {
+    while (!quit_requested()) {
         switch (m.execute()) {
             case OPTIONS_OK:
                 ustrzcpy(name, NAME_SIZE, edited_name);
@@ -148,7 +149,7 @@ void APP::screen_options_menu() {
         return true;
     };
 
-    for (;;) {
+    while (!quit_requested()) {
         derive_values();
         switch (m->execute()) {
             case OPTIONS_RESOLUTION:

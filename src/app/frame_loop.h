@@ -24,8 +24,9 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch = nullp
 // The frames of one game: the joystick (its pause button) and every waiting
 // key go to the game before the ticks, and a window that has lost the focus
 // pauses it; the keypad plus key also ends the current level, unless it is
-// one of the custom keys in use. Returns when the game is done, or when
-// `watch` says so.
+// one of the custom keys in use, and a request to quit ends the game as Esc
+// from the pause does. Returns when the game is done, or when `watch` says
+// so.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
 
 #endif

@@ -1,15 +1,13 @@
 #include "frontend/hofname_item.h"
 
-#include "frontend/hofentry_item.h"
-
 HOFNAME_ITEM::HOFNAME_ITEM(int rank, char* name, int size, int score, int id, int x, int y)
-    : TEXTITEM("", id, name, size, x, y), rank(rank), score(score) {
+    : TEXTITEM("", id, name, size, x, y), texts(rank, score) {
     start_editing();
 }
 
 void HOFNAME_ITEM::paint(BITMAP* bmp, bool selected, int frame) {
     const std::string shown = std::string(edit_buffer.data()) + "_";
-    HOFENTRY_ITEM::paint_row(*this, bmp, x, y, rank, shown.c_str(), score, selected, frame);
+    HOFENTRY_ITEM::paint_row(*this, bmp, x, y, texts, shown.c_str(), selected, frame);
 }
 
 void HOFNAME_ITEM::extent(int& left, int& right) { HOFENTRY_ITEM::row_extent(left, right); }

@@ -1,6 +1,7 @@
 #ifndef QUAX_FRONTEND_HOFNAME_ITEM_H
 #define QUAX_FRONTEND_HOFNAME_ITEM_H
 
+#include "frontend/hofentry_item.h"
 #include "frontend/menus.h"
 
 // The row a finished game has just taken in the hall of fame, laid out as
@@ -16,9 +17,8 @@ public:
     int handle_key(int key) override;
     int lose_focus() override;
 
-protected:
-    int rank;
-    int score;
+private:
+    HOF_ROW_TEXTS texts;
 };
 
 #endif

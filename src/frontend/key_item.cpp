@@ -36,9 +36,10 @@ KEYITEM::KEYITEM(KEY_BINDINGS* bindings, int action, int x, int y)
 
 KEYITEM::~KEYITEM() { stop_waiting(); }
 
-std::string KEYITEM::shown_text() {
-    return state == WAITING ? std::string(text) + ": press a key"
-                            : std::string("< ") + text + ": " + key_caption(bindings->key_of(action)) + " >";
+const char* KEYITEM::shown_text() {
+    shown = state == WAITING ? std::string(text) + ": press a key"
+                             : std::string("< ") + text + ": " + key_caption(bindings->key_of(action)) + " >";
+    return shown.c_str();
 }
 
 int KEYITEM::execute() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
@@ -75,17 +76,32 @@ MENUITEM::~MENUITEM() {
 
 void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align) {
     int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
-    outl_textout(bmp, menu_font(), text, x, y, align, color, color & ~15);
+    outlined(text).draw(bmp, x, y, align, color, color & ~15);
 }
 
-void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) {
-    draw_text(bmp, x, y, shown_text().c_str(), selected, frame, 0);
+const OUTL_TEXT& MENUITEM::outlined(const char* s) {
+    FONT* f = menu_font();
+    for (const auto& t : drawn)
+        if (t->fits(f, s)) return *t;
+    // A hall of fame row, with its rank, name and score, draws the most.
+    const size_t KEPT = 3;
+    std::unique_ptr<OUTL_TEXT> made(new OUTL_TEXT(f, s));
+    if (drawn.size() < KEPT) {
+        drawn.push_back(std::move(made));
+        return *drawn.back();
+    }
+    const size_t slot = next_replaced;
+    next_replaced = (next_replaced + 1) % KEPT;
+    drawn[slot] = std::move(made);
+    return *drawn[slot];
 }
 
-std::string MENUITEM::shown_text() { return text; }
+void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, shown_text(), selected, frame, 0); }
+
+const char* MENUITEM::shown_text() { return text; }
 
 void MENUITEM::extent(int& left, int& right) {
-    const int w = text_length(menu_font(), shown_text().c_str());
+    const int w = text_length(menu_font(), shown_text());
     left = x - w / 2;
     right = left + w - 1;
 }
@@ -141,10 +157,11 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
-std::string OPTIONITEM::shown_text() {
+const char* OPTIONITEM::shown_text() {
     clamp_value();
-    return std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
-           (value < max_value ? ">" : " ");
+    shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
+            (value < max_value ? ">" : " ");
+    return shown.c_str();
 }
 
 int OPTIONITEM::execute() {
@@ -178,7 +195,10 @@ TEXTITEM::TEXTITEM(const char* text, int id, char* target, int size, int x, int 
     ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
 }
 
-std::string TEXTITEM::shown_text() { return std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : ""); }
+const char* TEXTITEM::shown_text() {
+    shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
+    return shown.c_str();
+}
 
 bool TEXTITEM::is_editing() { return editing; }
 
@@ -311,7 +331,7 @@ int MENUSCREEN::execute() {
     select_next();
     select_prev();
     int64_t last_key = steady_ms();
-    for (;;) {
+    while (!quit_requested()) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
         if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
@@ -328,6 +348,7 @@ int MENUSCREEN::execute() {
         items[selected]->idle();
         frame_count++;
     }
+    return 0;
 }
 
 // Esc backs out, and so does the gamepad's back button, which comes as Esc,

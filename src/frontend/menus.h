@@ -3,10 +3,12 @@
 
 #include <allegro.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class MENUSCREEN;
+class OUTL_TEXT;
 
 // One line of a menu: a label and the id that choosing it returns. A
 // negative id makes a title or caption that the selection skips.
@@ -21,8 +23,9 @@ public:
     // align 0 centres on x, 1 starts at x, -1 ends at x.
     virtual void draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align);
     virtual void paint(BITMAP* bmp, bool selected, int frame);
-    // The text as the line shows it, and the screen columns it takes.
-    virtual std::string shown_text();
+    // The text as the line shows it, valid until the next call, and the
+    // screen columns it takes.
+    virtual const char* shown_text();
     virtual void extent(int& left, int& right);
     // Whether the line is taking typed text: Esc and Space then go to it.
     virtual bool is_editing();
@@ -43,9 +46,17 @@ public:
 
 protected:
     char* text;  // owned, or the shared "---" of an item without a label
+    std::string shown;  // what shown_text() made, for the lines that make one
     int id;
     int x;
     int y;
+
+private:
+    // The outlined texts this item drew last, rendered once for as long as
+    // they stay the same: from frame to frame only their colours change.
+    std::vector<std::unique_ptr<OUTL_TEXT>> drawn;
+    size_t next_replaced = 0;
+    const OUTL_TEXT& outlined(const char* s);
 };
 
 // Opens another menu, which it owns, and hands back what was chosen there.
@@ -67,7 +78,7 @@ public:
     // entry names every later value "???". The list is copied.
     OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
-    std::string shown_text() override;
+    const char* shown_text() override;
     int execute() override;
     int handle_key(int key) override;
     int lose_focus() override;
@@ -88,7 +99,7 @@ protected:
 class TEXTITEM : public MENUITEM {
 public:
     TEXTITEM(const char* text, int id, char* target, int size, int x, int y);
-    std::string shown_text() override;
+    const char* shown_text() override;
     bool is_editing() override;
     int execute() override;
     int handle_key(int key) override;
@@ -137,9 +148,9 @@ public:
     void select_prev();
     void select_next();
     // Paints, flips and handles keys and the gamepad until something is
-    // chosen; the chosen result, 0 when nothing was (negative results count
-    // as nothing). Esc and the gamepad's back button back out, except from
-    // a line taking typed text.
+    // chosen or a request to quit came; the chosen result, 0 when nothing
+    // was (negative results count as nothing). Esc and the gamepad's back
+    // button back out, except from a line taking typed text.
     int execute();
     // What backing out does: the pending change of the selected line is
     // dropped and the back item chosen; 0 when there is none.
