@@ -1,3 +1,4 @@
+// The detour of the C library's random numbers through a state of its own, and the way back.
 #include "app/random_detour.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// The automatic player: its short plan around the walls, its targets and its keys; and a whole game
-// played through by it.
+// The automatic player: the moves it plays out against the walls and the foreseen dangers, the aim it
+// picks along its planned way, and whole games or single levels played through by it.
 #include "game/pilot.h"
 
 #include "actors/actor.h"
