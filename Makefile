@@ -65,8 +65,9 @@ uninstall:
 deb: deps
 	scripts/make-deb $(DEB_BUILD) $(JOBS)
 
-# Under a private X server with room for a 3x window, for the benchmarks
-# that need one.
+# Each benchmark runs in the data folder, so it is named by its full path;
+# all under a private X server with room for a 3x window, for the ones that
+# need a display.
 bench: build
 	@XVFB_SCREEN=$${XVFB_SCREEN:-3000x2000x24} scripts/with-xvfb sh -c 'for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done'
 

@@ -1,3 +1,5 @@
+// The actor base: movement patterns (the player's controls among them), turns, firing, hits and death,
+// the contact rules between actors and with walls, and the game's samples panned by screen position.
 #include "actors/actor.h"
 
 #include "actors/actor_types.h"
@@ -41,13 +43,14 @@ int wave_step(int abs_speed, int phi) {
 
 ACTOR::ACTOR()
     : cx(0), cy(0), phi(0), base_sprite(0), movement_type(7), speed(-1), shield(1),
-      flags(0), score_val(0), invulnerable_time(0), fire_mode(0), animation_frames(1),
+      flags(0), score_val(0), invulnerable_time(0), fire_mode(0), fire_odds(RANDOM_FIRE_ODDS), animation_frames(1),
       animation_time(30), animation_clock(0), animation_frame(0), nr_guns(0) {}
 
 ACTOR::ACTOR(ACTOR_TYPE const& t)
     : cx(0), cy(0), phi(0), base_sprite(t.base_sprite), movement_type(t.movement_type),
       speed(t.speed), shield(t.shield), flags(t.flags), score_val(t.score_val),
-      invulnerable_time(0), fire_mode(t.fire_mode), animation_frames(t.animation_frames),
+      invulnerable_time(0), fire_mode(t.fire_mode), fire_odds(RANDOM_FIRE_ODDS),
+      animation_frames(t.animation_frames),
       animation_time(t.animation_time), animation_clock(0), animation_frame(0),
       nr_guns(t.nr_guns) {
     if (t.nr_guns != 0) weapons.push_back(new WEAPON(t.nr_guns));
@@ -189,7 +192,7 @@ void ACTOR::tick(GAME* game) {
     if (fire_mode != 0 && !weapons.empty()) {
         WEAPON* gun = weapons.front();
         if (fire_mode == 1) {
-            gun->set_trigger(rand() % 60 == 0);
+            gun->set_trigger(rand() % fire_odds == 0);
         } else if (fire_mode == 2) {
             gun->set_trigger(true);
         } else if (fire_mode == 3) {
@@ -341,7 +344,7 @@ void ACTOR::receive_hit(int damage) {
         shield = 0;
     } else {
         shield -= d;
-        invulnerable_time += 30; // a survived hit protects for 0.75 s
+        invulnerable_time += HIT_PROTECTION_TICKS;
     }
 }
 

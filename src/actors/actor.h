@@ -18,6 +18,11 @@ constexpr int AF_HIT_WALL = 8;      // tests the level's tiles every tick
 constexpr int AF_INVULNERABLE = 16; // ignores hits
 constexpr int AF_WALLBOUNCE = 32;   // solid tiles do not kill it
 
+// An actor that fires at random pulls its trigger in one tick out of so
+// many, unless it is told otherwise.
+constexpr int RANDOM_FIRE_ODDS = 60;
+// A hit that an actor survives protects it for so many ticks.
+constexpr int HIT_PROTECTION_TICKS = 30;
 // The movement type of a ship steered by the custom keys; types 1 to 4 are
 // the other control devices.
 constexpr int CUSTOM_KEYS_MOVEMENT = 23;
@@ -42,6 +47,7 @@ public:
     int score_val;
     int invulnerable_time;
     int fire_mode; // 0 never, 1 at random, 2 always, 3 level with the ship
+    int fire_odds; // fire mode 1 pulls the trigger in one tick out of so many
     int animation_frames;
     int animation_time;
     int animation_clock;

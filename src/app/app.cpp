@@ -1,3 +1,5 @@
+// The application's start and stop: the library, screen, catalogues and saved files brought up and
+// checked, the main menu built and run (a demo when it is left alone), and everything taken down again.
 #include "app/app.h"
 
 #include <cstdio>
@@ -10,7 +12,9 @@
 #include "app/globals.h"
 #include "app/key_bindings.h"
 #include "app/music_choice.h"
+#include "app/needed_objects.h"
 #include "app/player_file.h"
+#include "app/quit_request.h"
 #include "app/sound_settings.h"
 #include "app/user_folder.h"
 #include "display/fonts.h"
@@ -19,19 +23,20 @@
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "frontend/menus.h"
+#include "game/difficulty.h"
 #include "level/bgpainter.h"
 
 namespace {
 
 const char* const sound_file = "sounds.dat";
 const int GAME_PALETTE = 45;
+// A main menu left alone this long plays a demo; the settings may say
+// otherwise (0: never).
+const int DEMO_AFTER_SECONDS = 30;
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
-RGB* game_palette() {
-    if (GAME_PALETTE >= spritesys.count || spritesys.data[GAME_PALETTE].type != DAT_PALETTE) return nullptr;
-    return spritesys.get_pal(GAME_PALETTE);
-}
+RGB* game_palette() { return spritesys.get_pal(GAME_PALETTE); }
 
 // Says on stderr why allegro_init failed. Allegro leaves its error text
 // empty when no system driver starts, which on this platform means that no
@@ -72,7 +77,11 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 
 }  // namespace
 
-APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), hof(10) { memset(name, 0, sizeof name); }
+APP::APP()
+    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), difficulty(DIFFICULTY_NORMAL),
+      demos_played(0), hof(10) {
+    memset(name, 0, sizeof name);
+}
 
 APP::~APP() { delete menu; }
 
@@ -101,6 +110,8 @@ bool APP::init() {
     if (!fonts->data) {
         fprintf(stderr, "quax: cannot load the font datafile %s\n", globals.font_file);
         complete = false;
+    } else if (!has_needed_fonts(*fonts, globals.font_file)) {
+        complete = false;
     }
     if (!spritesys.data) {
         fprintf(stderr, "quax: cannot load the sprite datafile %s\n", globals.sprite_file);
@@ -108,6 +119,8 @@ bool APP::init() {
     } else if (!palette) {
         fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
                 GAME_PALETTE);
+        complete = false;
+    } else if (!has_needed_sprites(spritesys, globals.sprite_file)) {
         complete = false;
     }
     if (!complete) {
@@ -119,11 +132,13 @@ bool APP::init() {
 
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
+    difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
     custom_keys.load(settings);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
     music.start();
     build_main_menu();
+    watch_quit_requests();
     return true;
 }
 
@@ -135,24 +150,27 @@ void APP::build_main_menu() {
 
     MENUSCREEN* exit_menu = new MENUSCREEN;
     exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
-    exit_menu->add_item(new MENUITEM("Don't exit", 0, 0, 0));
+    exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
 
+    // Backing out of the main menu asks whether to exit.
     menu = new MENUSCREEN;
     menu->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
     menu->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
     menu->add_item(new SUBMENU("Options...", spread(options), 0, 0));
     menu->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
-    menu->add_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
+    menu->add_back_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
     menu->spread_items();
+    menu->idle_ms = 1000 * settings.get_int("game", "demo_after", DEMO_AFTER_SECONDS, 0, 3600);
+    menu->idle_result = MENU_DEMO;
 }
 
 void APP::run() {
-    intro_sequence();
+    if (!intro_sequence() && !quit_requested()) play_demo();
     // Keys pressed before the menu appears do not choose anything in it.
     while (keypressed()) readkey();
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
-    while (menu) {
+    while (menu && !quit_requested()) {
         follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
@@ -169,6 +187,9 @@ void APP::run() {
                 break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
+                break;
+            case MENU_DEMO:
+                play_demo();
                 break;
             case MENU_EXIT:
                 return;

@@ -1,3 +1,5 @@
+// The intro: the title fading in and the story rising behind it in its height gradient, until the story
+// has gone by or a key or button ends it.
 #include "app/app_intro.h"
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "app/globals.h"
 #include "app/intro_picture.h"
 #include "app/music_choice.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "frontend/intro_text.h"
@@ -47,11 +50,15 @@ void draw_intro_title(BITMAP* bmp, FONT* title_font) {
     textprintf_centre_ex(bmp, title_font, globals.scr_w / 2, (globals.scr_h - title_h) / 2, -1, -1, "Q.U.A.X.");
 }
 
+bool story_gone(const INTRO_TEXT& story, int scroll, FONT* story_font) {
+    return scroll >= 0 && !story.get_line(scroll / text_height(story_font));
+}
+
 void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* title_font, FONT* story_font) {
     INTRO_PICTURE(story, title_font, story_font).draw(bmp, scroll, true);
 }
 
-void APP::intro_sequence() {
+bool APP::intro_sequence() {
     follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
@@ -66,11 +73,14 @@ void APP::intro_sequence() {
     SCRSYS::fade_in(target_palette, 2);
 
     // The story rises one pixel every second frame from just below the
-    // bottom edge; the first frame does not move it.
+    // bottom edge; the first frame does not move it. It has gone by when
+    // its last line has left the top edge.
     int scroll = -globals.scr_h;
+    bool key_pressed = false;
     FRAME_PACER pacer;
     INTRO_PICTURE picture(*story, title_font, story_font);
-    for (bool first = true, second_frame = false;; first = false, second_frame = !second_frame) {
+    for (bool first = true, second_frame = false; !story_gone(*story, scroll, story_font);
+         first = false, second_frame = !second_frame) {
         if (second_frame) scroll++;
         const bool whole = first || !SCRSYS::frame_kept();
         const std::vector<SCREEN_RECT> changed = picture.draw(SCRSYS::frame_target(), scroll, whole);
@@ -79,7 +89,8 @@ void APP::intro_sequence() {
         else
             SCRSYS::show_changes(changed);
         poll_joystick();
-        if (keypressed() || pad_button_held()) break;
+        key_pressed = keypressed() || pad_button_held();
+        if (key_pressed || quit_requested()) break;
         // A key that comes before the next frame is due ends the intro with
         // that frame, drawn at once.
         while (!pacer.wait() && !keypressed()) {
@@ -96,4 +107,5 @@ void APP::intro_sequence() {
         SCRSYS::show_frame();
     }
     set_palette(target_palette);
+    return key_pressed;
 }

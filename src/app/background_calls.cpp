@@ -1,3 +1,4 @@
+// The game's own thread for the library's background calls, put in place of the library's thread manager.
 #include "app/background_calls.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The front end's frame pacing on the monotonic clock, woken early by keys waiting in the buffer.
 #include "app/frame_pacer.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The intro's frames kept in their bitmap: the story lines, their changed rectangles, the title over them.
 #include "app/intro_picture.h"
 
 #include <algorithm>

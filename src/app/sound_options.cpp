@@ -1,5 +1,7 @@
+// The sound options screen: two volumes heard and written to the settings as they change.
 #include "app/sound_options.h"
 
+#include "app/quit_request.h"
 #include "app/settings_file.h"
 #include "frontend/volume_item.h"
 
@@ -8,12 +10,12 @@ SOUND_OPTIONS::SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> samp
     screen.add_item(new MENUITEM("Sound Options", -1, 0, 0));
     screen.add_item(new VOLUMEITEM("Music volume", 0, &sound.music, [this](int) { changed(false); }));
     screen.add_item(new VOLUMEITEM("Effects volume", 0, &sound.effects, [this](int) { changed(true); }));
-    screen.add_item(new MENUITEM("Back", BACK, 0, 0));
+    screen.add_back_item(new MENUITEM("Back", BACK, 0, 0));
     screen.spread_items();
 }
 
 void SOUND_OPTIONS::run() {
-    while (screen.execute() != BACK) {
+    while (!quit_requested() && screen.execute() != BACK) {
     }
 }
 

@@ -1,3 +1,4 @@
+// A wake-up posted by the library's threads and blocked on by the game's: a POSIX semaphore.
 #include "app/wake_signal.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The font catalogue: the font datafile loaded, fonts handed out by index with a fallback.
 #include "display/fonts.h"
 
 #include "display/spritesys.h"
@@ -19,5 +20,6 @@ FONTS::~FONTS() {
 }
 
 FONT* FONTS::get_font(int index) {
-    return data && index >= 0 && index < count ? (FONT*)data[index].dat : default_font;
+    return data && index >= 0 && index < count && data[index].type == DAT_FONT ? (FONT*)data[index].dat
+                                                                                : default_font;
 }

@@ -1,10 +1,11 @@
+// Outlined text: the letters' shapes and their outline rendered once, then drawn in any colours.
 #include "display/outl_text.h"
 
 #include "app/globals.h"
 
-namespace {
-
 int outline_reach() { return globals.lores ? 1 : 2; }
+
+namespace {
 
 bool known_align(int align) { return align >= -1 && align <= 1; }
 

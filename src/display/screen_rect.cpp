@@ -1,3 +1,4 @@
+// Rectangles of a frame: overlap, joining, clipping to the frame, and merging a list of them.
 #include "display/screen_rect.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The sample catalogue: the sound datafile loaded, samples handed out by index, and the volume's gain.
 #include "display/soundsys.h"
 
 #include <cmath>
@@ -22,7 +23,8 @@ void SOUNDSYS::unload() {
 }
 
 SAMPLE* SOUNDSYS::get_sample(int index) {
-    return data && index >= 0 && index < count ? (SAMPLE*)data[index].dat : nullptr;
+    return data && index >= 0 && index < count && data[index].type == DAT_SAMPLE ? (SAMPLE*)data[index].dat
+                                                                                  : nullptr;
 }
 
 void SOUNDSYS::set_volume(int level) { volume = (int)std::lround(255.0f * volume_gain(level)); }

@@ -32,14 +32,19 @@ public:
     char* get_entry_name(int index);
     // Its score, or 0 when there is no such row.
     int get_entry_score(int index);
+    // Gives the row a copy of the name; nothing when there is no such row.
+    void set_entry_name(int index, const char* name);
 
     // `capacity` made-up rows from max_score down to min_score, evenly
     // spaced, the names taken in turn from the null-terminated list.
     void reset(const char** names, int min_score, int max_score);
 
     // Replaces the table by the file's rows. A damaged file gives the whole
-    // rows before the damage; a name that is not UTF-8 text is damage too. False, with the table left as it was, when
-    // the file cannot be read or holds no whole row (an empty file too).
+    // rows before the damage; a name that is not UTF-8 text is damage too.
+    // A row keeps at most as many characters of its name as the name entry
+    // takes or the longest made-up name has. False, with the table left as
+    // it was, when the file cannot be read or holds no whole row (an empty
+    // file too).
     bool load(const char* filename);
     // Writes the table through a temporary file and a rename, so a failed
     // write leaves the previous file whole; false when it failed.

@@ -1,11 +1,15 @@
+// The menus: plain items, submenus, option and text items, and the menu screen that paints them with
+// markers at the selection, moves it, backs out with Esc and runs until a choice.
 #include "frontend/menus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/frame_pacer.h"
 #include "app/globals.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
@@ -39,6 +43,35 @@ int64_t steady_ms() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The markers beside the selected line: triangles pointing at it in the
+// pulse colour, outlined like the text.
+struct MARKERS {
+    int left, right, cy, size, gap;
+
+    explicit MARKERS(MENUITEM& item) {
+        item.extent(left, right);
+        const int h = text_height(menu_font());
+        size = std::max(3, h / 3);
+        gap = std::max(2, h / 4);
+        cy = item.get_y() + h / 2;
+    }
+    void paint(BITMAP* bmp, int color) const {
+        const int outline = color & ~15;
+        for (int side = -1; side <= 1; side += 2) {
+            const int tip = side < 0 ? left - gap : right + gap;
+            const int base = tip + side * size;
+            triangle(bmp, base, cy - size, base, cy + size, tip, cy, color);
+            line(bmp, base, cy - size, tip, cy, outline);
+            line(bmp, base, cy + size, tip, cy, outline);
+            line(bmp, base, cy - size, base, cy + size, outline);
+        }
+    }
+    SCREEN_RECT box() const {
+        const int x0 = left - gap - size, x1 = right + gap + size;
+        return {x0, cy - size, x1 - x0 + 1, 2 * size + 1};
+    }
+};
+
 }  // namespace
 
 FONT* menu_font() {
@@ -48,7 +81,7 @@ FONT* menu_font() {
 
 // ---- MENUITEM
 
-// An item's picture has at most three texts (a hall of fame row).
+// A hall of fame row, with its rank, name and score, draws the most texts.
 MENUITEM::MENUITEM(const char* text, int id, int x, int y)
     : text(text ? ustrdup(text) : no_label), id(id), x(x), y(y), made(3), described(nullptr) {}
 
@@ -82,7 +115,17 @@ void MENUITEM::draw_look(BITMAP* bmp, const LOOK& look) {
         made.get(menu_font(), t.text.c_str()).draw(bmp, t.x, t.y, t.align, t.color, t.color & ~15);
 }
 
-void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
+void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, shown_text(), selected, frame, 0); }
+
+const char* MENUITEM::shown_text() { return text; }
+
+void MENUITEM::extent(int& left, int& right) {
+    const int w = text_length(menu_font(), shown_text());
+    left = x - w / 2;
+    right = left + w - 1;
+}
+
+bool MENUITEM::is_editing() { return false; }
 
 int MENUITEM::execute() { return id; }
 
@@ -133,11 +176,11 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
-void OPTIONITEM::paint(BITMAP* bmp, bool selected, int frame) {
+const char* OPTIONITEM::shown_text() {
     clamp_value();
-    std::string shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " +
-                        value_names[value - min_value] + " " + (value < max_value ? ">" : " ");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+    shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
+            (value < max_value ? ">" : " ");
+    return shown.c_str();
 }
 
 int OPTIONITEM::execute() {
@@ -153,9 +196,6 @@ int OPTIONITEM::handle_key(int key) {
             break;
         case KEY_RIGHT:
             if (value < max_value) value++;
-            break;
-        case KEY_ESC:
-            value = *value_ptr;
             break;
     }
     return 0;
@@ -174,10 +214,12 @@ TEXTITEM::TEXTITEM(const char* text, int id, char* target, int size, int x, int 
     ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
 }
 
-void TEXTITEM::paint(BITMAP* bmp, bool selected, int frame) {
-    std::string shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+const char* TEXTITEM::shown_text() {
+    shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
+    return shown.c_str();
 }
+
+bool TEXTITEM::is_editing() { return editing; }
 
 int TEXTITEM::execute() {
     if (!editing) {
@@ -255,6 +297,12 @@ void MENUSCREEN::add_item(MENUITEM* item) {
     items.push_back(item);
 }
 
+void MENUSCREEN::add_back_item(MENUITEM* item) {
+    if (!item) return;
+    add_item(item);
+    back_item = (int)items.size() - 1;
+}
+
 void MENUSCREEN::spread_items() {
     int n = (int)items.size();
     if (n == 0) return;
@@ -265,21 +313,28 @@ void MENUSCREEN::spread_items() {
 
 void MENUSCREEN::paint(BITMAP* bmp) { draw(bmp, looks()); }
 
-std::vector<MENUITEM::LOOK> MENUSCREEN::looks() {
-    std::vector<MENUITEM::LOOK> l;
-    for (int i = 0; i < (int)items.size(); i++) l.push_back(items[i]->look(i == selected, frame_count));
+std::vector<MENUSCREEN::ITEM_LOOK> MENUSCREEN::looks() {
+    std::vector<ITEM_LOOK> l(items.size());
+    for (int i = 0; i < (int)items.size(); i++) {
+        l[i].texts = items[i]->look(i == selected, frame_count);
+        if (i != selected || items[i]->get_id() < 0) continue;
+        l[i].marker_color = pulse_color(frame_count);
+        l[i].markers = MARKERS(*items[i]).box();
+    }
     return l;
 }
 
-void MENUSCREEN::draw(BITMAP* bmp, const std::vector<MENUITEM::LOOK>& l) {
+void MENUSCREEN::draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& l) {
     if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
-    for (size_t i = 0; i < l.size(); i++) items[i]->draw_look(bmp, l[i]);
+    for (size_t i = 0; i < l.size(); i++) items[i]->draw_look(bmp, l[i].texts);
+    for (size_t i = 0; i < l.size(); i++)
+        if (l[i].marker_color >= 0) MARKERS(*items[i]).paint(bmp, l[i].marker_color);
 }
 
 void MENUSCREEN::show() {
     BITMAP* bmp = SCRSYS::frame_target();
-    std::vector<MENUITEM::LOOK> now = looks();
+    std::vector<ITEM_LOOK> now = looks();
     PALETTE pal;
     get_palette(pal);
     const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() && shown.looks.size() == now.size() &&
@@ -292,8 +347,10 @@ void MENUSCREEN::show() {
         std::vector<SCREEN_RECT> changed;
         for (size_t i = 0; i < now.size(); i++) {
             if (now[i] == shown.looks[i]) continue;
-            for (const MENUITEM::TEXT_LOOK& t : shown.looks[i]) changed.push_back(t.box.within(bmp->w, bmp->h));
-            for (const MENUITEM::TEXT_LOOK& t : now[i]) changed.push_back(t.box.within(bmp->w, bmp->h));
+            for (const ITEM_LOOK* l : {&shown.looks[i], &now[i]}) {
+                for (const MENUITEM::TEXT_LOOK& t : l->texts) changed.push_back(t.box.within(bmp->w, bmp->h));
+                if (l->marker_color >= 0) changed.push_back(l->markers.within(bmp->w, bmp->h));
+            }
         }
         changed = merged(changed);
         if (!changed.empty()) {
@@ -328,35 +385,58 @@ void MENUSCREEN::select_next() {
     }
 }
 
+int MENUSCREEN::back_out() {
+    items[selected]->lose_focus();
+    if (back_item < 0 || back_item >= (int)items.size()) return 0;
+    selected = back_item;
+    const int r = items[selected]->execute();
+    return r < 0 ? 0 : r;
+}
+
 int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
     FRAME_PACER pacer;
     shown.target = nullptr;  // whatever is on the screen now, the first frame is whole
-    for (;;) {
+    int64_t last_key = steady_ms();
+    while (!quit_requested()) {
         show();
         if (watch && !watch(*this)) return 0;
+        if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
         // A key pressed before the next frame is due is handled at once,
         // in a picture of the same frame.
         const bool next_frame = pacer.wait();
         int result = 0;
-        while (keypressed())
+        while (keypressed()) {
+            last_key = steady_ms();
             if (answer(readkey(), &result)) return result;
+        }
         poll_joystick();
-        for (int k : menu_pad.keys(steady_ms()))
+        for (int k : menu_pad.keys(steady_ms())) {
+            last_key = steady_ms();
             if (answer(k, &result)) return result;
+        }
         items[selected]->idle();
         if (next_frame) frame_count++;
     }
+    return 0;
 }
 
+// Esc backs out, and so does the gamepad's back button, which comes as Esc,
+// except from a line that takes the key itself.
 bool MENUSCREEN::answer(int k, int* result) {
     MENUITEM* item = items[selected];
     if (item->takes_every_key()) {
         *result = item->handle_key(k);
         return *result != 0;
     }
+    const bool typing = item->is_editing();
+    if ((k >> 8) == KEY_ESC && !typing) {
+        *result = back_out();
+        return true;
+    }
+    if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
     switch (k >> 8) {
         case KEY_UP:
         case KEY_DOWN:

@@ -45,6 +45,12 @@ public:
     // What paint would draw now, without drawing it, and the drawing of it.
     LOOK look(bool selected, int frame);
     void draw_look(BITMAP* bmp, const LOOK& look);
+    // The text as the line shows it, valid until the next call, and the
+    // screen columns it takes.
+    virtual const char* shown_text();
+    virtual void extent(int& left, int& right);
+    // Whether the line is taking typed text: Esc and Space then go to it.
+    virtual bool is_editing();
     virtual int execute();
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
@@ -62,13 +68,16 @@ public:
 
 protected:
     char* text;  // owned, or the shared "---" of an item without a label
+    std::string shown;  // what shown_text() made, for the lines that make one
     int id;
     int x;
     int y;
 
 private:
-    MADE_TEXTS made;     // the outlined texts of its picture, made once
-    LOOK* described;     // while look() gathers the texts instead of drawing
+    // The outlined texts this item drew last, rendered once for as long as
+    // they stay the same: from frame to frame only their colours change.
+    MADE_TEXTS made;
+    LOOK* described;  // while look() gathers the texts instead of drawing
 };
 
 // Opens another menu, which it owns, and hands back what was chosen there.
@@ -90,7 +99,7 @@ public:
     // entry names every later value "???". The list is copied.
     OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
-    void paint(BITMAP* bmp, bool selected, int frame) override;
+    const char* shown_text() override;
     int execute() override;
     int handle_key(int key) override;
     int lose_focus() override;
@@ -111,7 +120,8 @@ protected:
 class TEXTITEM : public MENUITEM {
 public:
     TEXTITEM(const char* text, int id, char* target, int size, int x, int y);
-    void paint(BITMAP* bmp, bool selected, int frame) override;
+    const char* shown_text() override;
+    bool is_editing() override;
     int execute() override;
     int handle_key(int key) override;
     int lose_focus() override;
@@ -129,16 +139,22 @@ protected:
 };
 
 // A screen of items over the menu background, with a modal loop that runs
-// until an item is chosen. Owns its items. The loop keeps the frame it
-// showed and draws and pushes again only the rectangles in which an item's
-// picture changed (the pulsing line, an edited value); the whole frame at
-// its start, after a palette change, and where the screen system cannot
-// keep its frames.
+// until an item is chosen. Owns its items. The selected line pulses and has
+// a marker on either side. The loop keeps the frame it showed and draws and
+// pushes again only the rectangles in which an item's picture changed (the
+// pulsing line, an edited value); the whole frame at its start, after a
+// palette change, and where the screen system cannot keep its frames.
 class MENUSCREEN {
 public:
     std::vector<MENUITEM*> items;
     int selected;
     int frame_count;
+    int back_item = -1;         // what backing out chooses; -1: nothing
+    bool space_chooses = false; // Space chooses as Enter does, unless typing
+    // After so many milliseconds without a key the loop ends with
+    // idle_result; 0 waits for ever.
+    int idle_ms = 0;
+    int idle_result = 0;
     MENU_WATCH watch;
 
     MENUSCREEN();
@@ -148,30 +164,47 @@ public:
 
     // Takes the item (null is ignored) and puts it one line below the last.
     void add_item(MENUITEM* item);
+    // The same for the item that backing out chooses ("Back", "Cancel").
+    void add_back_item(MENUITEM* item);
     // Spreads the items evenly over the screen height.
     void spread_items();
-    // The whole frame: the background and every item.
+    // The whole frame: the background, every item and the markers.
     void paint(BITMAP* bmp);
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();
     // Paints, flips and handles keys and the gamepad until something is
-    // chosen, paced by a timer at the front end's frame rate; the chosen
-    // result, 0 when nothing was (negative results count as nothing).
+    // chosen or a request to quit came, paced by a timer at the front end's
+    // frame rate; the chosen result, 0 when nothing was (negative results
+    // count as nothing). Esc and the gamepad's back
+    // button back out, except from a line taking typed text.
     int execute();
+    // What backing out does: the pending change of the selected line is
+    // dropped and the back item chosen; 0 when there is none.
+    int back_out();
 
 private:
+    // An item's part of a frame: its texts, and the markers around it when
+    // it is the selected line.
+    struct ITEM_LOOK {
+        MENUITEM::LOOK texts;
+        int marker_color = -1;             // -1: no markers
+        SCREEN_RECT markers = {0, 0, 0, 0};  // every pixel they may draw
+        bool operator==(const ITEM_LOOK& o) const {
+            return texts == o.texts && marker_color == o.marker_color && markers == o.markers;
+        }
+    };
     // The frame last shown by the loop.
     struct SHOWN {
         BITMAP* target = nullptr;  // null: none to build on
         PALETTE palette;
-        std::vector<MENUITEM::LOOK> looks;
+        std::vector<ITEM_LOOK> looks;
     } shown;
 
     // One key; true when it ends the menu, with the result in *result.
     bool answer(int key, int* result);
-    std::vector<MENUITEM::LOOK> looks();
-    void draw(BITMAP* bmp, const std::vector<MENUITEM::LOOK>& looks);
+    std::vector<ITEM_LOOK> looks();
+    void draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& looks);
     // Shows the present frame, drawing only what changed since the one
     // shown before when that one can be built on.
     void show();

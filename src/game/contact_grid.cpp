@@ -1,3 +1,4 @@
+// The boxes of an actor pass in buckets by the cells they cover, found again in the order noted.
 #include "game/contact_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// One game's levels and actors: the level set, loading a level and restarting it from a checkpoint, the
+// tiles seen through the scroll, and adding and removing actors (the ship's arms kept if the rules say).
 #include "game/game.h"
 
 #include "actors/actor.h"
@@ -29,22 +31,23 @@ const int GAME_PALETTE = 45;
 int game_rand() { return rand() & GAME_RAND_MAX; }
 
 RGB* get_game_palette() {
-    if (GAME_PALETTE < spritesys.count && spritesys.data[GAME_PALETTE].type == DAT_PALETTE)
-        return spritesys.get_pal(GAME_PALETTE);
-    return default_palette;
+    RGB* pal = spritesys.get_pal(GAME_PALETTE);
+    return pal ? pal : default_palette;
 }
 
-GAME::GAME()
+GAME::GAME(int difficulty, int first_level)
     : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1),
       banner_time(0), banner(nullptr), prev_level(nullptr), level(nullptr), done(false),
       ship(nullptr), cheat_word1("BRAVOCUSTARD"), cheat_word2("MOONWALK"), cheat_keys(false),
       colorize(false), cheated(false), fade_dir(1), fade_pos(0), paused(false), tick_count(0),
-      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0} {
+      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0}, rules(rules_for(difficulty)), level_start(0) {
     // The first call makes the lead-in level current, the second makes it
     // the previous level of the first real one.
     kill_boss();
     kill_boss();
+    for (int i = 0; i < first_level && !done; i++) kill_boss();
     scroll_col = 0; // the first level starts on screen, without the lead-in
+    player.lives = rules.lives;
     create_player();
 }
 
@@ -63,7 +66,9 @@ void GAME::delete_actors() {
 }
 
 void GAME::create_player() {
-    ship = new SHIP(player.control, player.lives);
+    SHIP* s = new SHIP(player.control, player.lives);
+    if (!kept_arms.empty()) s->take_arms(kept_arms);
+    ship = s;
     actors.push_back(ship);
     play_game_sample(6, 127, 1000);
 }
@@ -81,15 +86,16 @@ LEVEL* GAME::load_level(int nr) {
     LEVEL* l = new LEVEL();
     l->load_tile_data(row.file); // an image that cannot be read leaves it empty
     BITMAP* picture = row.background >= 0 ? spritesys.get_sprite(row.background) : nullptr;
-    if (picture && spritesys.data[row.background].type == DAT_BITMAP)
-        l->set_bgpainter(new BITMAP_BGPAINTER(picture));
+    if (picture) l->set_bgpainter(new BITMAP_BGPAINTER(picture));
     l->set_tile_painter(new TILE_PAINTER(row.tile_color));
     return l;
 }
 
-void GAME::restart_level() {
+void GAME::restart_level(int from_column) {
     delete level;
     level = load_level(level_nr);
+    level_start = from_column;
+    if (level) level->drop_columns(from_column);
     // Column 0 enters at the right edge with the next column step; until
     // then the screen shows the previous level's last column.
     scroll_col = -(globals.scr_tiles_w + 1);
@@ -130,6 +136,7 @@ void GAME::remove_actor(ACTOR_LIST::iterator position) {
     if (a == ship) {
         // The ship that is lost takes one life with it.
         if (a->is_player()) player.lives = a->get_extra_lives() - 1;
+        if (a->is_player() && rules.keeps_guns) kept_arms = static_cast<SHIP*>(a)->arms();
         ship = nullptr;
     }
     delete a;
