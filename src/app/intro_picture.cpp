@@ -59,7 +59,7 @@ std::vector<SCREEN_RECT> INTRO_PICTURE::draw(BITMAP* bmp, int scroll, bool whole
             if (!among(l, now)) changed.push_back(l.box.within(bmp->w, bmp->h));
         for (const LINE& l : now)
             if (!among(l, shown)) changed.push_back(l.box.within(bmp->w, bmp->h));
-        changed = merged(changed);
+        merge(changed);
         for (const SCREEN_RECT& r : changed) {
             set_clip_rect(bmp, r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
             draw_all(bmp, now);

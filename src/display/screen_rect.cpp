@@ -19,7 +19,7 @@ SCREEN_RECT SCREEN_RECT::within(int width, int height) const {
     return {left, top, std::min(x + w, width) - left, std::min(y + h, height) - top};
 }
 
-std::vector<SCREEN_RECT> merged(std::vector<SCREEN_RECT> rects) {
+void merge(std::vector<SCREEN_RECT>& rects) {
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const SCREEN_RECT& r) { return r.empty(); }),
                 rects.end());
     // A join may reach a rectangle that neither part overlapped: go on
@@ -35,5 +35,4 @@ std::vector<SCREEN_RECT> merged(std::vector<SCREEN_RECT> rects) {
                     j = i;
                 }
     }
-    return rects;
 }

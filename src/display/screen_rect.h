@@ -17,8 +17,8 @@ struct SCREEN_RECT {
     bool operator==(const SCREEN_RECT& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
 };
 
-// The rectangles without the empty ones, those that overlap joined into
-// one, so that no pixel is drawn or pushed twice.
-std::vector<SCREEN_RECT> merged(std::vector<SCREEN_RECT> rects);
+// Takes the empty rectangles out and joins those that overlap into one, so
+// that no pixel is drawn or pushed twice.
+void merge(std::vector<SCREEN_RECT>& rects);
 
 #endif

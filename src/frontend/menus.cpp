@@ -99,15 +99,22 @@ void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selec
     }
     const int left = align == 1 ? x : align == 0 ? x - t.w / 2 : x - t.w;
     const SCREEN_RECT box{left - t.reach, y - t.reach, t.w + 2 * t.reach, text_height(f) + 2 * t.reach};
-    described->push_back({text, x, y, align, color, box});
+    if (described_n == described->size()) described->emplace_back();
+    TEXT_LOOK& l = (*described)[described_n++];
+    l.text = text;
+    l.x = x;
+    l.y = y;
+    l.align = align;
+    l.color = color;
+    l.box = box;
 }
 
-MENUITEM::LOOK MENUITEM::look(bool selected, int frame) {
-    LOOK l;
-    described = &l;
+void MENUITEM::look(bool selected, int frame, LOOK& out) {
+    described = &out;
+    described_n = 0;
     paint(nullptr, selected, frame);
+    out.resize(described_n);
     described = nullptr;
-    return l;
 }
 
 void MENUITEM::draw_look(BITMAP* bmp, const LOOK& look) {
@@ -311,17 +318,20 @@ void MENUSCREEN::spread_items() {
     for (int i = 0; i < n; i++) items[i]->locate(globals.scr_w >> 1, first_y + i * step);
 }
 
-void MENUSCREEN::paint(BITMAP* bmp) { draw(bmp, looks()); }
+void MENUSCREEN::paint(BITMAP* bmp) {
+    take_looks();
+    draw(bmp, present);
+}
 
-std::vector<MENUSCREEN::ITEM_LOOK> MENUSCREEN::looks() {
-    std::vector<ITEM_LOOK> l(items.size());
+void MENUSCREEN::take_looks() {
+    present.resize(items.size());
     for (int i = 0; i < (int)items.size(); i++) {
-        l[i].texts = items[i]->look(i == selected, frame_count);
-        if (i != selected || items[i]->get_id() < 0) continue;
-        l[i].marker_color = pulse_color(frame_count);
-        l[i].markers = MARKERS(*items[i]).box();
+        ITEM_LOOK& l = present[i];
+        items[i]->look(i == selected, frame_count, l.texts);
+        const bool marked = i == selected && items[i]->get_id() >= 0;
+        l.marker_color = marked ? pulse_color(frame_count) : -1;
+        l.markers = marked ? MARKERS(*items[i]).box() : SCREEN_RECT{0, 0, 0, 0};
     }
-    return l;
 }
 
 void MENUSCREEN::draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& l) {
@@ -334,29 +344,29 @@ void MENUSCREEN::draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& l) {
 
 void MENUSCREEN::show() {
     BITMAP* bmp = SCRSYS::frame_target();
-    std::vector<ITEM_LOOK> now = looks();
+    take_looks();
     PALETTE pal;
     get_palette(pal);
-    const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() && shown.looks.size() == now.size() &&
-                                 memcmp(pal, shown.palette, sizeof pal) == 0;
+    const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() &&
+                                 shown.looks.size() == present.size() && memcmp(pal, shown.palette, sizeof pal) == 0;
     if (!builds_on_shown) {
-        draw(bmp, now);
+        draw(bmp, present);
         SCRSYS::show_frame();
     } else {
         // An item whose picture changed: where it was and where it is now.
-        std::vector<SCREEN_RECT> changed;
-        for (size_t i = 0; i < now.size(); i++) {
-            if (now[i] == shown.looks[i]) continue;
-            for (const ITEM_LOOK* l : {&shown.looks[i], &now[i]}) {
+        changed.clear();
+        for (size_t i = 0; i < present.size(); i++) {
+            if (present[i] == shown.looks[i]) continue;
+            for (const ITEM_LOOK* l : {&shown.looks[i], &present[i]}) {
                 for (const MENUITEM::TEXT_LOOK& t : l->texts) changed.push_back(t.box.within(bmp->w, bmp->h));
                 if (l->marker_color >= 0) changed.push_back(l->markers.within(bmp->w, bmp->h));
             }
         }
-        changed = merged(changed);
+        merge(changed);
         if (!changed.empty()) {
             for (const SCREEN_RECT& r : changed) {
                 set_clip_rect(bmp, r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
-                draw(bmp, now);
+                draw(bmp, present);
             }
             set_clip_rect(bmp, 0, 0, bmp->w - 1, bmp->h - 1);
             SCRSYS::show_changes(changed);
@@ -364,7 +374,7 @@ void MENUSCREEN::show() {
     }
     shown.target = bmp;
     memcpy(shown.palette, pal, sizeof pal);
-    shown.looks = std::move(now);
+    std::swap(shown.looks, present);
 }
 
 void MENUSCREEN::select_prev() {

@@ -42,8 +42,10 @@ public:
     virtual void draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align);
     // The item's picture: the texts it draws through draw_text.
     virtual void paint(BITMAP* bmp, bool selected, int frame);
-    // What paint would draw now, without drawing it, and the drawing of it.
-    LOOK look(bool selected, int frame);
+    // What paint would draw now, without drawing it, into `out` (whose
+    // texts are written over, so that a look of the same size costs no
+    // memory), and the drawing of it.
+    void look(bool selected, int frame, LOOK& out);
     void draw_look(BITMAP* bmp, const LOOK& look);
     // The text as the line shows it, valid until the next call, and the
     // screen columns it takes.
@@ -78,6 +80,7 @@ private:
     // they stay the same: from frame to frame only their colours change.
     MADE_TEXTS made;
     LOOK* described;  // while look() gathers the texts instead of drawing
+    size_t described_n = 0;
 };
 
 // Opens another menu, which it owns, and hands back what was chosen there.
@@ -200,10 +203,15 @@ private:
         PALETTE palette;
         std::vector<ITEM_LOOK> looks;
     } shown;
+    // The frame being drawn, and where it differs from the one shown, kept
+    // from frame to frame with the one shown so that a frame costs no memory.
+    std::vector<ITEM_LOOK> present;
+    std::vector<SCREEN_RECT> changed;
 
     // One key; true when it ends the menu, with the result in *result.
     bool answer(int key, int* result);
-    std::vector<ITEM_LOOK> looks();
+    // The looks of the present frame into `present`.
+    void take_looks();
     void draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& looks);
     // Shows the present frame, drawing only what changed since the one
     // shown before when that one can be built on.
