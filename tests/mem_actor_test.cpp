@@ -12,6 +12,7 @@
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
+#include "game/game_random.h"
 #include "game_fixture.h"
 #include "level/tile.h"
 
@@ -191,9 +192,8 @@ TEST_F(ActorTest, BossDrawsANewTargetOnReachingIt) {
         ASSERT_EQ(boss.cy, cy);
         ASSERT_EQ(boss.phi, 0);
     }
-    srand(7);
-    const int target = rand() % globals.scr_h;
-    srand(7);
+    game_random = GAME_RANDOM(7);
+    const int target = GAME_RANDOM(7).next() % globals.scr_h;
     boss.tick(&game);
     EXPECT_EQ(boss.cy, 2);
     EXPECT_EQ(boss.phi, target);
@@ -484,12 +484,10 @@ TEST_F(ActorTest, ASilentShotWallDrawsNoPitch) {
     ACTOR* b = add(new ACTOR());
     b->set_flags(AF_HIT_WALL | AF_BULLET);
     b->locate(8, 8);
-    srand(11);
-    const int next = rand();
-    srand(11);
+    game_random = GAME_RANDOM(11);
     b->check_wall_intersects(&game); // no sound datafile: sample 7 is missing
     EXPECT_FALSE(game.get_tile(0, 0).is_solid());
-    EXPECT_EQ(rand(), next);
+    EXPECT_EQ(game_random.next(), GAME_RANDOM(11).next());
 }
 
 TEST_F(ActorTest, BoxesLeftOfTheScreenTestColumnZero) {

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "game/game_random.h"
 #include "game/pilot.h"
-#include "game/replay.h"
 #include "real_game.h"
 
 namespace {
@@ -15,7 +15,7 @@ class Playthrough : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Playthrough, EveryBossDiesInTime) {
     REAL_DATA data(GetParam());
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     std::vector<LEVEL_RESULT> results = play_through(2400);
     int level = 1;
     for (const LEVEL_RESULT& r : results) {

@@ -10,6 +10,7 @@
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game/game_random.h"
 #include "level/tile.h"
 
 #include <cmath>
@@ -189,7 +190,8 @@ void ACTOR::tick(GAME* game) {
     if (fire_mode != 0 && !weapons.empty()) {
         WEAPON* gun = weapons.front();
         if (fire_mode == 1) {
-            gun->set_trigger(rand() % 60 == 0);
+            // Of the whole draw: its low fifteen bits would fire at other ticks.
+            gun->set_trigger(game_random.next() % 60 == 0);
         } else if (fire_mode == 2) {
             gun->set_trigger(true);
         } else if (fire_mode == 3) {
@@ -216,7 +218,7 @@ void ACTOR::tick(GAME* game) {
 // A boss that has reached its target height picks a new one.
 void ACTOR::aim_at_new_target() {
     const int reach = std::abs(globals.lores ? speed : 2 * speed);
-    if (phi - reach <= cy && cy <= phi + reach) phi = rand() % globals.scr_h;
+    if (phi - reach <= cy && cy <= phi + reach) phi = game_random.next() % globals.scr_h;
 }
 
 void ACTOR::keep_on_screen() {
@@ -312,9 +314,9 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    // The random pitch is drawn only for a sample that plays: the game's
-    // random sequence must not depend on whether the sounds were found.
-    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, 255, pan_at(e->cx), 900 + rand() % 200, 0);
+    // The random pitch is drawn only for a sample that plays, as it always
+    // was: a game without its sounds draws fewer numbers here.
+    if (SAMPLE* s = soundsys.get_sample(7)) play_sample(s, 255, pan_at(e->cx), 900 + game_random.next() % 200, 0);
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {

@@ -9,8 +9,6 @@
 #include "level/tile.h"
 #include "level/tile_painter.h"
 
-#include <cstdlib>
-
 const LEVELDEF leveldef[] = {
     {"levels/startlevel.pcx", 51, 11}, // the lead-in: only its last column is seen
     {"levels/level00.pcx", 51, 11},
@@ -25,8 +23,6 @@ const LEVELDEF leveldef[] = {
 namespace {
 const int GAME_PALETTE = 45;
 }
-
-int game_rand() { return rand() & GAME_RAND_MAX; }
 
 RGB* get_game_palette() {
     if (GAME_PALETTE < spritesys.count && spritesys.data[GAME_PALETTE].type == DAT_PALETTE)

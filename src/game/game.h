@@ -138,11 +138,6 @@ extern const LEVELDEF leveldef[];
 // brightness on the ramp from dark to bright.
 void colorize_palette(RGB* pal, RGB bright, RGB dark);
 
-// The game's random numbers: 0 to GAME_RAND_MAX whatever the C library's
-// range, from rand(), which is never seeded, so a game replays the same.
-const int GAME_RAND_MAX = 32767;
-int game_rand();
-
 // The game palette of the sprite catalogue; Allegro's default palette when
 // the catalogue has none.
 RGB* get_game_palette();

@@ -7,6 +7,7 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "game/game_random.h"
 #include "level/tile.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "actors/explosion.h"
 #include "actors/scoretext.h"
 #include "app/globals.h"
+#include "game/game_random.h"
 #include "level/level.h"
 #include "level/tile.h"
 

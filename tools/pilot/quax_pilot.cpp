@@ -13,6 +13,7 @@
 #include "display/fonts.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game/game_random.h"
 #include "game/pilot.h"
 #include "game/replay.h"
 
@@ -30,7 +31,7 @@ void usage() {
 }
 
 int record(const char* filename, int ticks, bool cheats) {
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     REPLAY replay;
     GAME game;
     PILOT pilot(game, cheats);
@@ -50,7 +51,7 @@ int record(const char* filename, int ticks, bool cheats) {
 }
 
 int play_all(int spare) {
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     bool all = true;
     for (const LEVEL_RESULT& r : play_through(spare)) {
         const int lost = (int)r.losses.size();
