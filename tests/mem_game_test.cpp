@@ -20,6 +20,7 @@
 #include "display/spritesys.h"
 #include "game/game.h"
 #include "level/level.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 #include "real_game.h"
 
@@ -401,7 +402,7 @@ TEST_F(Game, FunctionKeysPlacePowerUpsOnlyWithTheCheatKeys) {
     game.scroll_x = 5 * 32 + 7;
     auto powerups_in_column = [this](int col) {
         int n = 0;
-        for (int y = 0; y < 15; y++) n += game.get_tile(col, y).get_powerup_type() == 3;
+        for (int y = 0; y < 15; y++) n += game.get_tile(col, y).get_powerup_type() == POWERUP_INVULNERABLE;
         return n;
     };
     game.handle_key(readkey_value(KEY_F1, 0));

@@ -3,7 +3,7 @@ add_executable(make_sounds
   ${CMAKE_CURRENT_LIST_DIR}/sounds/make_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sounds/game_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sounds/synth.cpp)
-target_link_libraries(make_sounds PRIVATE quax_datafile_writer m)
+target_link_libraries(make_sounds PRIVATE quax_datafile_writer quax_game_facts m)
 
 add_custom_command(
   OUTPUT ${QUAX_DATA_DIR}/sounds.dat

@@ -12,6 +12,7 @@
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menus.h"
 #include "level/bgpainter.h"
@@ -19,13 +20,12 @@
 namespace {
 
 const char* const sound_file = "sounds.dat";
-const int GAME_PALETTE = 45;
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
 RGB* game_palette() {
-    if (GAME_PALETTE >= spritesys.count || spritesys.data[GAME_PALETTE].type != DAT_PALETTE) return nullptr;
-    return spritesys.get_pal(GAME_PALETTE);
+    if (SPRITE_PALETTE >= spritesys.count || spritesys.data[SPRITE_PALETTE].type != DAT_PALETTE) return nullptr;
+    return spritesys.get_pal(SPRITE_PALETTE);
 }
 
 MENUSCREEN* spread(MENUSCREEN* m) {
@@ -69,7 +69,7 @@ bool APP::init() {
         complete = false;
     } else if (!palette) {
         fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
-                GAME_PALETTE);
+                SPRITE_PALETTE);
         complete = false;
     }
     if (!complete) {

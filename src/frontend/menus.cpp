@@ -7,6 +7,7 @@
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menu_pad.h"
 
@@ -15,7 +16,6 @@ namespace {
 char no_label[] = "---";
 
 // The menu background picture in the sprite datafile.
-const int MENU_BACKGROUND = 37;
 
 // The pulse of a selected item: up a palette row and back down over 64
 // frames, each step held for two frames.
@@ -240,7 +240,7 @@ void MENUSCREEN::spread_items() {
 }
 
 void MENUSCREEN::paint(BITMAP* bmp) {
-    if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
+    if (BITMAP* background = spritesys.get_sprite(SPRITE_MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
     for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);
 }

@@ -164,11 +164,11 @@ void GAME::explode_actor(ACTOR_LIST::iterator position) {
     evaluate_death(a);
     EXPLOSION* e = nullptr;
     switch (a->get_explosion_type()) {
-    case 1:
+    case EXPLOSION_SINGLE:
         e = new EXPLOSION(*a);
         actors.push_back(e);
         break;
-    case 2:
+    case EXPLOSION_BOSS_BURST:
         // A boss bursts at eight random points of its box, 6 ticks apart.
         for (int i = 0; i < BOSS_EXPLOSIONS; i++) {
             e = new EXPLOSION(*a);
