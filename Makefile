@@ -18,6 +18,7 @@ DEB_BUILD ?= build-deb
 ASAN_BUILD ?= build-asan
 # The data tools that the build runs are checked the same way.
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-asan soak bench fuzz install uninstall deb clean

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 const char* const DATA_FILES[] = {"sprites.dat", "sprites05.dat", "fonts.dat", "fonts05.dat", "sounds.dat",
                                   "story.txt", "levels/startlevel.pcx", "levels/level00.pcx", "levels/level01.pcx",
                                   "levels/level02.pcx", "levels/level03.pcx", "levels/level04.pcx",
-                                  "levels/level05.pcx"};
+                                  "levels/level05.pcx", "music/title.xm", "music/drift.xm", "music/bulkhead.xm",
+                                  "music/squadron.xm", "music/boss.xm", "music/level_clear.xm",
+                                  "music/game_over.xm", "music/mission_complete.xm"};
 const int ICON_SIZES[] = {32, 48, 64, 128, 256};
 
 struct RESULT {
@@ -77,6 +79,7 @@ TEST_F(Package, HoldsTheGameItsDataAndItsDesktopFiles) {
     EXPECT_EQ(field("Version"), QUAX_VERSION);
     EXPECT_EQ(field("Section"), "games");
     EXPECT_NE(field("Depends").find("liballegro4.4"), std::string::npos) << field("Depends");
+    EXPECT_NE(field("Depends").find("libxmp4"), std::string::npos) << "the music player: " << field("Depends");
     EXPECT_NE(field("Maintainer").find('@'), std::string::npos) << field("Maintainer");
 
     EXPECT_EQ(access(at("usr/games/quax").c_str(), X_OK), 0);

@@ -51,12 +51,14 @@ int pulsing_row(GAME_RUN& game, SHOT* last = nullptr) {
 }
 
 // Main menu lines are 96 pixels apart at 640x480; the three-item options
-// menu spreads its lines 160 apart and the two-item exit menu 240, starting
-// 64 and 24 pixels above the main menu's second line ("Play").
+// menu spreads its lines 160 apart, the four-item sound options 120 and the
+// two-item exit menu 240, starting 64, 84 and 24 pixels above the main
+// menu's second line ("Play").
 struct MENU_GEOMETRY {
     int play_row;  // measured in the first picture
     int main(int i) const { return play_row + 96 * (i - 1); }
     int options(int i) const { return play_row - 64 + 160 * i; }
+    int sound(int i) const { return play_row - 84 + 120 * i; }
     int exit(int i) const { return play_row - 24 + 240 * i; }
 };
 
@@ -135,10 +137,14 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         game.keys("Up Up");
         EXPECT_NEAR(pulsing_row(game), at.main(1), 8);
 
-        // "Options..." opens its menu on "Player..."; "Sound..." comes back.
+        // "Options..." opens its menu on "Player..."; "Sound..." opens the
+        // sound options on the music volume, whose "Back" comes back.
         game.keys("Down Return");
         EXPECT_NEAR(pulsing_row(game), at.options(0), 8);
         game.shot(shots + "xdo_options_menu.png");
+        game.keys("Down Down Return");
+        EXPECT_NEAR(pulsing_row(game), at.sound(1), 8);
+        game.shot(shots + "xdo_sound_options.png");
         game.keys("Down Down Return");
         SHOT back;
         EXPECT_NEAR(pulsing_row(game, &back), at.main(2), 8);

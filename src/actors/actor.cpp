@@ -318,7 +318,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     // The random pitch is drawn only for a sample that plays, as it always
     // was: a game without its sounds draws fewer numbers here.
     if (SAMPLE* s = soundsys.get_sample(SND_WALL_DESTROYED))
-        play_sample(s, 255, pan_at(e->cx), 900 + game_random.next() % 200, 0);
+        play_sample(s, soundsys.volume, pan_at(e->cx), 900 + game_random.next() % 200, 0);
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {
@@ -394,7 +394,7 @@ void ACTOR::set_phi(int v) { phi = v; }
 
 void play_game_sample(int index, int pan, int frequency) {
     SAMPLE* s = soundsys.get_sample(index);
-    if (s) play_sample(s, 255, pan, frequency, 0);
+    if (s) play_sample(s, soundsys.volume, pan, frequency, 0);
 }
 
 int pan_at(int x) {

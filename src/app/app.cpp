@@ -7,9 +7,12 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "app/music_choice.h"
 #include "app/player_file.h"
+#include "app/sound_settings.h"
 #include "app/user_folder.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/sprite_index.h"
@@ -83,6 +86,9 @@ bool APP::init() {
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     settings.load(user_folder.file(settings_filename).c_str());
     custom_keys.load(settings);
+    apply_sound_settings(read_sound_settings(settings));
+    music.look_first_in(user_folder.file("music"));
+    music.start();
     build_main_menu();
     return true;
 }
@@ -113,6 +119,7 @@ void APP::run() {
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
     while (menu) {
+        follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:
                 play();
@@ -123,13 +130,16 @@ void APP::run() {
             case MENU_PLAYER_OPTIONS:
                 player_options_menu();
                 break;
+            case MENU_SOUND_OPTIONS:
+                sound_options_menu();
+                break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
                 break;
             case MENU_EXIT:
                 return;
             default:
-                // "Sound..." has no screen; 0 is nothing chosen.
+                // 0 is nothing chosen.
                 break;
         }
     }
@@ -148,6 +158,7 @@ void APP::release_display() {
 void APP::shutdown() {
     delete menu;
     menu = nullptr;
+    music.stop();
     release_display();
     custom_keys.save(settings);
     // Without a usable per-user folder nothing is saved; the end of the run

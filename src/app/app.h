@@ -65,6 +65,8 @@ public:
     // Resolution, window mode and buffer mode, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();
+    // The music and effects volumes, heard and stored as they change.
+    void sound_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save
     // that fails is reported on stderr and leaves the previous file.
     void shutdown();

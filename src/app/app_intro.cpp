@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -65,6 +66,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 }
 
 void APP::intro_sequence() {
+    follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);

@@ -8,7 +8,10 @@
 #include "app/frame_loop.h"
 #include "app/gamepad.h"
 #include "app/globals.h"
+#include "app/music_choice.h"
+#include "app/play_music.h"
 #include "display/fonts.h"
+#include "display/music.h"
 #include "display/scrsys.h"
 #include "game/game.h"
 
@@ -76,7 +79,13 @@ void APP::play() {
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
 
-    run_frames(*game);
+    PLAY_MUSIC follower(*game);
+    run_frames(*game, [&](int) {
+        follow_music(follower.moment(*game));
+        music.set_lowered(game->paused);
+        return true;
+    });
+    music.set_lowered(false);
 
     fade_out(1);
     remove_int(counter_proc);
@@ -84,6 +93,7 @@ void APP::play() {
     // A game in which the first cheat word was typed earns no row.
     int rank = -1;
     if (!game->cheated) rank = hof.add_entry(game->player.get_name(), game->player.score);
+    follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
         end_screen(palette, WON_COLOR, "Mission", "Complete");
     else

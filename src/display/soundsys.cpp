@@ -1,10 +1,12 @@
 #include "display/soundsys.h"
 
+#include <cmath>
+
 #include "display/spritesys.h"
 
 SOUNDSYS soundsys;
 
-SOUNDSYS::SOUNDSYS() : data(nullptr), count(0) {}
+SOUNDSYS::SOUNDSYS() : data(nullptr), count(0), volume(255) {}
 
 SOUNDSYS::~SOUNDSYS() { unload(); }
 
@@ -21,4 +23,12 @@ void SOUNDSYS::unload() {
 
 SAMPLE* SOUNDSYS::get_sample(int index) {
     return data && index >= 0 && index < count ? (SAMPLE*)data[index].dat : nullptr;
+}
+
+void SOUNDSYS::set_volume(int level) { volume = (int)std::lround(255.0f * volume_gain(level)); }
+
+float volume_gain(int level) {
+    if (level <= 0) return 0.0f;
+    if (level >= 10) return 1.0f;
+    return std::pow(10.0f, -3.0f * (float)(10 - level) / 20.0f);
 }

@@ -9,6 +9,7 @@ class SOUNDSYS {
 public:
     DATAFILE* data;
     int count;
+    int volume;  // every effect sample plays at this volume, 0 .. 255
 
     SOUNDSYS();
     ~SOUNDSYS();
@@ -20,7 +21,13 @@ public:
     void load(const char* filename);
     void unload();
     SAMPLE* get_sample(int index);
+    // The effects volume setting, 0 (off) to 10.
+    void set_volume(int level);
 };
+
+// The gain of a volume setting from 0 (silent) to 10 (full): each step down
+// is 3 dB quieter, so the steps sound even.
+float volume_gain(int level);
 
 extern SOUNDSYS soundsys;
 

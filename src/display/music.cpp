@@ -1,0 +1,85 @@
+#include "display/music.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "display/music_stream.h"
+#include "display/soundsys.h"
+
+MUSIC music;
+
+namespace {
+
+// A paused game's music plays on at a quarter of its volume.
+const float LOWERED_GAIN = 0.25f;
+// A module's file is not read past this.
+const long MAX_MODULE_BYTES = 16L << 20;
+
+}  // namespace
+
+void MUSIC::start() {
+    const char* log = getenv("QUAX_MUSIC_LOG");
+    log_file = log ? log : "";
+    if (!MUSIC_STREAM::start(&player)) return;
+    apply_gain();
+    load();
+}
+
+void MUSIC::stop() {
+    if (!MUSIC_STREAM::running()) return;
+    player.set_gain(0);
+    rest(100 + MUSIC_STREAM::latency_ms());
+    MUSIC_STREAM::stop();
+}
+
+void MUSIC::play(const std::string& name, bool loop) {
+    if (name == asked) return;
+    asked = name;
+    asked_loop = loop;
+    if (on_play) on_play(name);
+    if (!log_file.empty())
+        if (FILE* f = fopen(log_file.c_str(), "a")) {
+            fprintf(f, "%s\n", name.empty() ? "-" : name.c_str());
+            fclose(f);
+        }
+    if (MUSIC_STREAM::running()) load();
+}
+
+void MUSIC::load() {
+    if (loaded == asked) return;
+    loaded = asked;
+    std::vector<char> bytes;
+    for (const std::string& folder : {own_folder, std::string("music")}) {
+        if (asked.empty() || folder.empty()) continue;
+        std::ifstream in(folder + "/" + asked + ".xm", std::ios::binary);
+        if (!in) continue;
+        std::istreambuf_iterator<char> from(in), end;
+        for (; from != end && (long)bytes.size() < MAX_MODULE_BYTES; ++from) bytes.push_back(*from);
+        break;
+    }
+    if (!player.play(bytes, asked_loop)) fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
+}
+
+void MUSIC::set_volume(int level) {
+    volume = level;
+    apply_gain();
+}
+
+void MUSIC::set_lowered(bool on) {
+    if (on == lowered) return;
+    lowered = on;
+    apply_gain();
+}
+
+void MUSIC::set_silenced(bool on) {
+    if (on == silenced) return;
+    silenced = on;
+    apply_gain();
+}
+
+void MUSIC::apply_gain() {
+    float g = silenced ? 0.0f : volume_gain(volume) * (lowered ? LOWERED_GAIN : 1.0f);
+    player.set_gain(g);
+}
