@@ -105,7 +105,7 @@ struct RECORDING_BGPAINTER : BGPAINTER {
     int* deleted;
     RECORDING_BGPAINTER(std::vector<CALL>* calls, int* deleted) : calls(calls), deleted(deleted) {}
     ~RECORDING_BGPAINTER() override { ++*deleted; }
-    void paint_tile(BITMAP*, int, int x, int y) override { calls->push_back({'b', x, y, TILE()}); }
+    void paint_tile(BITMAP*, int, int x, int y) const override { calls->push_back({'b', x, y, TILE()}); }
 };
 
 TEST_F(Level, PaintsAColumnDownTheScreenRepeatingTheBottomRow) {

@@ -321,9 +321,9 @@ TEST(SpaceBackground, RandomStarsStayOnScreen) {
 // Counts how often the whole background is drawn.
 class COUNTING_BGPAINTER : public SPACE_BGPAINTER {
 public:
-    int paints = 0;
+    mutable int paints = 0;
     COUNTING_BGPAINTER() : SPACE_BGPAINTER(30, 2) {}
-    void paint(BITMAP* bmp, int pos) override {
+    void paint(BITMAP* bmp, int pos) const override {
         paints++;
         SPACE_BGPAINTER::paint(bmp, pos);
     }

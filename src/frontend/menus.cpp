@@ -109,6 +109,8 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
+// A paint that changes a value: the value a screen hands in may lie outside
+// the item's range, and the item shows and keeps the nearest one it has.
 void OPTIONITEM::paint(BITMAP* bmp, bool selected, int frame) {
     clamp_value();
     std::string shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " +
@@ -239,7 +241,7 @@ void MENUSCREEN::spread_items() {
     for (int i = 0; i < n; i++) items[i]->locate(globals.scr_w >> 1, first_y + i * step);
 }
 
-void MENUSCREEN::paint(BITMAP* bmp) {
+void MENUSCREEN::paint(BITMAP* bmp) const {
     if (BITMAP* background = spritesys.get_sprite(SPRITE_MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
     for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);

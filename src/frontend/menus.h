@@ -117,7 +117,7 @@ public:
     void add_item(MENUITEM* item);
     // Spreads the items evenly over the screen height.
     void spread_items();
-    void paint(BITMAP* bmp);
+    void paint(BITMAP* bmp) const;
     // Move to the nearest selectable item above or below; no wrap-around.
     void select_prev();
     void select_next();

@@ -32,8 +32,10 @@ public:
     int scroll_speed;
     int level_nr;
     int banner_time;
-    BITMAP* banner; // owned; the banner's text, centred on the screen
-    SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
+    // Drawing caches, which painting fills and empties: painting changes no
+    // game state, so it is const and these are mutable.
+    mutable BITMAP* banner; // owned; the banner's text, centred on the screen
+    mutable SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
     LEVEL* prev_level; // owned
     LEVEL* level;      // owned; null once the level set is done
     bool done;
@@ -85,10 +87,10 @@ public:
     void explode_actor(ACTOR_LIST::iterator position);
 
     // Draws one frame into the screen system's frame and shows it.
-    void paint();
+    void paint() const;
     // Draws one frame into bmp; drawing never changes the game.
-    void paint_frame(BITMAP* bmp);
-    void paint_level_display(BITMAP* bmp); // the "Level %i" banner
+    void paint_frame(BITMAP* bmp) const;
+    void paint_level_display(BITMAP* bmp) const; // the "Level %i" banner
     void handle_key(int key); // a readkey() value
     // The gamepad's pause button, read once a frame: a new press pauses or
     // resumes, in the two gamepad control devices.
@@ -105,11 +107,11 @@ private:
     };
     std::vector<CONTACT_BOX> contact_boxes;
     // The status line as last drawn, and what it showed: outlined texts are
-    // dear, and the line changes seldom.
-    BITMAP* status_line = nullptr;
-    std::vector<int> status_shown;
-    std::string status_name;
-    SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
+    // dear, and the line changes seldom. A drawing cache, as the banner is.
+    mutable BITMAP* status_line = nullptr;
+    mutable std::vector<int> status_shown;
+    mutable std::string status_name;
+    mutable SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
     // The pause button as last read; a button held when the game starts is
     // no press.
     bool pause_button_down = true;
@@ -118,8 +120,8 @@ private:
     void actor_pass();
     void removal_pass();
     void delete_actors();
-    void paint_status(BITMAP* bmp);
-    void paint_pause(BITMAP* bmp);
+    void paint_status(BITMAP* bmp) const;
+    void paint_pause(BITMAP* bmp) const;
     void take_cheat_letter(int ch);
     void toggle_tint();
     void place_powerup(int code);

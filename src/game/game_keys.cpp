@@ -91,6 +91,8 @@ void GAME::take_cheat_letter(int ch) {
     if (typed.size() > cheat_word1.size() && typed.size() > cheat_word2.size()) typed.clear();
 }
 
+// The tint is the game's, so the key that toggles it sets the palette
+// itself; the fade's ticks keep it on.
 void GAME::toggle_tint() {
     colorize = !colorize;
     PALETTE work;

@@ -22,7 +22,7 @@ const int BANNER_SLIDE = 30; // ticks of sliding in and of sliding out
 
 } // namespace
 
-void GAME::paint() {
+void GAME::paint() const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return; // no screen to draw on
     acquire_bitmap(bmp);
@@ -31,7 +31,7 @@ void GAME::paint() {
     SCRSYS::show_frame();
 }
 
-void GAME::paint_frame(BITMAP* bmp) {
+void GAME::paint_frame(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // The columns cover the whole screen, background included. A level
     // that is missing (after the last one) leaves its columns as they were:
@@ -47,7 +47,7 @@ void GAME::paint_frame(BITMAP* bmp) {
     if (paused) paint_pause(bmp);
 }
 
-void GAME::paint_status(BITMAP* bmp) {
+void GAME::paint_status(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // While the ship's explosion stands in for it there is no ship status.
     SHIP const* s = ship && ship->is_player() ? dynamic_cast<SHIP const*>(ship) : nullptr;
@@ -75,7 +75,7 @@ void GAME::paint_status(BITMAP* bmp) {
     status_runs.draw(bmp, status_line, 0, 0);
 }
 
-void GAME::paint_pause(BITMAP* bmp) {
+void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
     if (tick_count & 32) {
         FONT* big = large_font();
@@ -89,7 +89,7 @@ void GAME::paint_pause(BITMAP* bmp) {
                  color, 0);
 }
 
-void GAME::paint_level_display(BITMAP* bmp) {
+void GAME::paint_level_display(BITMAP* bmp) const {
     const int time = banner_time;
     if (time <= 0) {
         if (banner) destroy_bitmap(banner);

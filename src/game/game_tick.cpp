@@ -40,10 +40,12 @@ void GAME::tick() {
     }
 }
 
-// One palette step per tick. The palette is set without waiting for the
-// retrace: on X11 that wait is longer than a tick, and 64 such waits in a
-// row would put the game behind the timer and then make it catch up in a
-// burst. The colours are the same.
+// One palette step per tick. The fade is part of the game's course (play
+// waits for it), so the tick itself shows it: logic reaching the screen by
+// design, as the tint of the second cheat word does. The palette is set
+// without waiting for the retrace: on X11 that wait is longer than a tick,
+// and 64 such waits in a row would put the game behind the timer and then
+// make it catch up in a burst. The colours are the same.
 void GAME::fade_step() {
     fade_pos += fade_dir;
     PALETTE out;
@@ -59,7 +61,9 @@ void GAME::fade_step() {
     restart_level();
     delete_actors();
     create_player();
-    // Both frames are drawn while the palette is still black.
+    // The one place where the tick draws: the restarted level, twice, so
+    // that every page of a flipping screen holds it before the palette comes
+    // back. Both frames are drawn while the palette is still black.
     paint();
     paint();
     fade_dir = 1;

@@ -17,10 +17,11 @@ public:
     BGPAINTER(const BGPAINTER&) = delete;
     BGPAINTER& operator=(const BGPAINTER&) = delete;
 
-    // The whole background over all of bmp.
-    virtual void paint(BITMAP*, int) {}
+    // The whole background over all of bmp. Painting changes nothing but
+    // the painter's drawing caches, which are mutable.
+    virtual void paint(BITMAP*, int) const {}
     // The background of the one cell with its top-left corner at (x, y).
-    virtual void paint_tile(BITMAP*, int, int, int) {}
+    virtual void paint_tile(BITMAP*, int, int, int) const {}
     virtual void reset() {}
 };
 
@@ -38,14 +39,14 @@ class SPACE_BGPAINTER : public BGPAINTER {
 public:
     std::vector<SPACE_BG_STAR> stars;
     int bg_color;
-    int cache_pos;
-    BITMAP* cache;
+    mutable int cache_pos;
+    mutable BITMAP* cache;
 
     SPACE_BGPAINTER(int nr_stars, int bg_color);
     ~SPACE_BGPAINTER() override;
 
-    void paint(BITMAP* bmp, int pos) override;
-    void paint_tile(BITMAP* bmp, int pos, int x, int y) override;
+    void paint(BITMAP* bmp, int pos) const override;
+    void paint_tile(BITMAP* bmp, int pos, int x, int y) const override;
     // Every star gets a new random place, layer and colour.
     void reset() override;
 
@@ -61,7 +62,7 @@ protected:
     // STRIP_RING), turned so that the cells of the level fall on whole
     // strips; it is kept exactly as drawing the whole background at drawn.pos
     // would leave it, so that a new scroll position redraws only what changed.
-    STRIP_RING ring;
+    mutable STRIP_RING ring;
     struct DRAWN {
         bool known = false;
         bool picture = false;  // drawn by a picture background
@@ -69,15 +70,15 @@ protected:
         int bg = 0;            // the colour under the stars
         std::vector<unsigned char*> stars;  // the cache pixels that show a star
     };
-    DRAWN drawn;
-    std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
+    mutable DRAWN drawn;
+    mutable std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
 
     // Paints the cache when it is kept in strips.
-    void paint_cache(int pos);
+    void paint_cache(int pos) const;
     // Puts the background colour back where stars were drawn.
-    void erase_stars();
+    void erase_stars() const;
     // Turns the ring so that screen column 0 shows world column pos.
-    void turn_ring_to(int pos);
+    void turn_ring_to(int pos) const;
 };
 
 // A picture repeated to the right and scrolling with the level, over the
@@ -90,7 +91,7 @@ public:
     explicit BITMAP_BGPAINTER(BITMAP* picture);
     ~BITMAP_BGPAINTER() override;
 
-    void paint(BITMAP* bmp, int pos) override;
+    void paint(BITMAP* bmp, int pos) const override;
 
 private:
     // The opaque runs of the copy: drawing skips the transparent parts and
@@ -107,12 +108,12 @@ private:
     // Whether the cache can follow a scroll to pos by redrawing a strip.
     bool can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const;
     // The cache for pos, drawn whole or scrolled from where it was.
-    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field);
+    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field) const;
     // Screen columns [x0, x0 + n) of the cache at drawn.pos: the picture
     // over the background colour (the stars come after).
-    void fill_columns(int x0, int n);
+    void fill_columns(int x0, int n) const;
     // Draws the stars of field at drawn.pos where the picture lets them through.
-    void draw_visible_stars(const SPACE_BGPAINTER& field);
+    void draw_visible_stars(const SPACE_BGPAINTER& field) const;
 };
 
 // The star field of every level without its own background: 100 stars on
