@@ -487,7 +487,7 @@ TEST_F(ActorTest, ASilentShotWallDrawsNoPitch) {
     b->set_flags(AF_HIT_WALL | AF_BULLET);
     b->locate(8, 8);
     game_random = GAME_RANDOM(11);
-    b->check_wall_intersects(&game); // no sound datafile: sample 7 is missing
+    b->check_wall_intersects(&game); // no sound datafile: no SND_WALL_DESTROYED
     EXPECT_FALSE(game.get_tile(0, 0).is_solid());
     EXPECT_EQ(game_random.next(), GAME_RANDOM(11).next());
 }

@@ -1,16 +1,20 @@
 // The program entry asked for its help text: seven lines, exit 0, no window
-// and no file written.
+// and no file written; and started where no X display can be reached: one
+// line saying so, exit 1, no file written.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <dirent.h>
 
+#include "game_run.h"
 #include "test_support.h"
 
 namespace {
 
-std::string run_game(const std::string& args, int* status) {
-    std::string cmd = std::string("DISPLAY= ") + QUAX_BINARY + " " + args + " 2>&1";
+// The game's output with DISPLAY set to `display`.
+std::string run_game(const std::string& args, int* status, const std::string& display = "") {
+    std::string cmd = "DISPLAY=" + display + " " + QUAX_BINARY + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[256];
@@ -39,6 +43,34 @@ TEST(Entry, HelpEndsAtOnceWithoutFiles) {
         EXPECT_EQ(run_game(args, &status), help) << args;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args;
         EXPECT_EQ(files_in_cwd(), 0) << args;
+    }
+}
+
+// A display number that no X server on this machine has taken.
+std::string unused_display() {
+    for (int n = 900;; n++) {
+        const std::string nr = std::to_string(n);
+        if (access(("/tmp/.X" + nr + "-lock").c_str(), F_OK) != 0 &&
+            access(("/tmp/.X11-unix/X" + nr).c_str(), F_OK) != 0)
+            return ":" + nr;
+    }
+}
+
+TEST(Entry, NoReachableDisplayEndsWithAMessage) {
+    for (const std::string& display : {std::string(), unused_display()}) {
+        TEMP_DIR dir;
+        link_data(); // the game's files would be written beside its data
+        const int files = files_in_cwd();
+        int status;
+        const std::string out = run_game("-w", &status, display);
+        ASSERT_TRUE(WIFEXITED(status)) << "DISPLAY=" << display << " ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 1) << display;
+        EXPECT_NE(out.find("quax: cannot start Allegro: no X display could be opened"), std::string::npos)
+            << display << ": " << out;
+        if (!display.empty()) {
+            EXPECT_NE(out.find(display), std::string::npos) << out;
+        }
+        EXPECT_EQ(files_in_cwd(), files) << display;
     }
 }
 

@@ -17,8 +17,10 @@
 #include "app/globals.h"
 #include "app/key_bindings.h"
 #include "display/outl_text.h"
+#include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game/game_random.h"
 #include "level/level.h"
 #include "level/powerup.h"
 #include "level/tile.h"
@@ -194,6 +196,35 @@ TEST_F(Game, EachPairOfLivingActorsIsTestedOnceByTheLaterOne) {
     a->shield = 0; // dead: it is no partner, and it is removed
     game.tick();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [a](auto p) { return p.first == a || p.second == a; }), 0);
+}
+
+TEST_F(Game, OnlyPairsWhoseBoxesShareAPixelAreTested) {
+    start_playing();
+    std::vector<std::pair<ACTOR*, ACTOR*>> calls;
+    SPY* a = new SPY(&calls);
+    SPY* b = new SPY(&calls);
+    a->base_sprite = b->base_sprite = 27; // a small enemy
+    game.add_actor(a);
+    game.add_actor(b);
+    const int w = b->get_w(), h = b->get_h();
+    // Where the earlier actor stands from the later one: boxes that share
+    // one column, one row or one corner pixel, and boxes one pixel apart.
+    const struct {
+        int dx, dy;
+        bool tested;
+    } cases[] = {
+        {-(w - 1), 0, true}, {-w, 0, false}, {w - 1, 0, true},  {w, 0, false},
+        {0, -(h - 1), true}, {0, -h, false}, {0, h - 1, true},  {0, h, false},
+        {w - 1, h - 1, true}, {w, h - 1, false}, {-(w - 1), -h, false},
+    };
+    for (const auto& c : cases) {
+        b->locate(300, 240);
+        a->locate(300 + c.dx, 240 + c.dy);
+        calls.clear();
+        game.tick();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), std::make_pair<ACTOR*, ACTOR*>(b, a)), c.tested ? 1 : 0)
+            << "dx " << c.dx << ", dy " << c.dy;
+    }
 }
 
 TEST_F(Game, ABossKilledWithTwoEnemiesAliveCreditsEveryoneTwice) {
@@ -427,10 +458,41 @@ TEST_F(Game, PauseAndEscFromThePause) {
     game.handle_key(readkey_value(KEY_ESC, 27));
     game.handle_key(readkey_value(KEY_ESC, 27));
     EXPECT_FALSE(game.paused);
-    EXPECT_EQ(game.player.lives, 0);
+    EXPECT_EQ(game.player.lives, -1);
     EXPECT_TRUE(game.ship->is_dead());
     for (int i = 0; i < 100 && !game.done; i++) game.tick();
     EXPECT_TRUE(game.done) << "no ship follows";
+
+    // The ship already lost, with a life left: Esc from the pause during its
+    // explosion or the fade-out ends the game once that is over.
+    const struct {
+        const char* when;
+        bool (*reached)(const GAME&);
+    } losses[] = {
+        {"the explosion", [](const GAME& g) { return g.ship && g.ship->is_explosion(); }},
+        {"the fade-out", [](const GAME& g) { return g.fade_dir < 0 && g.fade_pos < 40; }},
+    };
+    for (const auto& loss : losses) {
+        GAME g;
+        g.fade_pos = 64;
+        g.fade_dir = 0;
+        g.ship->set_extra_lives(1);
+        g.ship->kill_unconditionally();
+        for (int i = 0; i < 200 && !loss.reached(g); i++) g.tick();
+        ASSERT_TRUE(loss.reached(g)) << loss.when;
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        g.handle_key(readkey_value(KEY_ESC, 27));
+        int ticks = 0;
+        bool new_ship = false;
+        for (; ticks < 200 && !g.done; ticks++) {
+            g.tick();
+            new_ship = new_ship || (g.ship && g.ship->is_player());
+        }
+        EXPECT_FALSE(new_ship) << loss.when;
+        EXPECT_TRUE(g.done) << loss.when;
+        EXPECT_GT(ticks, 1) << loss.when << " runs to its end first";
+        EXPECT_LT(g.player.lives, 0) << loss.when;
+    }
 }
 
 // The highest of more than four buttons pauses and resumes on each new
@@ -512,6 +574,22 @@ TEST_F(Game, XDestroysTheShipAndThenItsExplosion) {
     ASSERT_TRUE(game.ship->is_explosion());
     game.handle_key(readkey_value(KEY_X, 'x'));
     EXPECT_EQ(game.ship->get_shield(), 0) << "the explosion is killed, and goes on until its time is up";
+}
+
+TEST_F(Game, AnExplosionDrawsItsRandomPitchOnlyWhenItsSampleExists) {
+    // The random numbers that follow a burst, with and without the sounds.
+    auto rand_after_burst = [this] {
+        add_enemy(0, 5)->kill_unconditionally();
+        game_random = GAME_RANDOM(7);
+        game.explode_actor(std::prev(game.actors.end()));
+        return game_random.next();
+    };
+    GAME_RANDOM fresh(7);
+    const int first = fresh.next(), second = fresh.next();
+    ASSERT_NE(soundsys.get_sample(0), nullptr);
+    EXPECT_EQ(rand_after_burst(), second) << "the enemy's burst sample plays";
+    soundsys.unload();
+    EXPECT_EQ(rand_after_burst(), first) << "no sound catalogue";
 }
 
 // Painting -------------------------------------------------------------------

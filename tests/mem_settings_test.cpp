@@ -99,6 +99,8 @@ TEST(Player, NameIsOwnedCopy) {
     p.set_name(name);
     name[0] = 'X';
     EXPECT_STREQ(p.get_name(), "Bodkin");
+    p.set_name(p.get_name());
+    EXPECT_STREQ(p.get_name(), "Bodkin") << "its own name";
     p.set_name(nullptr);
     EXPECT_STREQ(p.get_name(), "XXX");
 }

@@ -152,7 +152,7 @@ private:
 TEST(Soak, AHundredThousandTicksOfRandomPlay) {
     REAL_DATA data;
     BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
-    DRIVER driver(20261219);
+    DRIVER driver(20261218);
 
     GAME* game = driver.new_game();
     // The heap between games, with the shared star field's cache taken

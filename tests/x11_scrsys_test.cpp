@@ -1,7 +1,21 @@
 // The screen system's strategies under the private Xvfb display.
+#include <dlfcn.h>
+
 #include "app/globals.h"
 #include "display/scrsys.h"
 #include "test_support.h"
+
+// Counts the waits for the retrace of the whole test program: this vsync
+// takes the place of the library's and hands each call on to it.
+namespace {
+int vsync_calls = 0;
+}
+
+extern "C" void vsync() {
+    static void (*library_vsync)() = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "vsync"));
+    vsync_calls++;
+    library_vsync();
+}
 
 namespace {
 
@@ -69,20 +83,19 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     EXPECT_EQ(getpixel(screen, 319, 199), 9);
 }
 
-// The software flips wait for the retrace unless told not to; the wait is
-// seen in the library's retrace counter, which only the retrace advances.
+// The software flips wait for the retrace once each unless told not to.
 TEST_F(ScreenSystem, SoftwareFlipsWaitForTheRetraceUnlessTurnedOff) {
     for (int mode : {2, 3}) {
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
-        int before = retrace_count;
+        int before = vsync_calls;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
-        EXPECT_GE(retrace_count - before, 10) << mode;
+        EXPECT_EQ(vsync_calls - before, 10) << mode;
 
         SCRSYS::wait_retrace = false;
         clear_to_color(SCRSYS::frame_target(), 4);
-        before = retrace_count;
+        before = vsync_calls;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
-        EXPECT_LT(retrace_count - before, 5) << mode;
+        EXPECT_EQ(vsync_calls - before, 0) << mode;
         EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode << ": the frame is shown all the same";
         SCRSYS::wait_retrace = true;
     }

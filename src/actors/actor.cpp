@@ -315,10 +315,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    // The random pitch is drawn only for a sample that plays, as it always
-    // was: a game without its sounds draws fewer numbers here.
-    if (SAMPLE* s = soundsys.get_sample(SND_WALL_DESTROYED))
-        play_sample(s, soundsys.volume, pan_at(e->cx), 900 + game_random.next() % 200, 0);
+    play_game_sample_at_random_pitch(SND_WALL_DESTROYED, pan_at(e->cx));
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {
@@ -395,6 +392,10 @@ void ACTOR::set_phi(int v) { phi = v; }
 void play_game_sample(int index, int pan, int frequency) {
     SAMPLE* s = soundsys.get_sample(index);
     if (s) play_sample(s, soundsys.volume, pan, frequency, 0);
+}
+
+void play_game_sample_at_random_pitch(int index, int pan) {
+    if (SAMPLE* s = soundsys.get_sample(index)) play_sample(s, soundsys.volume, pan, 900 + game_rand() % 200, 0);
 }
 
 int pan_at(int x) {

@@ -122,6 +122,9 @@ private:
 // Plays sample `index` of the sound catalogue at full volume, not looped;
 // nothing when the catalogue has no such sample.
 void play_game_sample(int index, int pan, int frequency);
+// The same at a random pitch of 900 to 1099 (1000 is the recorded one), as
+// bursts sound; the random number is drawn only when the sample exists.
+void play_game_sample_at_random_pitch(int index, int pan);
 
 // The pan of a sound made at screen x: 0 at the left edge, 255 at the right,
 // kept in that range for actors beyond the edges.

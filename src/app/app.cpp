@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -31,6 +32,37 @@ RGB* game_palette() {
     return spritesys.get_pal(SPRITE_PALETTE);
 }
 
+// Says on stderr why allegro_init failed. Allegro leaves its error text
+// empty when no system driver starts, which on this platform means that no
+// X display could be opened, so the line names the display asked for.
+void report_init_failure() {
+    const char* display = getenv("DISPLAY");
+    if (allegro_error[0])
+        fprintf(stderr, "quax: cannot start Allegro: %s\n", allegro_error);
+    else if (!display || !display[0])
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY is not set)\n");
+    else
+        fprintf(stderr, "quax: cannot start Allegro: no X display could be opened (DISPLAY=%s)\n", display);
+}
+
+// The library with its keyboard, mouse and timer; false after saying why on
+// stderr when the library, the keyboard or the timer cannot start, as the
+// game cannot run without them. The mouse is optional.
+bool start_library() {
+    if (allegro_init() != 0) {
+        report_init_failure();
+        return false;
+    }
+    const char* failed = nullptr;
+    if (install_keyboard() != 0) failed = "keyboard";
+    install_mouse();
+    if (!failed && install_timer() != 0) failed = "timer";
+    if (!failed) return true;
+    fprintf(stderr, "quax: cannot start Allegro's %s: %s\n", failed, allegro_error[0] ? allegro_error : "no driver");
+    allegro_exit();
+    return false;
+}
+
 MENUSCREEN* spread(MENUSCREEN* m) {
     m->spread_items();
     return m;
@@ -43,10 +75,7 @@ APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control
 APP::~APP() { delete menu; }
 
 bool APP::init() {
-    allegro_init();
-    install_keyboard();
-    install_mouse();
-    install_timer();
+    if (!start_library()) return false;
     // Without sound hardware the game simply plays silently.
     reserve_voices(16, 8);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);

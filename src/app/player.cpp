@@ -9,7 +9,9 @@ PLAYER::~PLAYER() { free(name); }
 
 const char* PLAYER::get_name() const { return name ? name : "XXX"; }
 
+// Copies before it frees: s may be the name itself.
 void PLAYER::set_name(const char* s) {
+    char* copy = s ? ustrdup(s) : nullptr;
     free(name);
-    name = s ? ustrdup(s) : nullptr;
+    name = copy;
 }

@@ -34,10 +34,11 @@ const int BACKSPACE = 8;
 void GAME::handle_key(int k) {
     const int scancode = k >> 8;
     if (paused) {
-        // Esc from the pause blows the ship up with no life left; any key
-        // resumes.
+        // Esc from the pause leaves no life: the ship blows up, and the game
+        // ends once its explosion is over, or the explosion or fade-out under
+        // way is. Any key resumes.
         if (scancode == KEY_ESC) {
-            player.lives = 0;
+            player.lives = -1;
             if (ship) {
                 ship->set_extra_lives(0);
                 ship->kill_unconditionally();

@@ -58,6 +58,11 @@ void GAME::fade_step() {
         return;
     }
     if (fade_pos > 0) return;
+    // The game was ended from the pause while fading out: no ship follows.
+    if (player.lives < 0) {
+        done = true;
+        return;
+    }
     restart_level();
     delete_actors();
     create_player();
@@ -186,8 +191,7 @@ void GAME::explode_actor(ACTOR_LIST::iterator position) {
         break;
     default: break;
     }
-    const int s = a->get_explode_sample_index();
-    if (s >= 0) play_game_sample(s, pan_at(a->get_cx()), 900 + game_rand() % 200);
+    play_game_sample_at_random_pitch(a->get_explode_sample_index(), pan_at(a->get_cx()));
 
     const bool was_ship = a == ship;
     remove_actor(position);

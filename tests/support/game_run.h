@@ -110,7 +110,6 @@ public:
     }
 
     void spawn() {
-        exited = false;
         std::vector<std::string> argv_s = {program};
         argv_s.insert(argv_s.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -164,11 +163,7 @@ public:
                 fprintf(stderr, "the game ended before its window showed: %s %d\n",
                         WIFSIGNALED(status) ? "signal" : "exit status",
                         WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-                // A rare crash inside the library's X11 start-up on a heavily
-                // loaded machine: try once more, saying so above.
-                if (!WIFSIGNALED(status) || restarts++ > 0) return false;
-                spawn();
-                continue;
+                return false;
             }
             std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
             if (!found.empty()) window = found.substr(0, found.find('\n'));
@@ -232,7 +227,6 @@ public:
 private:
     std::string program;
     std::vector<std::string> args;
-    int restarts = 0;
     bool exited = false;
     int code = -1;
     int status = 0;  // as waitpid gave it

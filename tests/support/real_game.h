@@ -2,12 +2,15 @@
 #define QUAX_TESTS_REAL_GAME_H
 
 // Games made headless from the built data: the sprites (with their masks),
-// the fonts and the level images of a resolution (640x480 unless asked),
-// in a fresh working directory that sees the data's "levels" folder.
+// the fonts and the level images of a resolution (640x480 unless asked) and
+// the sounds, in a fresh working directory that sees the data's "levels"
+// folder. The sounds are loaded, as the game loads them, because a sample
+// that plays draws a random pitch: without them a game takes another course.
 #include <unistd.h>
 
 #include "app/globals.h"
 #include "display/fonts.h"
+#include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "test_support.h"
 
@@ -19,12 +22,14 @@ public:
         EXPECT_EQ(symlink(data_path("levels").c_str(), "levels"), 0);
         spritesys.load(data_path(globals.sprite_file).c_str());
         fonts = new FONTS(data_path(globals.font_file).c_str());
+        soundsys.load(data_path("sounds.dat").c_str());
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
     }
     ~REAL_DATA() {
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
         delete fonts;
         fonts = nullptr;
+        soundsys.unload();
         spritesys.unload();
         globals.go_hires();
     }

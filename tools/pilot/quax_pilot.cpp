@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "display/fonts.h"
+#include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
 #include "game/game_random.h"
@@ -95,9 +96,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     fonts = new FONTS(globals.font_file);
+    // As in the game: a sample that plays draws its random pitch.
+    soundsys.load("sounds.dat");
     const int status = record_file ? record(record_file, record_ticks, cheats) : play_all(spare);
     delete fonts;
     fonts = nullptr;
+    soundsys.unload();
     spritesys.unload();
     return status;
 }
