@@ -1,9 +1,14 @@
 // How the play loop and the main menu are paced on a real display, in each
-// buffer mode: a 20-second stretch of the first level from a fresh game, and
-// 10 seconds of the main menu. Reports frames shown and ticks run per second,
-// the largest gap between two frames, and the CPU time of the whole program
-// as a percent of one core. Needs an X server; without one it is skipped:
-//   scripts/with-xvfb make bench
+// buffer mode and at each window scale: a 20-second stretch of the first
+// level from a fresh game, and 10 seconds of the main menu. Reports frames
+// shown and ticks run per second, the largest gap between two frames, and
+// the CPU time of the whole program as a percent of one core, also as a
+// ratio to the first row of its kind in the same run: Memory Blit at 1x
+// through an 8-bit screen that the library converts, as the frames were
+// shown before they could be scaled. The rows are buffer mode / scale /
+// true colour (1) or 8-bit screen (0). Needs an X server with room for the
+// 3x window; without one it is skipped:
+//   XVFB_SCREEN=3000x2000x24 scripts/with-xvfb make bench
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -20,6 +25,7 @@
 #include "app/counter.h"
 #include "app/frame_loop.h"
 #include "app/globals.h"
+#include "display/scrsys.h"
 #include "frontend/menus.h"
 #include "game/game.h"
 
@@ -66,7 +72,8 @@ private:
     char* old_cwd;
 };
 
-// The application started in `mode`, windowed, as the program starts it.
+// The application started windowed, as the program starts it, in the
+// row's buffer mode, scale and screen depth.
 bool start(APP& app, benchmark::State& state) {
     if (!getenv("DISPLAY")) {
         state.SkipWithError("needs an X display");
@@ -75,6 +82,8 @@ bool start(APP& app, benchmark::State& state) {
     globals = GLOBALS();
     globals.gfx_card = GFX_AUTODETECT_WINDOWED;
     globals.buffer_mode = (int)state.range(0);
+    globals.scale = (int)state.range(1);
+    SCRSYS::true_colour = state.range(2) != 0;
     if (!app.init()) {
         state.SkipWithError("the application did not start");
         return false;
@@ -82,12 +91,31 @@ bool start(APP& app, benchmark::State& state) {
     return true;
 }
 
-void report(benchmark::State& state, int frames, int ticks, double gap, double seconds, double cpu) {
+// The reference row's CPU share comes first; every row's is also given as
+// a ratio to it.
+void report(benchmark::State& state, double& reference_cpu, int frames, int ticks, double gap, double seconds,
+            double cpu) {
     state.counters["frames_per_s"] = frames / seconds;
     if (ticks >= 0) state.counters["ticks_per_s"] = ticks / seconds;
     if (gap >= 0) state.counters["largest_gap_ms"] = gap * 1000;
-    state.counters["cpu_pct"] = 100 * cpu / seconds;
+    const double share = 100 * cpu / seconds;
+    state.counters["cpu_pct"] = share;
+    if (reference_cpu <= 0) reference_cpu = share;
+    state.counters["cpu_vs_8bit_1x"] = share / reference_cpu;
 }
+
+// Reference first, then Memory Blit at 1x to 3x, the stretched picture at
+// 1x to 3x, and the page-flipping modes (which fall back where they cannot
+// get their pages).
+void rows(benchmark::internal::Benchmark* b) {
+    b->Args({2, 1, 0});
+    for (int mode : {2, 3})
+        for (int scale : {1, 2, 3}) b->Args({mode, scale, 1});
+    b->Args({4, 1, 1});
+    b->Args({5, 1, 1});
+}
+
+double play_reference = 0, menu_reference = 0;
 
 void BM_PlayLevel00(benchmark::State& state) {
     const double stretch = 20;
@@ -114,11 +142,11 @@ void BM_PlayLevel00(benchmark::State& state) {
         });
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
         remove_int(counter_proc);
-        report(state, frames, ticks, gap, seconds, cpu);
+        report(state, play_reference, frames, ticks, gap, seconds, cpu);
     }
     app.shutdown();
 }
-BENCHMARK(BM_PlayLevel00)->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayLevel00)->Apply(rows)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MainMenu(benchmark::State& state) {
     constexpr double stretch = 10;
@@ -136,10 +164,10 @@ void BM_MainMenu(benchmark::State& state) {
         app.menu->execute();
         chooser.join();
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
-        report(state, app.menu->frame_count + 1, -1, -1, seconds, cpu);
+        report(state, menu_reference, app.menu->frame_count + 1, -1, -1, seconds, cpu);
     }
     app.shutdown();
 }
-BENCHMARK(BM_MainMenu)->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MainMenu)->Apply(rows)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

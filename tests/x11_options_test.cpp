@@ -13,6 +13,7 @@
 #include "app/key_bindings.h"
 #include "app/settings_file.h"
 #include "app/player_file.h"
+#include "app/settings_file.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
 #include "game_run.h"
@@ -165,8 +166,8 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
     custom_keys = KEY_BINDINGS();
 }
 
-// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Try,
-// 5 Keep, 6 Cancel; the first selected is Resolution.
+// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Scale,
+// 5 Try, 6 Keep, 7 Cancel; the first selected is Resolution.
 TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     start();
     app.hof.add_entry("Ann", 123456);
@@ -175,14 +176,14 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // Try and Keep with nothing confirmed, and a change moved to but never
     // confirmed: no restart.
     forget_files();
-    press({LEFT, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
+    press({LEFT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
     // Confirmed but never tried, then Cancel: the settings go back, nothing
     // restarts.
-    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(globals.lores);
@@ -192,7 +193,7 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // Enter on Resolution without moving it is a change: Keep restarts, and
     // the name and the hall of fame come back through their files.
-    press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -205,7 +206,7 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // entry; Enter takes that one.
     globals.buffer_mode = 5;
     forget_files();
-    press({DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+    press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     EXPECT_EQ(globals.buffer_mode, 4);
@@ -213,8 +214,9 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 }
 
 TEST_F(Options, KeepInLowResolution) {
+    globals.scale = 1;  // the screen at the game's own size
     start();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     ASSERT_NE(app.menu, nullptr);
     EXPECT_TRUE(globals.lores);
@@ -231,13 +233,46 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     // comes back as it was, with the main menu.
     start({"sprites05.dat"});
     forget_files();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
     EXPECT_FALSE(globals.lores);
     EXPECT_EQ(globals.scr_w, 640);
     EXPECT_EQ(SCREEN_W, 640);
+}
+
+// The scale: Keep restarts in it, and the settings file holds it for the
+// next start; one confirmed but not tried goes with Cancel. A bad value in
+// the file is Auto; the file's other lines stay. (Keys typed ahead do not
+// outlive a restart, so Try and Cancel are left to the whole-program tests.)
+TEST_F(Options, ScaleKeptOrCancelled) {
+    write_bytes(settings_filename, text("[screen]\nscale = 9\n[mine]\nnote = kept\n"));
+    globals.scale = SCALE_FROM_SETTINGS;
+    start();
+    EXPECT_EQ(globals.scale, 0);
+    EXPECT_EQ(SCREEN_W, 640) << "Auto on a desktop too small for 2x";
+
+    forget_files();
+    press({DOWN, DOWN, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_FALSE(restarted());
+    EXPECT_EQ(globals.scale, 0);
+
+    press({DOWN, DOWN, DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_EQ(globals.scale, 2);
+    EXPECT_EQ(SCREEN_W, 1280);
+    EXPECT_EQ(SCREEN_H, 960);
+    app.shutdown();
+    SETTINGS_FILE saved;
+    saved.load(settings_filename);
+    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 2);
+    EXPECT_EQ(saved.get_string("mine", "note", ""), "kept");
+
+    globals.scale = SCALE_FROM_SETTINGS;
+    ASSERT_TRUE(app.init());
+    EXPECT_EQ(SCREEN_W, 1280) << "the next start";
 }
 
 TEST_F(Options, HallOfFameFromTheMenu) {

@@ -19,12 +19,25 @@ extern "C" void vsync() {
 
 namespace {
 
+// Whether the screen's pixel shows entry `index` of the palette in force,
+// on an 8-bit screen or through a true-colour one.
+bool shows(int x, int y, int index) {
+    PALETTE pal;
+    get_palette(pal);
+    const int depth = bitmap_color_depth(screen);
+    const int want = depth == 8 ? index
+                                : makecol_depth(depth, _rgb_scale_6[pal[index].r], _rgb_scale_6[pal[index].g],
+                                                _rgb_scale_6[pal[index].b]);
+    return getpixel(screen, x, y) == want;
+}
+
 class ScreenSystem : public testing::Test {
 protected:
     void SetUp() override {
         use_allegro_x11();
         globals = GLOBALS();
         globals.gfx_card = GFX_AUTODETECT_WINDOWED;
+        globals.scale = 1;
     }
     void TearDown() override {
         SCRSYS::set_buffer_mode(0);
@@ -64,7 +77,7 @@ TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
     clear_to_color(buf, 0);
     putpixel(buf, 5, 7, 15);
     first->_flip();
-    EXPECT_EQ(getpixel(screen, 5, 7), 15);
+    EXPECT_TRUE(shows(5, 7, 15));
     // The same mode again makes a new system of the same class.
     ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
     EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
@@ -80,7 +93,7 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     EXPECT_EQ(buf->h, 240);
     clear_to_color(buf, 9);
     SCRSYS::show_frame();
-    EXPECT_EQ(getpixel(screen, 319, 199), 9);
+    EXPECT_TRUE(shows(319, 199, 9));
 }
 
 // The software flips wait for the retrace once each unless told not to.
@@ -96,7 +109,7 @@ TEST_F(ScreenSystem, SoftwareFlipsWaitForTheRetraceUnlessTurnedOff) {
         before = vsync_calls;
         for (int i = 0; i < 10; i++) SCRSYS::show_frame();
         EXPECT_EQ(vsync_calls - before, 0) << mode;
-        EXPECT_EQ(getpixel(screen, 10, 10), 4) << mode << ": the frame is shown all the same";
+        EXPECT_TRUE(shows(10, 10, 4)) << mode << ": the frame is shown all the same";
         SCRSYS::wait_retrace = true;
     }
 }

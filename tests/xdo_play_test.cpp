@@ -186,19 +186,6 @@ bool pulses(GAME_RUN& game, BAND band) {
                                          << rows.first << " to " << rows.second << " change (failed_pulse.png)";
 }
 
-// Waits for the game's window in its new size after a restart (the new
-// window may get the old one's id) and moves into it.
-bool find_new_window(GAME_RUN& game, int w, int h) {
-    return wait_until(
-        [&] {
-            game.window.clear();
-            if (!game.find_window(1)) return false;
-            SHOT s = game.shot();
-            return s.w == w && s.h == h;
-        },
-        20);
-}
-
 std::vector<unsigned char> hof_bytes(HOF& hof) {
     TEMP_DIR dir;
     EXPECT_TRUE(hof.save("quax.hof"));
@@ -219,6 +206,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     TEMP_DIR dir;
     link_data();
     write_bytes("quax.hof", nine_rows);
+    write_bytes("quax.cfg", text("[screen]\nscale = 1\n"));  // windows at the game's own size
     SHOT first_hof, second_hof;
     {
         GAME_RUN game({"-w"});
@@ -282,10 +270,10 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         // Screen options: 320x240 confirmed, Try restarts in it with the
         // same menu on Try, and Keep leaves it in force.
         game.keys("Down Return Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
-        game.keys("Left Return Down Down Down Return");
-        ASSERT_TRUE(find_new_window(game, 320, 240)) << file_text("game.err");
-        const BAND lores_try = drawn.line(4, 7, 240, true);
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 8), 10)) << "on Resolution";
+        game.keys("Left Return Down Down Down Down Return");
+        ASSERT_TRUE(game.find_window_of_size(320, 240)) << file_text("game.err");
+        const BAND lores_try = drawn.line(5, 8, 240, true);
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
         game.keys("Down Return");
@@ -336,18 +324,18 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     game.end_intro();
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu on Play";
     game.keys("Down Return Down Return");
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Resolution";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 8), 10)) << "on Resolution";
 
-    game.keys("Left Return Down Down Down Return");
+    game.keys("Left Return Down Down Down Down Return");
     ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20));
-    ASSERT_TRUE(find_new_window(game, 640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "back on Try";
+    ASSERT_TRUE(game.find_window_of_size(640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "back on Try";
     unlink(hof_filename);
 
-    game.keys("Up Up Up Return Down Down Down Return");
+    game.keys("Up Up Up Up Return Down Down Down Down Return");
     ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
-    ASSERT_TRUE(find_new_window(game, 640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 7), 10)) << "on Try after the second restart";
+    ASSERT_TRUE(game.find_window_of_size(640, 480));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "on Try after the second restart";
     const std::string err = file_text("game.err");
     EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
     EXPECT_EQ(count_of(err, "going back"), 1) << err;

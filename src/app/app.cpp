@@ -81,6 +81,10 @@ bool APP::init() {
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
     find_gamepads();
 
+    settings.load(user_folder.file(settings_filename).c_str());
+    // The file gives the scale at the first start; a restart keeps the one
+    // the screen options put in force.
+    if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);
     if (!SCRSYS::open_screen(globals.buffer_mode)) {
         release_display();
         allegro_exit();
@@ -113,7 +117,6 @@ bool APP::init() {
 
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
-    settings.load(user_folder.file(settings_filename).c_str());
     custom_keys.load(settings);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
@@ -190,6 +193,7 @@ void APP::shutdown() {
     music.stop();
     release_display();
     custom_keys.save(settings);
+    if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
     // Without a usable per-user folder nothing is saved; the end of the run
     // says so once.
     if (user_folder.writable()) {

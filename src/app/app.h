@@ -62,7 +62,7 @@ public:
     void player_options_menu();
     // The custom keys, one line per action, and Defaults; kept on OK.
     void keys_menu();
-    // Resolution, window mode and buffer mode, applied by restarting the
+    // Resolution, window mode, buffer mode and scale, applied by restarting the
     // application (Try, Keep); Cancel brings back the settings it opened with.
     void screen_options_menu();
     // The music and effects volumes, heard and stored as they change.

@@ -78,7 +78,7 @@ void APP::intro_sequence() {
 
     draw_intro_title(SCRSYS::frame_target(), title_font);
     SCRSYS::show_frame();
-    fade_in(target_palette, 2);
+    SCRSYS::fade_in(target_palette, 2);
 
     // The story rises one pixel every second frame from just below the
     // bottom edge; the first frame does not move it.
@@ -95,7 +95,7 @@ void APP::intro_sequence() {
     delete story;
     // The key that ended the intro is not meant for the main menu.
     clear_keybuf();
-    fade_out(2);
+    SCRSYS::fade_out(2);
     // Twice, so that both pages of a page-flipping screen end up cleared.
     for (int i = 0; i < 2; i++) {
         clear_bitmap(SCRSYS::frame_target());

@@ -19,6 +19,7 @@ enum {
     OPTIONS_WINDOW_MODE = 10,
     OPTIONS_BUFFER_MODE = 11,
     OPTIONS_TRY = 12,
+    OPTIONS_SCALE = 13,
     OPTIONS_KEYS = 14,
 };
 
@@ -30,6 +31,7 @@ static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "on
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
+const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 
 // The option items copy their value names.
 char** names(const char** list) { return const_cast<char**>(list); }
@@ -56,8 +58,8 @@ void apply_resolution(bool lores) {
         globals.go_hires();
 }
 
-// The screen options menu on the two local values and the buffer mode of
-// the settings.
+// The screen options menu on the two local values and the buffer mode and
+// scale of the settings.
 std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
     m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
@@ -65,6 +67,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, names(window_names), -1, 1, 0, 0));
     m->add_item(
         new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, names(buffer_names), 2, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, names(scale_names), 0, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
     m->add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
@@ -127,7 +130,7 @@ void APP::screen_options_menu() {
         in_force = globals;
         int selected = m->selected;
         if (globals.lores != wanted.lores || globals.gfx_card != wanted.gfx_card ||
-            globals.buffer_mode != wanted.buffer_mode) {
+            globals.buffer_mode != wanted.buffer_mode || globals.scale != wanted.scale) {
             derive_values();
             m = screen_options_items(&resolution, &window);
             m->selected = selected;
@@ -148,6 +151,7 @@ void APP::screen_options_menu() {
                 changed = true;
                 break;
             case OPTIONS_BUFFER_MODE:
+            case OPTIONS_SCALE:
                 changed = true;
                 break;
             case OPTIONS_TRY:

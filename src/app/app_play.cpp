@@ -34,7 +34,7 @@ void wait_for_key_or_button() {
         for (;;) {
             poll_joystick();
             if (keypressed() || pad_button_held() != held) return;
-            rest(10);
+            SCRSYS::rest_on_show(10);
         }
     };
     wait_while(true);
@@ -55,7 +55,7 @@ void end_screen(RGB* palette, int color, const char* first, const char* second) 
     textprintf_centre_ex(bmp, f, x, y - text_height(f), -1, -1, "%s", first);
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
     SCRSYS::show_frame();
-    if (palette) fade_in(palette, 2);
+    if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
     wait_for_key_or_button();
 }
@@ -87,7 +87,7 @@ void APP::play() {
     });
     music.set_lowered(false);
 
-    fade_out(1);
+    SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
     // A game in which the first cheat word was typed earns no row.

@@ -4,6 +4,7 @@
 
 #include "app/counter.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -30,6 +31,9 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
         wait_for_tick();
         poll_joystick();
         game.handle_pad();
+        // A window left during play pauses as Esc does; the pause ends
+        // with a key pressed after coming back.
+        if (!window_has_focus()) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);

@@ -11,9 +11,10 @@ using FRAME_WATCH = std::function<bool(int ticks_run)>;
 // The frames of one game, with the timer counter installed by the caller:
 // paint a frame; when the timer has counted no tick since, rest until it
 // has (a frame only changes when a tick has run); read the joystick (its
-// pause button) and every waiting key; then run every counted tick, all of
-// them even after one has ended the game. The keypad plus key also ends the
-// current level, unless it is one of the custom keys in use.
+// pause button), pause the game while its window has lost the focus, and
+// read every waiting key; then run every counted tick, all of them even
+// after one has ended the game. The keypad plus key also ends the current
+// level, unless it is one of the custom keys in use.
 // Returns when the game is done, or when `watch` says so.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
 

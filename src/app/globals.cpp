@@ -3,7 +3,7 @@
 GLOBALS globals;
 
 GLOBALS::GLOBALS()
-    : scr_tiles_w(20), scr_tiles_h(15), color_depth(8), gfx_card(2), vm_speed(10000), buffer_mode(2) {
+    : scr_tiles_w(20), scr_tiles_h(15), gfx_card(2), vm_speed(10000), buffer_mode(2), scale(SCALE_FROM_SETTINGS) {
     go_hires();
 }
 

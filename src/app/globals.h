@@ -1,9 +1,13 @@
 #ifndef QUAX_APP_GLOBALS_H
 #define QUAX_APP_GLOBALS_H
 
+// The scale setting before the settings file has given it.
+const int SCALE_FROM_SETTINGS = -1;
+
 // The settings of one run: resolution, tile geometry, graphics driver,
-// buffering strategy and the datafile names. Never saved; every run starts
-// from the high-resolution values and the command line.
+// buffering strategy, window scale and the datafile names. Every run starts
+// from the high-resolution values and the command line; only the scale is
+// kept between runs, in the settings file.
 class GLOBALS {
 public:
     int tile_size;
@@ -12,10 +16,10 @@ public:
     int scr_h;
     int scr_tiles_w;
     int scr_tiles_h;
-    int color_depth;
     int gfx_card;
     int vm_speed;
     int buffer_mode;
+    int scale;  // the window's: 0 Auto, 1 to 4
     bool lores;
     const char* sprite_file;
     const char* font_file;

@@ -3,15 +3,69 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "display/screenshot.h"
+#include "display/window_focus.h"
 
 SCRSYS* SCRSYS::scrsys = nullptr;
 int SCRSYS::bufmode = 0;
 bool SCRSYS::wait_retrace = true;
+bool SCRSYS::true_colour = true;
+BITMAP* SCRSYS::last_shown = nullptr;
+
+namespace {
+
+// The depth of a true-colour screen that the desktop shows without
+// converting: its own when it has 15 or 16 bits, else 32.
+int true_colour_depth() {
+    const int d = desktop_color_depth();
+    return d == 15 || d == 16 ? d : 32;
+}
+
+// The library shows an 8-bit screen on a true-colour display through the
+// colour layouts it starts with; a true-colour mode sets them to the
+// display's, after which an 8-bit screen would show red and blue swapped.
+// They go back before every 8-bit mode.
+struct COLOUR_LAYOUTS {
+    int r15, g15, b15, r16, g16, b16, r24, g24, b24, r32, g32, b32, a32;
+
+    static COLOUR_LAYOUTS now() {
+        return {_rgb_r_shift_15, _rgb_g_shift_15, _rgb_b_shift_15, _rgb_r_shift_16, _rgb_g_shift_16,
+                _rgb_b_shift_16, _rgb_r_shift_24, _rgb_g_shift_24, _rgb_b_shift_24, _rgb_r_shift_32,
+                _rgb_g_shift_32, _rgb_b_shift_32, _rgb_a_shift_32};
+    }
+    void put_back() const {
+        _rgb_r_shift_15 = r15, _rgb_g_shift_15 = g15, _rgb_b_shift_15 = b15;
+        _rgb_r_shift_16 = r16, _rgb_g_shift_16 = g16, _rgb_b_shift_16 = b16;
+        _rgb_r_shift_24 = r24, _rgb_g_shift_24 = g24, _rgb_b_shift_24 = b24;
+        _rgb_r_shift_32 = r32, _rgb_g_shift_32 = g32, _rgb_b_shift_32 = b32, _rgb_a_shift_32 = a32;
+    }
+};
+const COLOUR_LAYOUTS start_layouts = COLOUR_LAYOUTS::now();
+
+// An 8-bit mode with the library's own conversion; 0 on success.
+int set_indexed_mode(int driver, int w, int h) {
+    start_layouts.put_back();
+    set_color_depth(8);
+    return set_gfx_mode(driver, w, h, 0, 0);
+}
+
+// Whether the display lists a full-screen mode of w x h.
+bool offers_mode(int w, int h) {
+    const GFX_MODE_LIST* list = get_gfx_mode_list(GFX_XWINDOWS_FULLSCREEN);
+    bool found = false;
+    for (int i = 0; list && i < list->num_modes; i++)
+        found = found || (list->mode[i].width == w && list->mode[i].height == h);
+    if (list) destroy_gfx_mode_list(const_cast<GFX_MODE_LIST*>(list));
+    return found;
+}
+
+}  // namespace
 
 int SCRSYS::set_buffer_mode(int mode) {
     bufmode = mode;
     delete scrsys;
     scrsys = nullptr;
+    last_shown = nullptr;
     if (mode == 0) return 0xDEAF;
     SCRSYS* s = get_scrsys();
     if (!s) return 0xDEAF;
@@ -33,7 +87,8 @@ SCRSYS* SCRSYS::get_scrsys() {
 
 bool SCRSYS::open_screen(int mode) {
     int status = set_buffer_mode(mode);
-    if (status < 0 && (mode == 4 || mode == 5) && screen) {
+    // Pages that could not be made, or a layout that they do not suit.
+    if (status < 0 && (mode == 4 || mode == 5) && (screen || !pages_fit())) {
         fprintf(stderr, "quax: the video pages for %s cannot be created here; using Memory Blit\n",
                 mode == 4 ? "page flipping" : "triple buffering");
         status = set_buffer_mode(2);
@@ -43,6 +98,8 @@ bool SCRSYS::open_screen(int mode) {
                 allegro_error);
         return false;
     }
+    watch_screenshot_key();
+    watch_window_focus();
     return true;
 }
 
@@ -52,12 +109,70 @@ BITMAP* SCRSYS::frame_target() {
 }
 
 void SCRSYS::show_frame() {
+    BITMAP* shown = frame_target();
     if (SCRSYS* s = get_scrsys()) s->_flip();
+    last_shown = shown;
+    if (screenshot_asked()) save_screenshot(shown);
 }
 
-int SCRSYS::set_mode(int w, int h) {
-    set_color_depth(globals.color_depth);
-    return set_gfx_mode(globals.gfx_card, w, h, 0, 0);
+void SCRSYS::fade(const RGB* from, const RGB* to, int speed) {
+    if (speed < 1) speed = 1;
+    PALETTE step;
+    const int start = retrace_count;
+    for (int pos = 0; pos < 64; pos = (retrace_count - start) * speed / 2) {
+        fade_interpolate(from, to, step, pos, 0, 255);
+        set_palette_range(step, 0, 255, FALSE);
+        if (SCRSYS* s = get_scrsys()) s->_show_again();
+        vsync();
+    }
+    set_palette_range(to, 0, 255, FALSE);
+    if (SCRSYS* s = get_scrsys()) s->_show_again();
+}
+
+void SCRSYS::fade_in(const RGB* to, int speed) { fade(black_palette, to, speed); }
+
+void SCRSYS::fade_out(int speed) {
+    PALETTE now;
+    get_palette(now);
+    fade(now, black_palette, speed);
+}
+
+void SCRSYS::rest_on_show(int ms) {
+    if (screenshot_asked() && last_shown) save_screenshot(last_shown);
+    rest(ms);
+}
+
+int SCRSYS::set_mode(int w, int h) { return set_indexed_mode(globals.gfx_card, w, h); }
+
+std::vector<SCREEN_LAYOUT> SCRSYS::layouts(int w, int h) {
+    DISPLAY_FACTS facts;
+    facts.driver = globals.gfx_card;
+    facts.scale_setting = globals.scale;
+    facts.w = w;
+    facts.h = h;
+    if (get_desktop_resolution(&facts.desktop_w, &facts.desktop_h) != 0) facts.desktop_w = facts.desktop_h = 0;
+    facts.offers_own_mode = facts.driver != GFX_AUTODETECT_WINDOWED && offers_mode(w, h);
+    return screen_layouts(facts);
+}
+
+bool SCRSYS::open_layout(int w, int h, SCREEN_LAYOUT* opened) {
+    for (const SCREEN_LAYOUT& l : layouts(w, h)) {
+        bool open = false;
+        if (true_colour) {
+            set_color_depth(true_colour_depth());
+            open = set_gfx_mode(l.driver, l.w, l.h, 0, 0) == 0;
+        }
+        if (!open) open = set_indexed_mode(l.driver, l.w, l.h) == 0;
+        if (!open) continue;
+        // Everything the game makes or loads stays 8-bit, whatever the screen.
+        set_color_depth(8);
+        clear_bitmap(screen);
+        if (globals.gfx_card == GFX_AUTODETECT_FULLSCREEN && l.driver == GFX_AUTODETECT_WINDOWED)
+            fprintf(stderr, "quax: full screen is not possible here; playing in a window\n");
+        *opened = l;
+        return true;
+    }
+    return false;
 }
 
 int SCRSYS::_set_screen_mode() { return set_mode(globals.scr_w, globals.scr_h); }
@@ -66,44 +181,41 @@ BITMAP* SCRSYS::_get_backbuf() { return screen; }
 
 void SCRSYS::_flip() {}
 
+void SCRSYS::_show_again() {}
+
 SWDB_SCRSYS::~SWDB_SCRSYS() {
     if (backbuf) destroy_bitmap(backbuf);
 }
 
 void SWDB_SCRSYS::create_backbuf() {
     if (backbuf) destroy_bitmap(backbuf);
-    backbuf = create_bitmap(globals.scr_w, globals.scr_h);
+    backbuf = create_bitmap_ex(8, globals.scr_w, globals.scr_h);
 }
 
-int SWDB_SCRSYS::_set_screen_mode() {
-    int r = set_mode(globals.scr_w, globals.scr_h);
+int SWDB_SCRSYS::open_for(int w, int h) {
+    SCREEN_LAYOUT l;
+    if (!open_layout(w, h, &l)) return -1;
+    presenter.place(l.x, l.y, w * l.scale, h * l.scale);
     create_backbuf();
-    return r;
+    return 0;
 }
+
+int SWDB_SCRSYS::_set_screen_mode() { return open_for(globals.scr_w, globals.scr_h); }
 
 BITMAP* SWDB_SCRSYS::_get_backbuf() { return backbuf; }
 
-void SWDB_SCRSYS::copy_to_screen(bool stretch) {
-    acquire_bitmap(screen);
-    acquire_bitmap(backbuf);
-    if (wait_retrace) vsync();
-    if (stretch)
-        stretch_blit(backbuf, screen, 0, 0, backbuf->w, backbuf->h, 0, 0, SCREEN_W, SCREEN_H);
-    else
-        blit(backbuf, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    release_bitmap(backbuf);
-    release_bitmap(screen);
+void SWDB_SCRSYS::_flip() { presenter.show(backbuf, wait_retrace); }
+
+void SWDB_SCRSYS::_show_again() {
+    if (backbuf && screen && bitmap_color_depth(screen) != 8) presenter.show(backbuf, false);
 }
 
-void SWDB_SCRSYS::_flip() { copy_to_screen(false); }
+int SWSB_SCRSYS::_set_screen_mode() { return open_for(320, 200); }
 
-int SWSB_SCRSYS::_set_screen_mode() {
-    int r = set_mode(320, 200);
-    create_backbuf();
-    return r;
+bool SCRSYS::pages_fit() {
+    const SCREEN_LAYOUT l = layouts(globals.scr_w, globals.scr_h).front();
+    return l.scale == 1 && l.w == globals.scr_w && l.h == globals.scr_h;
 }
-
-void SWSB_SCRSYS::_flip() { copy_to_screen(true); }
 
 // Creates the video pages in index order; on the first that cannot be made,
 // frees them all again. True when every page exists.
@@ -131,6 +243,7 @@ void HWDB_SCRSYS::delete_buffers() {
 
 int HWDB_SCRSYS::_set_screen_mode() {
     delete_buffers();
+    if (!pages_fit()) return -1;
     int r = set_mode(globals.scr_w, globals.scr_h);
     if (!create_pages(pages, 2)) {
         delete_buffers();
@@ -160,6 +273,7 @@ void HWTB_SCRSYS::delete_buffers() {
 
 int HWTB_SCRSYS::_set_screen_mode() {
     delete_buffers();
+    if (!pages_fit()) return -1;
     int r = set_mode(globals.scr_w, globals.scr_h);
     if (!create_pages(pages, 3)) {
         delete_buffers();

@@ -3,12 +3,19 @@
 
 #include <allegro.h>
 
+#include "display/frame_presenter.h"
+#include "display/screen_layout.h"
+
 // The screen system: opens the graphics mode and decides, for every frame,
 // which bitmap it is drawn into and how it reaches the display. One current
 // system at a time, chosen by the buffer mode:
 //   0 none, 1 SCRSYS (straight to the screen), 2 SWDB_SCRSYS "Memory Blit",
 //   3 SWSB_SCRSYS "Stretch to 320x200", 4 HWDB_SCRSYS "Page Flip",
 //   5 HWTB_SCRSYS triple buffering, anything else SCRSYS.
+// Every frame is drawn at 8 bits at the game's own size. The software
+// buffers are shown at the scale of the settings in a window, or filling a
+// full screen, through a true-colour screen; the straight and page-flipping
+// systems need an 8-bit screen of the game's own size.
 class SCRSYS {
 public:
     static SCRSYS* scrsys;
@@ -18,6 +25,10 @@ public:
     // since a retrace simulated by a slower timer (as on X11) would
     // otherwise hold the game below one frame per tick.
     static bool wait_retrace;
+    // Whether the software buffers are shown through a true-colour screen
+    // of the desktop's depth (the default). Off, or when no such mode can
+    // be set, the screen is 8-bit and the library converts it itself.
+    static bool true_colour;
 
     static int set_buffer_mode(int mode);
     static SCRSYS* get_scrsys();
@@ -30,18 +41,46 @@ public:
     // The bitmap the current frame is drawn into and the flip that shows it,
     // for every drawing caller: the back buffer of the current system, or
     // Allegro's screen when there is none.
+    // The flip also takes the screenshot asked for since the last one.
     static BITMAP* frame_target();
     static void show_frame();
+
+    // Fades the palette from one to the other with the picture on show, one
+    // step of 64 per `speed` retraces' worth, as the library's fades do;
+    // fade_in starts from black, fade_out goes from the palette in force to
+    // black.
+    static void fade(const RGB* from, const RGB* to, int speed);
+    static void fade_in(const RGB* to, int speed);
+    static void fade_out(int speed);
+
+    // Rests for a while in a wait with the picture on show, taking the
+    // screenshot asked for since the last flip of that picture.
+    static void rest_on_show(int ms);
 
     SCRSYS() {}
     virtual ~SCRSYS() {}
     virtual int _set_screen_mode();
     virtual BITMAP* _get_backbuf();
     virtual void _flip();
+    // Shows the last frame again, after a palette change that the screen
+    // does not follow by itself.
+    virtual void _show_again();
 
 protected:
-    // set_color_depth and set_gfx_mode at w x h with the settings' driver.
+    static BITMAP* last_shown;  // the frame of the last flip, until the next mode
+
+    // An 8-bit mode of w x h with the settings' driver.
     static int set_mode(int w, int h);
+    // The layouts for a w x h picture with the settings and this display.
+    static std::vector<SCREEN_LAYOUT> layouts(int w, int h);
+    // Opens the first layout the library accepts, through a true-colour
+    // screen when that is on and possible, else an 8-bit one; the screen
+    // starts black. After full screen had to give way to a window, says so.
+    // The layout opened, or false when none could be.
+    static bool open_layout(int w, int h, SCREEN_LAYOUT* opened);
+    // Whether the first layout is the game's own size, the only one that
+    // video pages suit.
+    static bool pages_fit();
 };
 
 class SWDB_SCRSYS : public SCRSYS {
@@ -53,21 +92,27 @@ public:
     int _set_screen_mode() override;
     BITMAP* _get_backbuf() override;
     void _flip() override;
+    void _show_again() override;
 
 protected:
-    // Replaces the memory back buffer by a new one of the settings' size.
+    FRAME_PRESENTER presenter;
+
+    // Opens the screen for the buffer shown as a w x h picture, places the
+    // picture and makes the buffer.
+    int open_for(int w, int h);
+    // Replaces the memory back buffer by a new 8-bit one of the settings' size.
     void create_backbuf();
-    // The software copy, bracketed by acquiring both bitmaps after the
-    // retrace (when waited for).
-    void copy_to_screen(bool stretch);
 };
 
+// The buffer squeezed into a 320x200 picture, which is then scaled.
 class SWSB_SCRSYS : public SWDB_SCRSYS {
 public:
     int _set_screen_mode() override;
-    void _flip() override;
 };
 
+// The page-flipping systems draw into video pages of the game's size and
+// show them as they are: they work only where the layout is the game's own
+// size, and refuse (for the fallback to Memory Blit) elsewhere.
 class HWDB_SCRSYS : public SWDB_SCRSYS {
 public:
     BITMAP* pages[2];

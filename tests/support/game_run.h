@@ -100,12 +100,54 @@ inline bool wait_until(const std::function<bool()>& condition, double seconds) {
     return false;
 }
 
+// A picture taken with xwd of what `target` names ("-id N" for a window,
+// "-root" for the whole display), also saved as `png` when given.
+struct WINDOW_SHOT {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* at(int x, int y) const { return &rgb[3 * ((size_t)y * w + x)]; }
+};
+
+inline WINDOW_SHOT xwd_shot(const std::string& target, const std::string& png = "") {
+    WINDOW_SHOT s;
+    std::string ppm = "shot.ppm";
+    shell_output("xwd -silent " + target + " | /usr/bin/convert xwd:- -depth 8 ppm:" + ppm);
+    if (!png.empty()) shell_output("/usr/bin/convert " + ppm + " png:" + png);
+    std::vector<unsigned char> b = read_bytes(ppm);
+    // The header: "P6", width, height, 255, with '#' comment lines between.
+    size_t pos = 2;
+    int fields[3] = {0, 0, 0};
+    for (int& field : fields) {
+        while (pos < b.size() && (isspace(b[pos]) || b[pos] == '#')) {
+            if (b[pos] == '#')
+                while (pos < b.size() && b[pos] != '\n') pos++;
+            else
+                pos++;
+        }
+        while (pos < b.size() && isdigit(b[pos])) field = field * 10 + (b[pos++] - '0');
+    }
+    pos++;
+    s.w = fields[0];
+    s.h = fields[1];
+    size_t size = 3 * (size_t)s.w * s.h;
+    if (b.size() >= 2 && b[0] == 'P' && b[1] == '6' && fields[2] == 255 && b.size() >= pos + size)
+        s.rgb.assign(b.begin() + pos, b.begin() + pos + size);
+    if (s.rgb.empty()) s.w = s.h = 0;
+    return s;
+}
+
+inline WINDOW_SHOT window_shot(const std::string& window, const std::string& png = "") {
+    return xwd_shot("-id " + window, png);
+}
+
 class GAME_RUN {
 public:
     // Starts the game (the built one unless another program is named) with
-    // the arguments; its stderr goes to "game.err".
-    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY)
-        : program(program), args(args) {
+    // the arguments; its stderr goes to "game.err", its stdout to the file
+    // named (nowhere unless asked).
+    explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY,
+                      const std::string& out = "/dev/null")
+        : program(program), out(out), args(args) {
         spawn();
     }
 
@@ -118,7 +160,7 @@ public:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
@@ -174,6 +216,19 @@ public:
         return true;
     }
 
+    // Waits for the game's window in its new size after a restart (the new
+    // window may get the old one's id) and moves into it.
+    bool find_window_of_size(int w, int h) {
+        return wait_until(
+            [&] {
+                window.clear();
+                if (!find_window(1)) return false;
+                WINDOW_SHOT s = window_shot(window);
+                return s.w == w && s.h == h;
+            },
+            20);
+    }
+
     // Ends the intro with a key and waits until it has faded out. The key
     // must not reach the main menu: pass one that would show there.
     void end_intro(const std::string& key = "Down") {
@@ -188,44 +243,15 @@ public:
     }
 
     // A picture of the window's contents, also saved as `png` when given.
-    struct SHOT {
-        int w = 0, h = 0;
-        std::vector<unsigned char> rgb;
-        const unsigned char* at(int x, int y) const { return &rgb[3 * (y * w + x)]; }
-    };
-    SHOT shot(const std::string& png = "") {
-        SHOT s;
-        std::string ppm = "shot.ppm";
-        shell_output("xwd -silent -id " + window + " | /usr/bin/convert xwd:- -depth 8 ppm:" + ppm);
-        if (!png.empty()) shell_output("/usr/bin/convert " + ppm + " png:" + png);
-        std::vector<unsigned char> b = read_bytes(ppm);
-        // The header: "P6", width, height, 255, with '#' comment lines between.
-        size_t pos = 2;
-        int fields[3] = {0, 0, 0};
-        for (int& field : fields) {
-            while (pos < b.size() && (isspace(b[pos]) || b[pos] == '#')) {
-                if (b[pos] == '#')
-                    while (pos < b.size() && b[pos] != '\n') pos++;
-                else
-                    pos++;
-            }
-            while (pos < b.size() && isdigit(b[pos])) field = field * 10 + (b[pos++] - '0');
-        }
-        pos++;
-        s.w = fields[0];
-        s.h = fields[1];
-        size_t size = 3 * (size_t)s.w * s.h;
-        if (b.size() >= 2 && b[0] == 'P' && b[1] == '6' && fields[2] == 255 && b.size() >= pos + size)
-            s.rgb.assign(b.begin() + pos, b.begin() + pos + size);
-        if (s.rgb.empty()) s.w = s.h = 0;
-        return s;
-    }
+    using SHOT = WINDOW_SHOT;
+    SHOT shot(const std::string& png = "") { return window_shot(window, png); }
 
     pid_t pid = -1;
     std::string window;
 
 private:
     std::string program;
+    std::string out;
     std::vector<std::string> args;
     bool exited = false;
     int code = -1;

@@ -1,0 +1,107 @@
+#include "display/frame_presenter.h"
+
+#include <cstring>
+
+// The X11 driver's own call that converts a rectangle of its screen and
+// pushes it to the window (through a shared-memory image where the server
+// offers one). With it the rows are written straight into the screen's
+// memory and pushed once; without it (another driver, another build of the
+// library) each row goes through the library's line switching instead.
+extern "C" void _xwin_update_screen(int x, int y, int w, int h) __attribute__((weak));
+
+namespace {
+
+bool pushed_by_x11(BITMAP* dest) {
+    if (dest != screen || !_xwin_update_screen || !gfx_driver) return false;
+    return gfx_driver->id == GFX_XWINDOWS || gfx_driver->id == GFX_XWINDOWS_FULLSCREEN;
+}
+
+// One picture row widened `scale` times, each pixel through the colours.
+template <typename PIXEL, int SCALE>
+void widen_row(PIXEL* out, const unsigned char* in, int n, const uint32_t* colours) {
+    for (int i = 0; i < n; i++, out += SCALE) {
+        const PIXEL v = (PIXEL)colours[in[i]];
+        for (int k = 0; k < SCALE; k++) out[k] = v;
+    }
+}
+
+// One picture row spread over the rectangle's columns.
+template <typename PIXEL>
+void map_row(PIXEL* out, const unsigned char* in, const std::vector<int>& columns, const uint32_t* colours) {
+    for (size_t i = 0; i < columns.size(); i++) out[i] = (PIXEL)colours[in[columns[i]]];
+}
+
+}  // namespace
+
+void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
+    x = nx;
+    y = ny;
+    w = nw;
+    h = nh;
+}
+
+void FRAME_PRESENTER::draw(BITMAP* dest, BITMAP* frame, const RGB* pal) {
+    const int depth = bitmap_color_depth(dest);
+    for (int i = 0; i < 256; i++)
+        colours[i] = makecol_depth(depth, _rgb_scale_6[pal[i].r], _rgb_scale_6[pal[i].g], _rgb_scale_6[pal[i].b]);
+    if (depth == 15 || depth == 16)
+        draw_rows<uint16_t>(dest, frame);
+    else if (depth == 32)
+        draw_rows<uint32_t>(dest, frame);
+}
+
+template <typename PIXEL>
+void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame) {
+    if (w <= 0 || h <= 0 || frame->w <= 0 || frame->h <= 0) return;
+    const bool x11 = pushed_by_x11(dest);
+    const bool straight = x11 || is_memory_bitmap(dest);
+    const size_t row_bytes = (size_t)w * sizeof(PIXEL);
+    const int scale = w % frame->w == 0 ? w / frame->w : 0;
+    if (!scale || scale > 4) {
+        columns.resize(w);
+        for (int i = 0; i < w; i++) columns[i] = (int)((long long)i * frame->w / w);
+    }
+    row.resize(row_bytes);
+    auto dest_row = [&](int r) {
+        unsigned char* line = straight ? dest->line[y + r] : (unsigned char*)bmp_write_line(dest, y + r);
+        return (PIXEL*)line + x;
+    };
+
+    for (int first = 0; first < h;) {
+        const int source = (int)((long long)first * frame->h / h);
+        int last = first;  // the rectangle rows that show this picture row
+        while (last + 1 < h && (long long)(last + 1) * frame->h / h == source) last++;
+        PIXEL* out = straight ? dest_row(first) : (PIXEL*)row.data();
+        const unsigned char* in = frame->line[source];
+        switch (scale) {
+            case 1: widen_row<PIXEL, 1>(out, in, frame->w, colours); break;
+            case 2: widen_row<PIXEL, 2>(out, in, frame->w, colours); break;
+            case 3: widen_row<PIXEL, 3>(out, in, frame->w, colours); break;
+            case 4: widen_row<PIXEL, 4>(out, in, frame->w, colours); break;
+            default: map_row<PIXEL>(out, in, columns, colours); break;
+        }
+        for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r), out, row_bytes);
+        first = last + 1;
+    }
+    if (x11)
+        _xwin_update_screen(x, y, w, h);
+    else if (!straight)
+        bmp_unwrite_line(dest);
+}
+
+void FRAME_PRESENTER::show(BITMAP* frame, bool wait_retrace) {
+    acquire_bitmap(screen);
+    acquire_bitmap(frame);
+    if (wait_retrace) vsync();
+    if (bitmap_color_depth(screen) != 8) {
+        PALETTE pal;
+        get_palette(pal);
+        draw(screen, frame, pal);
+    } else if (w == frame->w && h == frame->h) {
+        blit(frame, screen, 0, 0, x, y, w, h);
+    } else {
+        stretch_blit(frame, screen, 0, 0, frame->w, frame->h, x, y, w, h);
+    }
+    release_bitmap(frame);
+    release_bitmap(screen);
+}

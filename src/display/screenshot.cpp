@@ -1,0 +1,70 @@
+#include "display/screenshot.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/user_folder.h"
+#include "display/png_file.h"
+
+namespace {
+
+volatile int asked = 0;  // set by the keyboard's context, taken by the game's
+
+}  // namespace
+
+int screenshot_key_filter(int key) {
+    if ((key >> 8) != KEY_F12) return key;
+    __atomic_store_n(&asked, 1, __ATOMIC_SEQ_CST);
+    return 0;
+}
+END_OF_FUNCTION(screenshot_key_filter)
+
+void watch_screenshot_key() {
+    LOCK_FUNCTION(screenshot_key_filter);
+    LOCK_VARIABLE(asked);
+    keyboard_callback = screenshot_key_filter;
+}
+
+bool screenshot_asked() { return __atomic_exchange_n(&asked, 0, __ATOMIC_SEQ_CST) != 0; }
+
+std::string screenshot_folder() {
+    const char* pictures = getenv("XDG_PICTURES_DIR");
+    if (pictures && *pictures) return pictures;
+    return user_folder.path().empty() ? "." : user_folder.path();
+}
+
+std::string screenshot_name(const struct tm& when, int n) {
+    char name[64];
+    strftime(name, sizeof name, "quax-%Y%m%d-%H%M%S", &when);
+    std::string s = name;
+    if (n > 1) s += "-" + std::to_string(n);
+    return s + ".png";
+}
+
+std::string save_screenshot(BITMAP* frame) {
+    PALETTE pal;
+    get_palette(pal);
+    const time_t now = time(nullptr);
+    struct tm when;
+    localtime_r(&now, &when);
+    const std::string folder = screenshot_folder();
+    // The first free name: "x" opens only a file that does not exist yet.
+    for (int n = 1; n < 1000; n++) {
+        const std::string path = folder + "/" + screenshot_name(when, n);
+        FILE* f = fopen(path.c_str(), "wbx");
+        if (!f && errno == EEXIST) continue;
+        bool saved = f && write_png8(f, frame, pal);
+        if (f && fclose(f) != 0) saved = false;
+        if (saved) {
+            printf("%s\n", path.c_str());
+            fflush(stdout);
+            return path;
+        }
+        if (f) remove(path.c_str());
+        fprintf(stderr, "quax: could not save the screenshot %s\n", path.c_str());
+        return "";
+    }
+    fprintf(stderr, "quax: no free screenshot name left in %s\n", folder.c_str());
+    return "";
+}

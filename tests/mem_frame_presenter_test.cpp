@@ -1,0 +1,62 @@
+// The picture drawn into a true-colour bitmap: every pixel of the rectangle
+// shows the picture pixel under it (nearest neighbour) through the
+// palette, at whole scales and stretched, and nothing outside it changes.
+#include <allegro.h>
+
+#include "display/frame_presenter.h"
+#include "test_support.h"
+
+namespace {
+
+struct Case {
+    int depth;
+    int x, y, w, h;  // the rectangle for a 64x48 picture
+};
+
+// Pixels of the rectangle that do not show the picture pixel under them,
+// and pixels outside it that changed from the border colour.
+int wrong_pixels(BITMAP* dest, BITMAP* frame, const RGB* pal, const Case& c, int border) {
+    int wrong = 0;
+    for (int y = 0; y < dest->h; y++)
+        for (int x = 0; x < dest->w; x++) {
+            const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+            int want = border;
+            if (inside) {
+                const RGB& p = pal[getpixel(frame, (x - c.x) * frame->w / c.w, (y - c.y) * frame->h / c.h)];
+                want = makecol_depth(c.depth, _rgb_scale_6[p.r], _rgb_scale_6[p.g], _rgb_scale_6[p.b]);
+            }
+            wrong += getpixel(dest, x, y) != want;
+        }
+    return wrong;
+}
+
+TEST(FramePresenter, EveryPixelThroughThePalette) {
+    use_allegro_memory();
+    BITMAP* frame = create_bitmap_ex(8, 64, 48);
+    fill_pattern(frame);
+    putpixel(frame, 63, 47, 255);  // the last column and row reach the edges
+    PALETTE pal;
+    for (int i = 0; i < 256; i++) pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63),
+                                               (unsigned char)(63 - (i & 63)), 0};
+    const Case cases[] = {
+        {32, 0, 0, 64, 48},   {32, 0, 0, 128, 96}, {32, 3, 5, 192, 144}, {32, 1, 0, 256, 192},
+        {32, 2, 2, 320, 240},  // 5x: past the widened rows
+        {32, 4, 1, 32, 20},    // squeezed
+        {32, 0, 3, 96, 60},    // stretched by a non-whole amount
+        {16, 1, 1, 128, 96},  {15, 0, 2, 64, 48},  {16, 2, 0, 100, 70},
+    };
+    for (const Case& c : cases) {
+        BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 3, c.y + c.h + 2);
+        const int border = makecol_depth(c.depth, 10, 200, 30);
+        clear_to_color(dest, border);
+        FRAME_PRESENTER presenter;
+        presenter.place(c.x, c.y, c.w, c.h);
+        presenter.draw(dest, frame, pal);
+        EXPECT_EQ(wrong_pixels(dest, frame, pal, c, border), 0)
+            << c.depth << " bits, " << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+        destroy_bitmap(dest);
+    }
+    destroy_bitmap(frame);
+}
+
+}  // namespace
