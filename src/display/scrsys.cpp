@@ -234,6 +234,19 @@ static void destroy_pages(BITMAP** pages, int n) {
     }
 }
 
+int SWDB_SCRSYS::open_with_pages(BITMAP** pages, int n) {
+    backbuf = nullptr;
+    destroy_pages(pages, n);
+    if (!pages_fit()) return -1;
+    int r = set_mode(globals.scr_w, globals.scr_h);
+    if (!create_pages(pages, n)) {
+        destroy_pages(pages, n);
+        return -1;
+    }
+    backbuf = pages[1];
+    return r;
+}
+
 HWDB_SCRSYS::~HWDB_SCRSYS() { delete_buffers(); }
 
 void HWDB_SCRSYS::delete_buffers() {
@@ -242,15 +255,8 @@ void HWDB_SCRSYS::delete_buffers() {
 }
 
 int HWDB_SCRSYS::_set_screen_mode() {
-    delete_buffers();
-    if (!pages_fit()) return -1;
-    int r = set_mode(globals.scr_w, globals.scr_h);
-    if (!create_pages(pages, 2)) {
-        delete_buffers();
-        return -1;
-    }
-    backbuf = pages[1];
-    show_video_bitmap(pages[0]);
+    const int r = open_with_pages(pages, 2);
+    if (backbuf) show_video_bitmap(pages[0]);
     return r;
 }
 
@@ -272,15 +278,8 @@ void HWTB_SCRSYS::delete_buffers() {
 }
 
 int HWTB_SCRSYS::_set_screen_mode() {
-    delete_buffers();
-    if (!pages_fit()) return -1;
-    int r = set_mode(globals.scr_w, globals.scr_h);
-    if (!create_pages(pages, 3)) {
-        delete_buffers();
-        return -1;
-    }
-    backbuf = pages[1];
-    request_video_bitmap(pages[0]);
+    const int r = open_with_pages(pages, 3);
+    if (backbuf) request_video_bitmap(pages[0]);
     return r;
 }
 
