@@ -118,7 +118,7 @@ TEST(Tile, ChangingATile) {
     EXPECT_TRUE(t.is_empty());
 
     TILE p(22);
-    p.set_powerup(0);
+    p.set_powerup(POWERUP_NONE);
     EXPECT_EQ(p.get_powerup_type(), 0);
     EXPECT_EQ(p.get_flags() & 0x40, 0);
     p.set_powerup(POWERUP_LASER_BEAM);
