@@ -65,8 +65,9 @@ uninstall:
 deb: deps
 	scripts/make-deb $(DEB_BUILD) $(JOBS)
 
+# Each benchmark runs in the data folder, so it is named by its full path.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
+	@for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and
 # runs each for FUZZ_TIME seconds; the corpus grows in $(FUZZ_BUILD)/corpus and

@@ -38,6 +38,9 @@ TEST_F(SpriteCatalogue, ObjectsByIndex) {
     EXPECT_EQ(spritesys.get_pal(1)[8].r, 2);
     EXPECT_STREQ(spritesys.get_sprite_name(0), "ship");
     EXPECT_STREQ(spritesys.get_sprite_name(2), "");
+    // An object of another kind than asked for is not there.
+    EXPECT_EQ(spritesys.get_sprite(1), nullptr);
+    EXPECT_EQ(spritesys.get_pal(0), nullptr);
     for (int index : {-1, -1000, 4, 1000}) {
         EXPECT_EQ(spritesys.get_sprite(index), nullptr) << index;
         EXPECT_EQ(spritesys.get_pal(index), nullptr) << index;
@@ -135,31 +138,30 @@ TEST(SoundCatalogue, SamplesByIndex) {
     TEMP_DIR dir;
     DAT_WRITER sounds;
     for (int i = 0; i < 8; i++) sounds.sample(100 + i);
+    sounds.solid(2, 2, 1);  // not a sample: a silent sound
     sounds.save("sounds.dat");
 
     SOUNDSYS catalogue;
     EXPECT_EQ(catalogue.get_sample(0), nullptr);  // nothing loaded yet
     catalogue.load("sounds.dat");
-    ASSERT_EQ(catalogue.count, 8);
+    ASSERT_EQ(catalogue.count, 9);
     ASSERT_NE(catalogue.get_sample(7), nullptr);
     EXPECT_EQ(catalogue.get_sample(7)->len, 107u);
-    for (int index : {8, -1, -2})
+    for (int index : {8, 9, -1, -2})
         EXPECT_EQ(catalogue.get_sample(index), nullptr) << index;
 
     catalogue.load("sounds.dat");
-    EXPECT_EQ(catalogue.count, 8);
+    EXPECT_EQ(catalogue.count, 9);
     catalogue.load("absent.dat");
     EXPECT_EQ(catalogue.count, 0);
     EXPECT_EQ(catalogue.get_sample(0), nullptr);
     catalogue.unload();
 }
 
-TEST(FontCatalogue, OutsideIndicesGiveTheFontOfItsMaking) {
+TEST(FontCatalogue, OutsideIndicesAndOtherObjectsGiveTheFontOfItsMaking) {
     use_allegro_memory();
     TEMP_DIR dir;
-    // The getter does not look at the object type, so two bitmaps stand in
-    // for fonts here.
-    DAT_WRITER().solid(1, 1, 1).solid(1, 1, 2).save("fonts.dat");
+    DAT_WRITER().solid(1, 1, 1).font(3, 5).save("fonts.dat");
 
     FONT* const allegro_font = font;
     FONT stand_in;
@@ -171,7 +173,8 @@ TEST(FontCatalogue, OutsideIndicesGiveTheFontOfItsMaking) {
     EXPECT_EQ(get_color_conversion(), mode);
     ASSERT_EQ(catalogue->count, 2);
     EXPECT_EQ(catalogue->get_font(1), (FONT*)catalogue->data[1].dat);
-    for (int index : {-1, 2, 100})
+    EXPECT_EQ(text_height(catalogue->get_font(1)), 5);
+    for (int index : {-1, 0, 2, 100})
         EXPECT_EQ(catalogue->get_font(index), &stand_in) << index;
     delete catalogue;
 

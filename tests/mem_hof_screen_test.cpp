@@ -9,6 +9,7 @@
 #include "frontend/hof_screen.h"
 #include "frontend/hofentry_item.h"
 #include "frontend/menus.h"
+#include "malloc_counter.h"
 #include "test_support.h"
 
 namespace {
@@ -127,6 +128,30 @@ TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
     std::unique_ptr<MENUSCREEN> other(make_hof_screen(full, -1, 12345, false));
     MENUITEM other_line("(Your score: 12345)", 1, 0, 0);
     EXPECT_EQ(picture(other->items.back()), picture(&other_line));
+}
+
+// The screen's texts do not change from frame to frame, only the pulse's
+// colours do: they are rendered once, not again in every frame.
+TEST(HofScreen, TextsAreRenderedOnceForEveryFrame) {
+    use_allegro_memory();
+    if (!counts_mallocs) GTEST_SKIP() << "malloc is the sanitizer's here";
+    HOF hof(10);
+    hof.reset(std_hof_name, 10000, 100000);
+    std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 4, 70000, false));
+    BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
+    m->paint(frame);
+    BITMAP* first = create_bitmap(globals.scr_w, globals.scr_h);
+    blit(frame, first, 0, 0, 0, 0, frame->w, frame->h);
+    for (int f = 1; f < 64; f += 9) {
+        m->frame_count = f;
+        EXPECT_EQ(mallocs_during([&] { m->paint(frame); }), 0) << "frame " << f;
+    }
+    // The same picture as before, but for the pulsing row.
+    m->frame_count = 0;
+    m->paint(frame);
+    EXPECT_EQ(differing_pixels(frame, first), 0);
+    destroy_bitmap(first);
+    destroy_bitmap(frame);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // files and a save that never destroys the previous table.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "app/file_io.h"
+#include "app/player.h"
 #include "frontend/hof.h"
 #include "test_support.h"
 
@@ -174,6 +176,26 @@ TEST(Hof, DamagedFilesKeepTheWholeRowsBeforeTheDamage) {
         EXPECT_EQ(hof.load("quax.hof"), c.loaded) << c.what;
         EXPECT_EQ(rows_of(hof), c.rows) << c.what;
     }
+}
+
+TEST(Hof, NamesReadKeepNoMoreCharactersThanTheGameGivesThem) {
+    use_allegro_memory();
+    TEMP_DIR dir;
+    // As many as the name entry takes, or the longest made-up name has.
+    int keep = NAME_CHARS;
+    for (int i = 0; std_hof_name[i]; i++) keep = std::max(keep, ustrlen(std_hof_name[i]));
+    std::string a_umlauts;
+    for (int i = 0; i < 40; i++) a_umlauts += "\xC3\xA4";
+    Bytes file;
+    for (int i = 0; std_hof_name[i]; i++) file = cat({file, record(std_hof_name[i], 1000 - i)});
+    file = cat({file, record(std::string(60000, 'w'), 20), record(a_umlauts, 10)});
+    write_bytes("quax.hof", file);
+    HOF hof(16);
+    ASSERT_TRUE(hof.load("quax.hof"));
+    for (int i = 0; std_hof_name[i]; i++) EXPECT_STREQ(hof.get_entry_name(i), std_hof_name[i]);
+    EXPECT_EQ(std::string(hof.get_entry_name(14)), std::string(keep, 'w'));
+    EXPECT_EQ(ustrlen(hof.get_entry_name(15)), keep);
+    EXPECT_EQ(std::string(hof.get_entry_name(15)), a_umlauts.substr(0, 2 * keep));
 }
 
 TEST(Hof, MissingFileLeavesTheTable) {

@@ -1,5 +1,8 @@
 // The story layout: small files and the lines they must give, measured in
 // Allegro's built-in font, whose glyphs are all 8 pixels wide.
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,7 +65,7 @@ TEST(IntroText, WrapsToTheLowResolutionWidth) {
     globals.go_hires();
 }
 
-TEST(IntroText, IndexPastTheEndAndMissingFile) {
+TEST(IntroText, IndexPastTheEndAndMissingOrIrregularFile) {
     use_allegro_memory();
     TEMP_DIR dir;
     write_bytes("story.txt", {'a', '\n', 'b'});
@@ -74,7 +77,7 @@ TEST(IntroText, IndexPastTheEndAndMissingFile) {
     INTRO_TEXT missing("no-such-story.txt", font);
     EXPECT_EQ(missing.get_line(0), nullptr);
     INTRO_TEXT folder(".", font);
-    EXPECT_EQ(lines_of(folder), Lines{" "});
+    EXPECT_EQ(folder.get_line(0), nullptr);
 }
 
 // Whatever the bytes, every line holds only printable text, stays narrower
@@ -134,6 +137,95 @@ TEST(IntroText, ShippedStoryKeepsItsLinesOnBothScreens) {
         EXPECT_EQ(lines, file_lines) << (lores ? "320" : "640");
         for (const auto& line : lines) EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w) << line;
         if (fonts_file) unload_datafile(fonts_file);
+    }
+    globals.go_hires();
+}
+
+// Allegro's font, counting the characters that are measured.
+long measured = 0;
+FONT_VTABLE counting_vtable;
+
+int counted_text_length(const FONT* f, const char* text) {
+    measured += ustrlen(text);
+    return font->vtable->text_length(f, text);
+}
+
+FONT counting_font() {
+    counting_vtable = *font->vtable;
+    counting_vtable.text_length = counted_text_length;
+    FONT f = *font;
+    f.vtable = &counting_vtable;
+    return f;
+}
+
+// Every character is measured a bounded number of times however long the
+// lines: a story of blanks, of one-letter words or of screen-wide words.
+TEST(IntroText, MeasuresInProportionToTheFileSize) {
+    use_allegro_memory();
+    globals.go_hires();
+    FONT counting = counting_font();
+    const size_t size = INTRO_TEXT::MAX_FILE_BYTES;
+    std::string wide_words;
+    while (wide_words.size() < size) wide_words += x(70) + " ";
+    std::string letters;
+    while (letters.size() < size) letters += "a ";
+    for (const std::string& story : {std::string(size, ' '), letters, wide_words}) {
+        TEMP_DIR dir;
+        write_bytes("story.txt", Bytes(story.begin(), story.end()));
+        measured = 0;
+        INTRO_TEXT laid_out("story.txt", &counting);
+        EXPECT_NE(laid_out.get_line(0), nullptr);
+        EXPECT_LE(measured, (long)(3 * size)) << story.substr(0, 8);
+    }
+}
+
+// Lays out as measuring each whole line would, in the game's own fonts,
+// whose letters differ in width.
+TEST(IntroText, LaysOutAsMeasuringWholeLines) {
+    use_allegro_memory();
+    std::string story;
+    unsigned seed = 7;
+    for (int w = 0; w < 3000; w++) {
+        seed = seed * 1103515245 + 12345;
+        const int length = 1 + (seed >> 16) % (w % 50 == 0 ? 90 : 12);
+        for (int k = 0; k < length; k++) story += (char)('!' + (seed >> (k % 16)) % 90);
+        story += (seed >> 8) % 17 == 0 ? "\n" : (seed >> 8) % 5 == 0 ? "  " : " ";
+    }
+    for (bool lores : {false, true}) {
+        lores ? globals.go_lores() : globals.go_hires();
+        DATAFILE* fonts_file = load_datafile(data_path(globals.font_file).c_str());
+        ASSERT_NE(fonts_file, nullptr);
+        FONT* f = (FONT*)fonts_file[1].dat;
+        // The layout rule, measuring the whole line with each word.
+        Lines expected;
+        std::string line = " ", word;
+        auto place = [&] {
+            word += ' ';
+            if (text_length(f, (line + word).c_str()) >= globals.scr_w) {
+                expected.push_back(line);
+                line = " ";
+            }
+            line += word;
+            word.clear();
+        };
+        for (char c : story) {
+            if (c == ' ') {
+                place();
+            } else if (c == '\n') {
+                place();
+                expected.push_back(line);
+                line = " ";
+            } else {
+                word += c;
+            }
+        }
+        if (!word.empty()) place();
+        expected.push_back(line);
+
+        TEMP_DIR dir;
+        write_bytes("story.txt", Bytes(story.begin(), story.end()));
+        EXPECT_EQ(lines_of(INTRO_TEXT("story.txt", f)), expected) << (lores ? "320" : "640");
+        unload_datafile(fonts_file);
     }
     globals.go_hires();
 }

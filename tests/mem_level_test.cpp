@@ -236,7 +236,7 @@ TEST_F(Level, MissingOrUnusableImagesGiveTheEmptyLevel) {
     EXPECT_EQ(&level.get_tile(0, 0), &_standard_tile);
 }
 
-TEST_F(Level, DamagedHeadersAreRefusedBeforeTheImageLoader) {
+TEST_F(Level, DamagedImagesAreRefusedBeforeTheImageLoader) {
     TEMP_DIR dir;
     const std::vector<unsigned char> good = hand_made_pcx(3, 2, {24, 1, 42, 200, 16, 0});
     auto patched = [&](std::vector<std::pair<int, int>> bytes) {
@@ -259,6 +259,10 @@ TEST_F(Level, DamagedHeadersAreRefusedBeforeTheImageLoader) {
         {"two planes", patched({{65, 2}})},
         {"not a PCX file", patched({{0, 'B'}, {1, 'M'}})},
         {"shorter than a header", std::vector<unsigned char>(good.begin(), good.begin() + 60)},
+        // The rows: 24 1 42 0, then 0xC1 200 (a run of one) 16 0 0.
+        {"pixel data cut inside the first row", std::vector<unsigned char>(good.begin(), good.begin() + 128 + 3)},
+        {"pixel data cut inside a run", std::vector<unsigned char>(good.begin(), good.begin() + 128 + 5)},
+        {"pixel data cut before the last pixel", std::vector<unsigned char>(good.begin(), good.begin() + 128 + 8)},
     };
     for (const auto& c : cases) {
         write_bytes("damaged.pcx", c.file);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/file_io.h"
+#include "app/player.h"
 #include "app/player_file.h"
 #include "test_support.h"
 
@@ -19,7 +20,7 @@ TEST(PlayerFile, ExactBytes) {
     EXPECT_EQ(read_bytes("quax.player"), cat({be(1), {0}, be(2)}));
 }
 
-TEST(PlayerFile, ReadsBackAndCutsLongNames) {
+TEST(PlayerFile, ReadsBackAndCutsNamesToWhatTheNameEntryTakes) {
     use_allegro_memory();
     TEMP_DIR dir;
     ASSERT_TRUE(write_player_file("quax.player", "Bodkin", 1));
@@ -29,11 +30,21 @@ TEST(PlayerFile, ReadsBackAndCutsLongNames) {
     EXPECT_STREQ(name, "Bodkin");
     EXPECT_EQ(control, 1);
 
-    std::string forty(40, 'n');
-    ASSERT_TRUE(write_player_file("quax.player", forty.c_str(), 0));
-    read_player_file("quax.player", name, &control);
-    EXPECT_EQ(std::string(name), std::string(30, 'n'));
-    EXPECT_EQ(control, 0);
+    // Characters, not bytes: four of two bytes each, then more than fit.
+    const std::string four_umlauts = "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA9";
+    const struct {
+        std::string stored, read;
+    } names[] = {
+        {std::string(40, 'n'), std::string(NAME_CHARS, 'n')},
+        {std::string(NAME_CHARS, 'm'), std::string(NAME_CHARS, 'm')},
+        {four_umlauts + std::string(20, 'u'), four_umlauts + std::string(NAME_CHARS - 4, 'u')},
+    };
+    for (const auto& n : names) {
+        ASSERT_TRUE(write_player_file("quax.player", n.stored.c_str(), 0));
+        read_player_file("quax.player", name, &control);
+        EXPECT_EQ(std::string(name), n.read);
+        EXPECT_EQ(control, 0);
+    }
 }
 
 TEST(PlayerFile, DamagedFilesNeverReadPastTheData) {
@@ -53,8 +64,13 @@ TEST(PlayerFile, DamagedFilesNeverReadPastTheData) {
         {"ends inside the control", cat({be(4), text("Ann"), {0}, {0, 0}}), "Ann", 2},
         {"name without zero byte", cat({be(3), text("Bob"), be(1)}), "Bob", 1},
         {"zero byte inside the name", cat({be(6), text("Al"), {0}, text("xy"), {0}, be(3)}), "Al", 3},
-        {"name of bytes that are not UTF-8", cat({be(4), {'A', 0xFF, 'b', 0}, be(3)}), "Old", 2},
-        {"over-long zero in the name", cat({be(5), {'A', 0xC0, 0x80, 'b', 0}, be(3)}), "Old", 2},
+        // A name that is not text is dropped; the value after it is kept.
+        {"name of bytes that are not UTF-8", cat({be(4), {'A', 0xFF, 'b', 0}, be(3)}), "Old", 3},
+        {"over-long zero in the name", cat({be(5), {'A', 0xC0, 0x80, 'b', 0}, be(3)}), "Old", 3},
+        // Control values beyond the devices are the nearest device.
+        {"control below the devices", cat({be(4), text("Eve"), {0}, be(-1)}), "Eve", 0},
+        {"control one past the devices", cat({be(4), text("Eve"), {0}, be(NR_CONTROLS)}), "Eve", NR_CONTROLS - 1},
+        {"control far past the devices", cat({be(4), text("Eve"), {0}, be(0x7FFFFFFF)}), "Eve", NR_CONTROLS - 1},
         {"name reaching past the part of the file that is read",
          cat({be((int)MAX_SETTINGS_FILE_BYTES), text(std::string(MAX_SETTINGS_FILE_BYTES - 1, 'n')), {0}, be(1)}),
          "Old", 2},

@@ -1,9 +1,12 @@
-// The start-up refuses to run without its pictures, palette or fonts: it
-// names the missing file, exits with a failure status and writes nothing.
-// Without the sprite datafile the folder is no data folder at all, and the
-// start-up names that file as it says where it looked.
-#include <algorithm>
+// The start-up refuses to run without its pictures, palette or fonts, or
+// with any of them damaged or of the wrong kind: it names the file (and the
+// object), exits with a failure status and writes nothing. Without the
+// sprite datafile the folder is no data folder at all, and the start-up
+// names that file as it says where it looked.
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,32 +17,62 @@
 
 namespace {
 
-TEST(Startup, MissingPicturesOrFontsEndTheProgram) {
+// A sprite datafile of the game's layout, 100 small bitmaps with the palette
+// at 45, but for the ship (47): a font.
+void write_sprites_with_a_font_for_the_ship() {
+    DAT_WRITER sprites;
+    for (int i = 0; i < 100; i++) {
+        if (i == 45)
+            sprites.palette();
+        else if (i == 47)
+            sprites.font(4, 4);
+        else
+            sprites.solid(4, 4, 7);
+    }
+    sprites.save("sprites.dat");
+}
+
+TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
     struct Case {
         const char* what;
         std::vector<std::string> args;
         std::vector<std::string> real_files;
-        bool sprites_without_palette;
+        std::function<void()> made_files;
         std::vector<std::string> named;   // in the message
         std::vector<std::string> unnamed;  // not in the message
     };
+    const auto nothing = [] {};
     const Case cases[] = {
-        {"no data at all", {"-w"}, {}, false, {"sprites.dat"}, {}},
-        {"no data in low resolution", {"-w", "-l"}, {}, false, {"sprites05.dat"}, {"sprites.dat"}},
-        {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, false, {"fonts.dat"}, {"sprites.dat"}},
-        {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, false, {"sprites.dat"}, {"fonts.dat"}},
-        {"sprites without a palette", {"-w"}, {"fonts.dat"}, true, {"sprites.dat", "palette"}, {"fonts.dat"}},
+        {"no data at all", {"-w"}, {}, nothing, {"sprites.dat"}, {}},
+        {"no data in low resolution", {"-w", "-l"}, {}, nothing, {"sprites05.dat"}, {"sprites.dat"}},
+        {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, nothing, {"fonts.dat"}, {"sprites.dat"}},
+        {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, nothing, {"sprites.dat"}, {"fonts.dat"}},
+        {"sprites without a palette", {"-w"}, {"fonts.dat"},
+         [] { DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat"); }, {"sprites.dat", "palette"},
+         {"fonts.dat"}},
+        {"a font in place of the ship", {"-w"}, {"fonts.dat"}, write_sprites_with_a_font_for_the_ship,
+         {"sprites.dat", "object 47"}, {"fonts.dat"}},
+        {"a bitmap in place of font 1", {"-w"}, {"sprites.dat"},
+         [] { DAT_WRITER().font(4, 4).solid(4, 4, 7).font(4, 4).font(4, 4).save("fonts.dat"); },
+         {"fonts.dat", "object 1"}, {"sprites.dat"}},
+        {"only three fonts", {"-w"}, {"sprites.dat"},
+         [] { DAT_WRITER().font(4, 4).font(4, 4).font(4, 4).save("fonts.dat"); }, {"fonts.dat", "object 3"},
+         {"sprites.dat"}},
+        {"half a sprite datafile", {"-w"}, {"fonts.dat"},
+         [] {
+             const std::vector<unsigned char> whole = read_bytes(data_path("sprites.dat"));
+             write_bytes("sprites.dat", std::vector<unsigned char>(whole.begin(), whole.begin() + whole.size() / 2));
+         },
+         {"sprites.dat", "damaged"}, {"fonts.dat"}},
     };
     for (const auto& c : cases) {
-        const bool has_sprites = c.sprites_without_palette ||
-                                 std::count(c.real_files.begin(), c.real_files.end(), "sprites.dat") > 0;
-        if (!has_sprites && data_installed_here()) {
+        TEMP_DIR dir;
+        for (const auto& f : c.real_files) ASSERT_EQ(symlink(data_path(f).c_str(), f.c_str()), 0) << f;
+        c.made_files();
+        if (access("sprites.dat", F_OK) != 0 && data_installed_here()) {
             printf("skipping \"%s\": the game is installed here, so its data is always found\n", c.what);
             continue;
         }
-        TEMP_DIR dir;
-        for (const auto& f : c.real_files) ASSERT_EQ(symlink(data_path(f).c_str(), f.c_str()), 0) << f;
-        if (c.sprites_without_palette) DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat");
         // A hall of fame from an earlier run must survive the failed start.
         const std::vector<unsigned char> hof = {0, 0, 0, 2, 'A', 0, 0, 0, 0, 1};
         write_bytes("quax.hof", hof);

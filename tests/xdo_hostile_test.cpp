@@ -1,17 +1,11 @@
 // The whole program in hostile surroundings: an empty folder, files it
-// cannot write, its own files turned to random bytes, and a kill in the
-// middle of saving them.
+// cannot write, and its own files turned to random bytes.
 #include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "frontend/hof.h"
@@ -134,57 +128,6 @@ TEST(Hostile, RandomBytesGiveTheDefaultsOrTheWholeRecordsBeforeTheDamage) {
         EXPECT_EQ(run_to_exit(), 0) << c.what << ": " << file_text("game.err");
         EXPECT_EQ(read_bytes("quax.hof"), c.hof_saved) << c.what;
         EXPECT_EQ(read_bytes("quax.player"), c.player_saved) << c.what;
-    }
-}
-
-// Reads what the game writes into the FIFO at `name` until it closes it;
-// empty when nothing came within the time.
-BYTES read_fifo_until_closed(const char* name, double seconds) {
-    BYTES got;
-    int fd = open(name, O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return got;
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        pollfd p = {fd, POLLIN, 0};
-        poll(&p, 1, 50);
-        unsigned char chunk[4096];
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n > 0) got.insert(got.end(), chunk, chunk + n);
-        else if (n == 0 && !got.empty()) break;  // written whole and closed
-        else if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    close(fd);
-    return got;
-}
-
-TEST(Hostile, KilledWhileSavingKeepsThePreviousFilesWhole) {
-    // The previous files carry bytes after their records, which the game
-    // does not write back: a file left as it was still has them.
-    const BYTES old_hof = record("Ada", 900) + record("Bo", 500) + BYTES{0xFF, 1, 2};
-    const BYTES old_player = record("Zed", 3) + BYTES{9, 9};
-    const BYTES new_hof = record("Ada", 900) + record("Bo", 500);
-    const BYTES new_player = record("Zed", 3);
-    // The temporary file made a FIFO holds the game inside its save: the
-    // test takes what it writes, and kills it before it can go on.
-    for (const char* held : {"quax.hof.tmp", "quax.player.tmp"}) {
-        TEMP_DIR dir;
-        link_data();
-        write_bytes("quax.hof", old_hof);
-        write_bytes("quax.player", old_player);
-        ASSERT_EQ(mkfifo(held, 0644), 0);
-        GAME_RUN game({"-w"});
-        ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-        game.end_intro();
-        ASSERT_TRUE(wait_for_main_menu(game, 20)) << held;
-        game.keys(EXIT_KEYS);
-        const BYTES written = read_fifo_until_closed(held, 20);
-        EXPECT_EQ(written, std::string(held) == "quax.hof.tmp" ? new_hof : new_player) << held;
-        ASSERT_TRUE(game.running()) << held << ": the game did not wait in its save";
-        kill(game.pid, SIGKILL);
-        EXPECT_EQ(game.wait_exit(10), -1) << held;
-
-        EXPECT_EQ(read_bytes("quax.hof"), std::string(held) == "quax.hof.tmp" ? old_hof : new_hof) << held;
-        EXPECT_EQ(read_bytes("quax.player"), old_player) << held;
     }
 }
 

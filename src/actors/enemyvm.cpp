@@ -86,14 +86,8 @@ void ENEMYVM::load_program(const unsigned long* words, int n) {
 void ENEMYVM::load_program(std::vector<unsigned long> words) { load_program(words.data(), (int)std::min<size_t>(words.size(), MAX_PROGRAM)); }
 
 bool ENEMYVM::load_program_file(const char* filename) {
-    PACKFILE* f = pack_fopen(filename, "rb");
-    if (!f) return false;
-    std::vector<unsigned char> bytes((size_t)MAX_PROGRAM * 4);
-    long got = pack_fread(bytes.data(), (long)bytes.size(), f);
-    bool failed = pack_ferror(f) || got < 0;
-    pack_fclose(f);
-    if (failed) return false;
-    bytes.resize((size_t)got);
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(filename, bytes, (size_t)MAX_PROGRAM * 4)) return false;
 
     std::vector<unsigned long> words;
     BYTE_READER reader(bytes);

@@ -42,8 +42,8 @@ public:
     void load_program(std::vector<unsigned long> words);
 
     // Reads a program file of 32-bit big-endian words. A file that cannot be
-    // opened or read leaves the machine as it was (false); an incomplete last
-    // word is no instruction and is ignored.
+    // opened or read, or is no regular file, leaves the machine as it was
+    // (false); an incomplete last word is no instruction and is ignored.
     bool load_program_file(const char* filename);
 
     // Runs up to `budget` instructions: fewer when the program yields

@@ -9,7 +9,9 @@
 #include "app/globals.h"
 #include "app/key_bindings.h"
 #include "app/music_choice.h"
+#include "app/needed_objects.h"
 #include "app/player_file.h"
+#include "app/quit_request.h"
 #include "app/sound_settings.h"
 #include "app/user_folder.h"
 #include "display/fonts.h"
@@ -27,10 +29,7 @@ const char* const sound_file = "sounds.dat";
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
-RGB* game_palette() {
-    if (SPRITE_PALETTE >= spritesys.count || spritesys.data[SPRITE_PALETTE].type != DAT_PALETTE) return nullptr;
-    return spritesys.get_pal(SPRITE_PALETTE);
-}
+RGB* game_palette() { return spritesys.get_pal(SPRITE_PALETTE); }
 
 // Says on stderr why allegro_init failed. Allegro leaves its error text
 // empty when no system driver starts, which on this platform means that no
@@ -99,6 +98,8 @@ bool APP::init() {
     if (!fonts->data) {
         fprintf(stderr, "quax: cannot load the font datafile %s\n", globals.font_file);
         complete = false;
+    } else if (!has_needed_fonts(*fonts, globals.font_file)) {
+        complete = false;
     }
     if (!spritesys.data) {
         fprintf(stderr, "quax: cannot load the sprite datafile %s\n", globals.sprite_file);
@@ -106,6 +107,8 @@ bool APP::init() {
     } else if (!palette) {
         fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
                 SPRITE_PALETTE);
+        complete = false;
+    } else if (!has_needed_sprites(spritesys, globals.sprite_file)) {
         complete = false;
     }
     if (!complete) {
@@ -122,6 +125,7 @@ bool APP::init() {
     music.look_first_in(user_folder.file("music"));
     music.start();
     build_main_menu();
+    watch_quit_requests();
     return true;
 }
 
@@ -150,7 +154,7 @@ void APP::run() {
     while (keypressed()) readkey();
     // No main menu after a choice: the screen options could not start the
     // application again, so there is nothing left to show.
-    while (menu) {
+    while (menu && !quit_requested()) {
         follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
             case MENU_PLAY:

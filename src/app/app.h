@@ -45,7 +45,8 @@ public:
     // when the screen cannot be opened or the sprite datafile, its palette or
     // the font datafile cannot be loaded; nothing is saved then.
     bool init();
-    // The intro, then the main menu loop, until "Exit" is confirmed.
+    // The intro, then the main menu loop, until "Exit" is confirmed or a
+    // request to quit came (a game in play ends first, as from the pause).
     void run();
     // The title fading in over the story rising behind it, until any key or
     // gamepad button; that key is discarded. Ends on a cleared screen in

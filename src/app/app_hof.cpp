@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/quit_request.h"
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 
@@ -25,7 +26,7 @@ void APP::show_hof(int highlight, int player_score, bool from_menu) {
     std::unique_ptr<MENUSCREEN> screen(make_hof_screen(hof, highlight, player_score, from_menu));
     // The game palette, whatever the last screen left set.
     if (palette) set_palette(palette);
-    for (;;) {
+    while (!quit_requested()) {
         int chosen = screen->execute();
         if (chosen == HOF_LEAVE) return;
         if (chosen == HOF_CLEAR) {

@@ -6,6 +6,7 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/music_choice.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/outl_text.h"
@@ -89,7 +90,7 @@ void APP::intro_sequence() {
         vsync();
         SCRSYS::show_frame();
         poll_joystick();
-        if (keypressed() || pad_button_held()) break;
+        if (keypressed() || pad_button_held() || quit_requested()) break;
     }
 
     delete story;

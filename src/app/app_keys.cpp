@@ -1,6 +1,7 @@
 // The Keys screen of the player options: the custom keys edited in a copy.
 #include "app/app.h"
 #include "app/key_bindings.h"
+#include "app/quit_request.h"
 #include "frontend/key_item.h"
 #include "frontend/menus.h"
 
@@ -19,7 +20,7 @@ void APP::keys_menu() {
     m.add_item(new MENUITEM("OK", KEYS_OK, 0, 0));
     m.add_item(new MENUITEM("Cancel", KEYS_CANCEL, 0, 0));
     m.spread_items();
-    for (;;) {
+    while (!quit_requested()) {
         switch (m.execute()) {
             case KEYS_DEFAULTS:
                 edited = KEY_BINDINGS();

@@ -7,6 +7,7 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/player.h"
+#include "app/quit_request.h"
 #include "frontend/menus.h"
 
 namespace {
@@ -24,7 +25,7 @@ enum {
 };
 
 // The player options edit this much of the name, terminator included.
-const int NAME_SIZE = 16;
+const int NAME_SIZE = NAME_CHARS + 1;
 
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
 static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
@@ -91,7 +92,7 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
-    for (;;) {
+    while (!quit_requested()) {
         switch (m.execute()) {
             case OPTIONS_OK:
                 ustrzcpy(name, NAME_SIZE, edited_name);
@@ -139,7 +140,7 @@ void APP::screen_options_menu() {
         return true;
     };
 
-    for (;;) {
+    while (!quit_requested()) {
         derive_values();
         switch (m->execute()) {
             case OPTIONS_RESOLUTION:

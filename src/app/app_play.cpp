@@ -10,9 +10,11 @@
 #include "app/globals.h"
 #include "app/music_choice.h"
 #include "app/play_music.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/music.h"
 #include "display/scrsys.h"
+#include "display/window_focus.h"
 #include "game/game.h"
 
 namespace {
@@ -28,12 +30,13 @@ void discard_keys() {
 
 // Waits for a key, which it takes, or a click of a gamepad button: a button
 // held from the game must be let go first, and the click ends only when it
-// is let go, so that the next menu does not take it too.
+// is let go, so that the next menu does not take it too. A request to quit
+// ends the wait at once.
 void wait_for_key_or_button() {
     auto wait_while = [](bool held) {
         for (;;) {
             poll_joystick();
-            if (keypressed() || pad_button_held() != held) return;
+            if (keypressed() || pad_button_held() != held || quit_requested()) return;
             SCRSYS::rest_on_show(10);
         }
     };
@@ -44,8 +47,8 @@ void wait_for_key_or_button() {
 }
 
 // Two lines in the large font centred on the middle of a screen of one
-// colour, faded in from black; then waits for a key pressed after that, or a
-// gamepad button.
+// colour, faded in from black; then waits for a key pressed after that, a
+// gamepad button or a request to quit.
 void end_screen(RGB* palette, int color, const char* first, const char* second) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
@@ -83,9 +86,12 @@ void APP::play() {
     run_frames(*game, [&](int) {
         follow_music(follower.moment(*game));
         music.set_lowered(game->paused);
+        // Away from the window the game is paused and the music silent.
+        music.set_silenced(!window_has_focus());
         return true;
     });
     music.set_lowered(false);
+    music.set_silenced(false);
 
     SCRSYS::fade_out(1);
     remove_int(counter_proc);

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-// The game's own small files (hall of fame, player settings) are read whole
-// into memory and parsed with bounds checks, and written through a temporary
-// file that replaces the old one only once it is complete.
+// The game's own files are read whole into memory and parsed with bounds
+// checks, and written through a temporary file that replaces the old one
+// only once every byte of it is on the disk.
 
-// Reads the bytes of a file with pack_fopen, at most `limit` of them (the
-// rest is left unread); false when it cannot be opened.
+// Reads the bytes of a regular file, at most `limit` of them (the rest is
+// left unread); false when it cannot be opened or is no regular file: a
+// FIFO, a device or a folder in its place counts as missing, and is never
+// opened in a way that could wait.
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit = SIZE_MAX);
 
 // The hall of fame and the player settings are a few hundred bytes: only so
@@ -21,9 +23,14 @@ bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, si
 // all the memory; what lies beyond counts as damage.
 const size_t MAX_SETTINGS_FILE_BYTES = 1 << 16;
 
-// Writes the file through `filename`.tmp and renames it over `filename` when
-// `write` returned true and every byte reached the disk. On failure the old
-// file stays as it was and the temporary file is removed.
+// Saves a file of the game: `write` puts its contents into the packed file
+// it is handed (any of Allegro's pack_* writers, the picture savers too) and
+// says whether it had all it needed. The bytes go to `filename`.tmp, made
+// afresh (a stale one, or a link planted in its place, is removed, never
+// followed), and are renamed over `filename` only when `write` returned
+// true and every write, the sync to the disk and the close succeeded. On
+// any failure the old file stays as it was, the temporary file is removed,
+// and the result is false.
 bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& write);
 
 // True when the n bytes are UTF-8 text, the library's encoding here, with

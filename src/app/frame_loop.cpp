@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "app/counter.h"
+#include "app/quit_request.h"
 #include "display/scrsys.h"
 #include "display/window_focus.h"
 #include "game/game.h"
@@ -26,18 +27,26 @@ void wait_for_tick() {
 void run_frames(GAME& game, const FRAME_WATCH& watch) {
     NO_RETRACE_WAIT unpaced_flips;
     bool quit = false;
+    bool ending = false;  // a request to quit has been passed on
     while (!quit) {
         game.paint();
         wait_for_tick();
         poll_joystick();
         game.handle_pad();
         // A window left during play pauses as Esc does; the pause ends
-        // with a key pressed after coming back.
-        if (!window_has_focus()) game.paused = true;
+        // with a key pressed after coming back. A game ending on a request
+        // to quit plays its end out, focus or not.
+        if (!window_has_focus() && !ending) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
             if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
+        }
+        // A request to quit ends the game the way Esc in the pause does.
+        if (quit_requested() && !ending) {
+            ending = true;
+            if (!game.paused) game.handle_key(KEY_ESC << 8);
+            game.handle_key(KEY_ESC << 8);
         }
         int ticks = 0;
         while (counter > 0) {

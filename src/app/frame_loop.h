@@ -14,7 +14,8 @@ using FRAME_WATCH = std::function<bool(int ticks_run)>;
 // pause button), pause the game while its window has lost the focus, and
 // read every waiting key; then run every counted tick, all of them even
 // after one has ended the game. The keypad plus key also ends the current
-// level, unless it is one of the custom keys in use.
+// level, unless it is one of the custom keys in use, and a request to quit
+// ends the game as Esc from the pause does.
 // Returns when the game is done, or when `watch` says so.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
 

@@ -12,6 +12,10 @@ enum {
     NR_CONTROLS = 5
 };
 
+// The most characters the player options' name entry takes; names read
+// from the game's files keep no more.
+const int NAME_CHARS = 15;
+
 // One game's facts about its player.
 class PLAYER {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/file_io.h"
+#include "app/player.h"
 
 const char* const player_filename = "quax.player";
 
@@ -17,13 +18,14 @@ void read_player_file(const char* filename, char* name, int* control) {
     const unsigned char* text;
     if (size <= 0 || !in.get_bytes((size_t)size, text)) return;  // the rest cannot be found without a whole name
     // Only the bytes up to the first zero byte within the stored field, and
-    // only when they are text; otherwise the file is damaged from here on.
+    // only when they are text; a field that is not keeps the old name, and
+    // the control value after it is still where the field says.
     std::string stored((const char*)text, (size_t)size);
     stored = stored.c_str();
-    if (!is_utf8_text((const unsigned char*)stored.data(), stored.size())) return;
-    ustrzncpy(name, 31, stored.c_str(), (int)stored.size() + 1);
+    if (is_utf8_text((const unsigned char*)stored.data(), stored.size()))
+        ustrzncpy(name, 31, stored.c_str(), NAME_CHARS);
     int32_t c;
-    if (in.get_long(c)) *control = c;
+    if (in.get_long(c)) *control = c < 0 ? 0 : c >= NR_CONTROLS ? NR_CONTROLS - 1 : c;
 }
 
 bool write_player_file(const char* filename, const char* name, int control) {

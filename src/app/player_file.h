@@ -8,9 +8,10 @@
 extern const char* const player_filename;
 
 // Reads the file into the 32-byte name buffer and the control index. Fields
-// that are missing or not read whole keep their values; a name is taken only
-// when its bytes were read whole and are UTF-8 text up to its first zero
-// byte, cut to 30 bytes; after a name that is not, nothing more is read.
+// that are missing or not read whole keep their values. A name is taken
+// only when its bytes were read whole and are UTF-8 text up to its first
+// zero byte, cut to NAME_CHARS characters (and 30 bytes); a control value
+// outside the known devices becomes the nearest of them.
 void read_player_file(const char* filename, char* name, int* control);
 
 // Writes the file; false when it could not be written whole, in which case

@@ -1,5 +1,6 @@
 #include "app/sound_options.h"
 
+#include "app/quit_request.h"
 #include "app/settings_file.h"
 #include "frontend/volume_item.h"
 
@@ -13,7 +14,7 @@ SOUND_OPTIONS::SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> samp
 }
 
 void SOUND_OPTIONS::run() {
-    while (screen.execute() != BACK) {
+    while (!quit_requested() && screen.execute() != BACK) {
     }
 }
 

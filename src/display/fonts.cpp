@@ -19,5 +19,6 @@ FONTS::~FONTS() {
 }
 
 FONT* FONTS::get_font(int index) {
-    return data && index >= 0 && index < count ? (FONT*)data[index].dat : default_font;
+    return data && index >= 0 && index < count && data[index].type == DAT_FONT ? (FONT*)data[index].dat
+                                                                                : default_font;
 }

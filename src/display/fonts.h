@@ -4,8 +4,9 @@
 #include <allegro.h>
 
 // The font catalogue: the fonts of the font datafile by index. Any index
-// outside the file answers the font that was Allegro's `font` when the
-// catalogue was made, so text is always drawn in something.
+// outside the file, or of an object that is not a font, answers the font
+// that was Allegro's `font` when the catalogue was made, so text is always
+// drawn in something.
 class FONTS {
 public:
     DATAFILE* data;

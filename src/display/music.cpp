@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
+#include "app/file_io.h"
 #include "display/music_stream.h"
 #include "display/soundsys.h"
 
@@ -15,7 +15,7 @@ namespace {
 // A paused game's music plays on at a quarter of its volume.
 const float LOWERED_GAIN = 0.25f;
 // A module's file is not read past this.
-const long MAX_MODULE_BYTES = 16L << 20;
+const size_t MAX_MODULE_BYTES = 16 << 20;
 
 }  // namespace
 
@@ -50,16 +50,12 @@ void MUSIC::play(const std::string& name, bool loop) {
 void MUSIC::load() {
     if (loaded == asked) return;
     loaded = asked;
-    std::vector<char> bytes;
+    std::vector<unsigned char> bytes;
     for (const std::string& folder : {own_folder, std::string("music")}) {
         if (asked.empty() || folder.empty()) continue;
-        std::ifstream in(folder + "/" + asked + ".xm", std::ios::binary);
-        if (!in) continue;
-        std::istreambuf_iterator<char> from(in), end;
-        for (; from != end && (long)bytes.size() < MAX_MODULE_BYTES; ++from) bytes.push_back(*from);
-        break;
+        if (read_whole_file((folder + "/" + asked + ".xm").c_str(), bytes, MAX_MODULE_BYTES)) break;
     }
-    if (!player.play(bytes, asked_loop)) fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
+    if (!player.play(std::vector<char>(bytes.begin(), bytes.end()), asked_loop)) fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
 }
 
 void MUSIC::set_volume(int level) {

@@ -4,7 +4,8 @@
 #include <allegro.h>
 
 // The sample catalogue: the samples of the sound datafile by index. Any index
-// outside the file (-1 is how callers ask for silence) answers null.
+// outside the file (-1 is how callers ask for silence), or of an object that
+// is not a sample, answers null: that sound is silent.
 class SOUNDSYS {
 public:
     DATAFILE* data;

@@ -3,9 +3,11 @@
 #include <allegro/internal/aintern.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "actors/ppcd_mask.h"
+#include "display/datafile_check.h"
 #include "display/sprite_runs.h"
 
 SPRITESYS spritesys;
@@ -34,6 +36,9 @@ void release_all_held() {
 
 void hold_datafile(DATAFILE*& slot, const char* filename) {
     release_datafile(slot);
+    const DATAFILE_CHECK check = check_datafile(filename);
+    if (check == DATAFILE_DAMAGED) fprintf(stderr, "quax: the datafile %s is damaged and is not loaded\n", filename);
+    if (check != DATAFILE_WHOLE) return;
     slot = load_datafile(filename);
     if (!slot) return;
     if (held_slots().empty()) _add_exit_func(release_all_held, "catalogue datafiles");
@@ -89,16 +94,20 @@ void* SPRITESYS::object(int index) const {
     return data && index >= 0 && index < count ? data[index].dat : nullptr;
 }
 
-BITMAP* SPRITESYS::get_sprite(int index) { return (BITMAP*)object(index); }
+void* SPRITESYS::object(int index, int type) const {
+    return object(index) && data[index].type == type ? data[index].dat : nullptr;
+}
 
-RGB* SPRITESYS::get_pal(int index) { return (RGB*)object(index); }
+BITMAP* SPRITESYS::get_sprite(int index) { return (BITMAP*)object(index, DAT_BITMAP); }
+
+RGB* SPRITESYS::get_pal(int index) { return (RGB*)object(index, DAT_PALETTE); }
 
 PPCD_MASK* SPRITESYS::get_ppcd_mask(int index) {
-    return masks && object(index) ? masks[index] : nullptr;
+    return masks && get_sprite(index) ? masks[index] : nullptr;
 }
 
 void SPRITESYS::paint_sprite(BITMAP* bmp, int index, int x, int y) {
-    if (runs && object(index) && runs[index]) runs[index]->draw(bmp, get_sprite(index), x, y);
+    if (runs && get_sprite(index) && runs[index]) runs[index]->draw(bmp, get_sprite(index), x, y);
 }
 
 const char* SPRITESYS::get_sprite_name(int index) {

@@ -9,7 +9,8 @@ class SPRITE_RUNS;
 // The sprite catalogue: the bitmaps and the palette of the sprite datafile,
 // handed out by their index in the file, with one collision mask and the
 // opaque runs for drawing per bitmap.
-// Any index outside the file, negative included, answers null.
+// Any index outside the file, negative included, answers null, and so does
+// an object of another kind than asked for.
 class SPRITESYS {
 public:
     DATAFILE* data;
@@ -41,6 +42,7 @@ public:
 
 private:
     void* object(int index) const;
+    void* object(int index, int type) const;  // null unless of that type
 };
 
 extern SPRITESYS spritesys;
@@ -50,7 +52,8 @@ extern SPRITESYS spritesys;
 int datafile_count(const DATAFILE* data);
 
 // Loads a datafile into a catalogue's `slot` (null when it cannot be
-// loaded). Objects can only be destroyed while Allegro is installed, and at
+// loaded). A file that fails the datafile check is never handed to the
+// loader: a damaged one is named on stderr. Objects can only be destroyed while Allegro is installed, and at
 // program exit Allegro's atexit handler runs before the catalogues' static
 // destructors: so should Allegro be shut down while the slot still holds the
 // datafile, its shutdown unloads it and empties the slot.

@@ -2,11 +2,13 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/file_io.h"
+#include "app/player.h"
 
 const char* const hof_filename = "quax.hof";
 
@@ -72,14 +74,28 @@ static bool read_record(BYTE_READER& in, const char*& name, int32_t& score) {
     return in.get_long(score);
 }
 
+// The most characters of a name read from the file that a row keeps: as
+// many as the name entry takes, or as the longest made-up name has, so that
+// every row the game itself makes reads back unchanged.
+static int row_name_chars() {
+    int n = NAME_CHARS;
+    for (int i = 0; std_hof_name[i]; i++) n = std::max(n, ustrlen(std_hof_name[i]));
+    return n;
+}
+
 bool HOF::load(const char* filename) {
     std::vector<unsigned char> bytes;
     if (!read_whole_file(filename, bytes, MAX_SETTINGS_FILE_BYTES)) return false;
     BYTE_READER in(bytes);
     HOF rows(capacity);
+    const int keep = row_name_chars();
+    std::vector<char> kept(4 * keep + 1);  // UTF-8 takes up to 4 bytes a character
     const char* name;
     int32_t score;
-    while (in.left() > 0 && read_record(in, name, score)) rows.add_entry(name, score);
+    while (in.left() > 0 && read_record(in, name, score)) {
+        ustrzncpy(kept.data(), (int)kept.size(), name, keep);
+        rows.add_entry(kept.data(), score);
+    }
     if (rows.entries.empty()) return false;
     clear();
     entries.swap(rows.entries);

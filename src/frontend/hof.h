@@ -38,8 +38,11 @@ public:
     void reset(const char** names, int min_score, int max_score);
 
     // Replaces the table by the file's rows. A damaged file gives the whole
-    // rows before the damage; a name that is not UTF-8 text is damage too. False, with the table left as it was, when
-    // the file cannot be read or holds no whole row (an empty file too).
+    // rows before the damage; a name that is not UTF-8 text is damage too.
+    // A row keeps at most as many characters of its name as the name entry
+    // takes or the longest made-up name has. False, with the table left as
+    // it was, when the file cannot be read or holds no whole row (an empty
+    // file too).
     bool load(const char* filename);
     // Writes the table through a temporary file and a rename, so a failed
     // write leaves the previous file whole; false when it failed.

@@ -14,6 +14,11 @@ public:
 protected:
     int rank;  // counted from 1
     int score;
+
+private:
+    // The rank and score as drawn, made once: a row is drawn in every frame.
+    char rank_text[16];
+    char score_text[16];
 };
 
 #endif

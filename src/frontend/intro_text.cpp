@@ -1,5 +1,6 @@
 #include "frontend/intro_text.h"
 
+#include "app/file_io.h"
 #include "app/globals.h"
 
 namespace {
@@ -13,11 +14,13 @@ BYTE_CLASS classify(int c) {
     return IGNORED;
 }
 
-// Lays out words into lines narrower than `width`.
+// Lays out words into lines narrower than `width`. A text's length in a
+// font is the sum of its characters' lengths, so the line's length is
+// kept as it grows and only each new word is measured.
 class LAYOUT {
 public:
     LAYOUT(FONT* font, int width, std::vector<std::string>& lines)
-        : font(font), width(width), lines(lines), line(" ") {}
+        : font(font), width(width), lines(lines), blank_w(text_length(font, " ")), line(" "), line_w(blank_w) {}
 
     void add_char(char c) {
         if (word.size() < INTRO_TEXT::MAX_WORD_BYTES) word += c;
@@ -27,14 +30,17 @@ public:
     // new line when the current one would reach the screen width.
     void place_word() {
         word += ' ';
-        if (text_length(font, (line + word).c_str()) >= width) end_line();
+        const int word_w = text_length(font, word.c_str());
+        if (line_w + word_w >= width) end_line();
         line += word;
+        line_w += word_w;
         word.clear();
     }
 
     void end_line() {
         lines.push_back(line);
         line = " ";
+        line_w = blank_w;
     }
 
     void end_paragraph() {
@@ -51,18 +57,19 @@ private:
     FONT* font;
     int width;
     std::vector<std::string>& lines;
+    const int blank_w;
     std::string line;
+    int line_w;  // text_length of line
     std::string word;
 };
 
 }  // namespace
 
 INTRO_TEXT::INTRO_TEXT(const char* filename, FONT* font) {
-    PACKFILE* f = pack_fopen(filename, "rb");
-    if (!f) return;
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(filename, bytes, MAX_FILE_BYTES)) return;
     LAYOUT layout(font, globals.scr_w, lines);
-    int c;
-    for (long n = 0; n < MAX_FILE_BYTES && (c = pack_getc(f)) != EOF; n++) {
+    for (unsigned char c : bytes) {
         switch (classify(c)) {
             case WORD_CHAR: layout.add_char((char)c); break;
             case SEPARATOR: layout.place_word(); break;
@@ -70,7 +77,6 @@ INTRO_TEXT::INTRO_TEXT(const char* filename, FONT* font) {
             case IGNORED: break;
         }
     }
-    pack_fclose(f);
     layout.end_file();
 }
 

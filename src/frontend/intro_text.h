@@ -14,8 +14,9 @@
 // too wide for the screen stands alone on a line of its own.
 class INTRO_TEXT {
 public:
-    // `font` is only measured, never kept. A file that cannot be read gives
-    // no lines.
+    // `font` is only measured, never kept. A file that cannot be read, or
+    // anything but a regular file in its place, gives no lines. The layout
+    // takes time in proportion to the file's size.
     INTRO_TEXT(const char* filename, FONT* font);
     INTRO_TEXT(const INTRO_TEXT&) = delete;
     INTRO_TEXT& operator=(const INTRO_TEXT&) = delete;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
@@ -55,7 +56,24 @@ MENUITEM::~MENUITEM() {
 
 void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align) {
     int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
-    outl_textout(bmp, menu_font(), text, x, y, align, color, color & ~15);
+    outlined(text).draw(bmp, x, y, align, color, color & ~15);
+}
+
+const OUTL_TEXT& MENUITEM::outlined(const char* s) {
+    FONT* f = menu_font();
+    for (const auto& t : drawn)
+        if (t->fits(f, s)) return *t;
+    // A hall of fame row, with its rank, name and score, draws the most.
+    const size_t KEPT = 3;
+    std::unique_ptr<OUTL_TEXT> made(new OUTL_TEXT(f, s));
+    if (drawn.size() < KEPT) {
+        drawn.push_back(std::move(made));
+        return *drawn.back();
+    }
+    const size_t slot = next_replaced;
+    next_replaced = (next_replaced + 1) % KEPT;
+    drawn[slot] = std::move(made);
+    return *drawn[slot];
 }
 
 void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
@@ -269,7 +287,7 @@ int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
-    for (;;) {
+    while (!quit_requested()) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
         int result = 0;
@@ -281,6 +299,7 @@ int MENUSCREEN::execute() {
         items[selected]->idle();
         frame_count++;
     }
+    return 0;
 }
 
 bool MENUSCREEN::answer(int k, int* result) {

@@ -3,10 +3,12 @@
 
 #include <allegro.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class MENUSCREEN;
+class OUTL_TEXT;
 
 // One line of a menu: a label and the id that choosing it returns. A
 // negative id makes a title or caption that the selection skips.
@@ -41,6 +43,13 @@ protected:
     int id;
     int x;
     int y;
+
+private:
+    // The outlined texts this item drew last, rendered once for as long as
+    // they stay the same: from frame to frame only their colours change.
+    std::vector<std::unique_ptr<OUTL_TEXT>> drawn;
+    size_t next_replaced = 0;
+    const OUTL_TEXT& outlined(const char* s);
 };
 
 // Opens another menu, which it owns, and hands back what was chosen there.
@@ -122,8 +131,8 @@ public:
     void select_prev();
     void select_next();
     // Paints, flips and handles keys and the gamepad until something is
-    // chosen; the chosen result, 0 when nothing was (negative results count
-    // as nothing).
+    // chosen or a request to quit came; the chosen result, 0 when nothing
+    // was (negative results count as nothing).
     int execute();
 
 private:

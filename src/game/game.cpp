@@ -23,9 +23,8 @@ const LEVELDEF leveldef[] = {
 };
 
 RGB* get_game_palette() {
-    if (SPRITE_PALETTE < spritesys.count && spritesys.data[SPRITE_PALETTE].type == DAT_PALETTE)
-        return spritesys.get_pal(SPRITE_PALETTE);
-    return default_palette;
+    RGB* pal = spritesys.get_pal(SPRITE_PALETTE);
+    return pal ? pal : default_palette;
 }
 
 GAME::GAME()
@@ -75,8 +74,7 @@ LEVEL* GAME::load_level(int nr) {
     LEVEL* l = new LEVEL();
     l->load_tile_data(row.file); // an image that cannot be read leaves it empty
     BITMAP* picture = row.background >= 0 ? spritesys.get_sprite(row.background) : nullptr;
-    if (picture && spritesys.data[row.background].type == DAT_BITMAP)
-        l->set_bgpainter(new BITMAP_BGPAINTER(picture));
+    if (picture) l->set_bgpainter(new BITMAP_BGPAINTER(picture));
     l->set_tile_painter(new TILE_PAINTER(row.tile_color));
     return l;
 }

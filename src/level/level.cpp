@@ -1,7 +1,9 @@
 #include "level/level.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "app/file_io.h"
 #include "app/globals.h"
 
 TILE _standard_tile;
@@ -45,21 +47,43 @@ void LEVEL::set_tile_data(BITMAP* image) {
 
 namespace {
 
-enum PCX_HEADER { PCX_MISSING, PCX_DAMAGED, PCX_READABLE };
+enum PCX_CHECK { PCX_MISSING, PCX_DAMAGED, PCX_READABLE };
 
-// Looks at the 128-byte PCX header before the image loader trusts it: the
-// loader makes a bitmap of whatever size the header gives (negative sizes
-// included) and reads each row as long as the header's line length says.
-// Readable: run-length coded 8-bit samples in one or three planes, sizes
-// that are not negative and within MAX_IMAGE_PIXELS, and line lengths no
-// shorter than the width nor much longer.
-PCX_HEADER check_pcx_header(const char* filename) {
-    PACKFILE* f = pack_fopen(filename, "rb");
-    if (!f) return PCX_MISSING;
-    unsigned char h[128];
-    const long got = pack_fread(h, sizeof h, f);
-    pack_fclose(f);
-    if (got != (long)sizeof h) return PCX_DAMAGED;
+// Only so much of a file is looked at: more than the largest image allowed
+// can take, even run-length coded at its worst.
+const size_t MAX_PCX_FILE_BYTES = 32 << 20;
+
+// Whether the run-length coded rows of the image, `line` bytes in each of
+// `planes` planes, are all there from `pos` on, as the image loader reads
+// them: a row ends once its bytes are counted, and a run that reaches past
+// its end loses the rest.
+bool rows_complete(const std::vector<unsigned char>& b, size_t pos, long height, long line, int planes) {
+    for (long row = 0; row < height; row++) {
+        for (long x = 0; x < line * planes;) {
+            if (pos >= b.size()) return false;
+            const unsigned char c = b[pos++];
+            if ((c & 0xC0) != 0xC0) {
+                x++;
+                continue;
+            }
+            if (pos++ >= b.size()) return false;  // the run's value
+            x += c & 0x3F;
+        }
+    }
+    return true;
+}
+
+// Looks at a PCX file before the image loader trusts it: the loader makes a
+// bitmap of whatever size the 128-byte header gives (negative sizes
+// included), reads each row as long as the header's line length says, and
+// takes missing bytes for pixels. Readable: a regular file with run-length
+// coded 8-bit samples in one or three planes, sizes that are not negative
+// and within MAX_IMAGE_PIXELS, line lengths no shorter than the width nor
+// much longer, and every row's data present.
+PCX_CHECK check_pcx(const char* filename) {
+    std::vector<unsigned char> h;
+    if (!read_whole_file(filename, h, MAX_PCX_FILE_BYTES)) return PCX_MISSING;
+    if (h.size() < 128) return PCX_DAMAGED;
     auto word = [&h](int at) { return (long)h[at] | ((long)h[at + 1] << 8); };
     const long width = word(8) - word(4) + 1;
     const long height = word(10) - word(6) + 1;
@@ -68,15 +92,15 @@ PCX_HEADER check_pcx_header(const char* filename) {
     const bool readable = h[0] == 10 && h[2] == 1 && h[3] == 8 && (planes == 1 || planes == 3) && width > 0 &&
                           height > 0 && width * height <= LEVEL::MAX_IMAGE_PIXELS && line >= width &&
                           line <= width + 16;
-    return readable ? PCX_READABLE : PCX_DAMAGED;
+    return readable && rows_complete(h, 128, height, line, planes) ? PCX_READABLE : PCX_DAMAGED;
 }
 
 }  // namespace
 
 bool LEVEL::load_tile_data(const char* filename) {
-    const PCX_HEADER header = check_pcx_header(filename);
-    if (header != PCX_READABLE) {
-        if (header == PCX_DAMAGED)
+    const PCX_CHECK check = check_pcx(filename);
+    if (check != PCX_READABLE) {
+        if (check == PCX_DAMAGED)
             fprintf(stderr, "%s: the level image is damaged or too large; the level is left empty\n", filename);
         set_tile_data(nullptr);
         return false;

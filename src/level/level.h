@@ -28,11 +28,12 @@ public:
     // The image stays the caller's.
     void set_tile_data(BITMAP* image);
     // Loads the map from a level image file (PCX) with its palette indices
-    // unchanged. A missing file gives the empty level; an image that is not
-    // 8-bit cannot hold type bytes, and a file whose header is damaged or
-    // describes more than MAX_IMAGE_PIXELS pixels is not handed to the
-    // image loader at all: both are refused with a message on stderr and the
-    // level is empty too. False in all these cases.
+    // unchanged. A missing file (or anything but a regular file in its
+    // place) gives the empty level; an image that is not 8-bit cannot hold
+    // type bytes, and a file whose header is damaged or describes more than
+    // MAX_IMAGE_PIXELS pixels, or whose pixel data is cut short, is not
+    // handed to the image loader at all: both are refused with a message on
+    // stderr and the level is empty too. False in all these cases.
     bool load_tile_data(const char* filename);
     // Far longer than any level (65536 columns of 64 rows).
     static const long MAX_IMAGE_PIXELS = 1L << 22;

@@ -2,7 +2,8 @@
 #define QUAX_TESTS_DAT_WRITER_H
 
 // Writes small uncompressed Allegro datafiles for tests: 8-bit bitmaps,
-// palettes and 8-bit mono samples, each with an optional name.
+// palettes, 8-bit mono samples, one-glyph fonts and objects of any bytes,
+// each with an optional name.
 #include <allegro.h>
 
 #include <string>
@@ -42,29 +43,21 @@ public:
         return object(DAT_SAMPLE, body, name);
     }
 
-    void save(const std::string& filename) const {
-        std::vector<unsigned char> file;
-        put32(file, F_NOPACK_MAGIC);
-        put32(file, DAT_MAGIC);
-        put32(file, count);
-        file.insert(file.end(), objects.begin(), objects.end());
-        write_bytes(filename, file);
+    // A mono font of one glyph, the blank, `w` pixels wide and `h` high.
+    DAT_WRITER& font(int w, int h, const char* name = nullptr) {
+        std::vector<unsigned char> body;
+        put16(body, 0);  // the format of character ranges
+        put16(body, 1);  // one range
+        body.push_back(1);  // mono
+        put32(body, ' ');
+        put32(body, ' ');
+        put16(body, w);
+        put16(body, h);
+        body.insert(body.end(), (size_t)((w + 7) / 8 * h), 0);
+        return object(DAT_FONT, body, name);
     }
 
-private:
-    std::vector<unsigned char> objects;
-    int count = 0;
-
-    static void put16(std::vector<unsigned char>& out, int v) {
-        out.push_back((unsigned char)(v >> 8));
-        out.push_back((unsigned char)v);
-    }
-    static void put32(std::vector<unsigned char>& out, long v) {
-        put16(out, (int)(v >> 16));
-        put16(out, (int)(v & 0xFFFF));
-    }
-
-    DAT_WRITER& object(int type, const std::vector<unsigned char>& body, const char* name) {
+    DAT_WRITER& object(int type, const std::vector<unsigned char>& body, const char* name = nullptr) {
         if (name) {
             put32(objects, DAT_PROPERTY);
             put32(objects, DAT_NAME);
@@ -78,6 +71,31 @@ private:
         count++;
         return *this;
     }
+
+    // The file's bytes, and the file.
+    std::vector<unsigned char> bytes() const {
+        std::vector<unsigned char> file;
+        put32(file, F_NOPACK_MAGIC);
+        put32(file, DAT_MAGIC);
+        put32(file, count);
+        file.insert(file.end(), objects.begin(), objects.end());
+        return file;
+    }
+
+    void save(const std::string& filename) const { write_bytes(filename, bytes()); }
+
+    static void put16(std::vector<unsigned char>& out, int v) {
+        out.push_back((unsigned char)(v >> 8));
+        out.push_back((unsigned char)v);
+    }
+    static void put32(std::vector<unsigned char>& out, long v) {
+        put16(out, (int)(v >> 16));
+        put16(out, (int)(v & 0xFFFF));
+    }
+
+private:
+    std::vector<unsigned char> objects;
+    int count = 0;
 };
 
 #endif

@@ -11,16 +11,18 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "shared_memory.h"
 #include "test_support.h"
+#include "x_window.h"
 
 extern char** environ;
 
@@ -165,12 +167,18 @@ public:
         posix_spawn_file_actions_destroy(&fa);
     }
 
-    // A game still running at the end of a test is stopped.
+    // A game still running at the end of a test is ended as a logout ends
+    // it; one that does not end even then is killed outright, and the X
+    // server's shared memory that it held is given back for it.
     ~GAME_RUN() {
-        if (pid > 0 && !exited) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        if (!running()) return;
+        kill(pid, SIGTERM);
+        wait_exit(30);
+        if (!running()) return;
+        fprintf(stderr, "the game did not end on SIGTERM: killed\n");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        remove_shared_memory_created_by(pid);
     }
 
     // Looks once whether the game is still running.
@@ -235,6 +243,9 @@ public:
         keys(key);
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     }
+
+    // The window's close button, as a window manager passes it on.
+    bool close_window() { return send_close_request(window); }
 
     // Real X key events, e.g. "Down Down Return".
     void keys(const std::string& names) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -43,6 +44,12 @@ PRIVATE_X_SERVER::PRIVATE_X_SERVER(const std::string& screen) {
     if (number.empty()) return;
     name = ":" + number;
     setenv("DISPLAY", name.c_str(), 1);
+    // Listed for the suite's check of the shared memory its games leave.
+    if (const char* list = getenv("QUAX_X_SERVERS_FILE"))
+        if (FILE* f = fopen(list, "a")) {
+            fprintf(f, "%d\n", (int)pid);
+            fclose(f);
+        }
 }
 
 PRIVATE_X_SERVER::~PRIVATE_X_SERVER() {

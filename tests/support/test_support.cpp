@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -59,6 +60,19 @@ std::vector<unsigned char> read_bytes(const std::string& filename) {
 void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes) {
     std::ofstream out(filename, std::ios::binary);
     out.write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
+bool in_child_within(int seconds, const std::function<bool()>& f) {
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        alarm((unsigned)seconds);
+        _exit(f() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string data_path(const std::string& name) { return std::string(QUAX_DATA_DIR) + "/" + name; }

@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ void write_bytes(const std::string& filename, const std::vector<unsigned char>& 
 // of pixels in which two bitmaps of one size differ.
 void fill_pattern(BITMAP* b);
 int differing_pixels(BITMAP* a, BITMAP* b);
+
+// Runs `f` in a child process, for code that might wait forever (on a FIFO,
+// say) or that must run under limits of its own; the child is stopped after
+// `seconds`. Whether it returned true in time.
+bool in_child_within(int seconds, const std::function<bool()>& f);
 
 // The finished data directory of the build, and a file in it.
 std::string data_path(const std::string& name);
