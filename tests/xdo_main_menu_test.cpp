@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/sprite_index.h"
 #include "frontend/hof.h"
 #include "game_run.h"
 #include "test_support.h"
@@ -76,14 +77,14 @@ void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at,
                                    << off_lines[0];
 }
 
-// The window shows sprite 37 through palette 45 of the sprite datafile
+// The window shows the menu background in the game palette
 // where no menu text is: the left strip and the top rows.
 void expect_background(const SHOT& s) {
     use_allegro_memory();
     DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
     ASSERT_NE(sprites, nullptr);
-    BITMAP* bg = (BITMAP*)sprites[37].dat;
-    RGB* pal = (RGB*)sprites[45].dat;
+    BITMAP* bg = (BITMAP*)sprites[SPRITE_MENU_BACKGROUND].dat;
+    RGB* pal = (RGB*)sprites[SPRITE_PALETTE].dat;
     int wrong = 0, checked = 0;
     auto check = [&](int x, int y) {
         const RGB& c = pal[getpixel(bg, x, y)];
