@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "display/sample_index.h"
 
@@ -93,6 +94,34 @@ TEST_P(FONT_FILE, every_font_has_ascii_and_latin1_letters) {
             destroy_bitmap(glyph);
             destroy_bitmap(missing);
         }
+    }
+}
+
+// Every letter and digit looks different from every other in every font:
+// a name or a score must never read wrong ("S" as "5", "l" as "I").
+TEST_P(FONT_FILE, no_two_letters_or_digits_render_the_same) {
+    std::string chars;
+    for (char c = 'A'; c <= 'Z'; c++) chars += c;
+    for (char c = 'a'; c <= 'z'; c++) chars += c;
+    for (char c = '0'; c <= '9'; c++) chars += c;
+    for (int i = 0; i < 4; i++) {
+        FONT* f = get(i);
+        std::vector<std::vector<int>> drawn;
+        for (char c : chars) {
+            const char s[2] = {c, 0};
+            const int w = text_length(f, s), h = text_height(f);
+            BITMAP* bmp = create_bitmap(w, h);
+            clear_bitmap(bmp);
+            textout_ex(bmp, f, s, 0, 0, is_color_font(f) ? -1 : 15, -1);
+            std::vector<int> pixels = {w};
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++) pixels.push_back(getpixel(bmp, x, y));
+            destroy_bitmap(bmp);
+            drawn.push_back(pixels);
+        }
+        for (size_t a = 0; a < chars.size(); a++)
+            for (size_t b = a + 1; b < chars.size(); b++)
+                EXPECT_NE(drawn[a], drawn[b]) << "font " << i << ": " << chars[a] << " and " << chars[b];
     }
 }
 

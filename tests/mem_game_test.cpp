@@ -700,13 +700,28 @@ TEST_F(GamePaint, TheBannerSlidesInAndOut) {
     };
     banner_at(60, expected);
     ASSERT_NE(game.banner, nullptr);
+    // The first level counts as 1 for the player.
+    FONT* big = fonts->get_font(3);
+    BITMAP* text = create_bitmap(text_length(big, "Level 1"), text_height(big));
+    clear_bitmap(text);
+    textout_ex(text, big, "Level 1", 0, 0, -1, -1);
+    ASSERT_EQ(game.banner->w, text->w);
+    for (int y = 0; y < text->h; y++)
+        for (int x = 0; x < text->w; x++) ASSERT_EQ(getpixel(game.banner, x, y), getpixel(text, x, y));
+    destroy_bitmap(text);
+    // Just below the status line, two tiles high, which would hide it.
+    const int top = 64;
     int lit = 0;
-    for (int y = 0; y < game.banner->h; y++)
-        for (int x = 0; x < 640; x++) lit += getpixel(expected, x, y) != 0;
-    ASSERT_GT(lit, 0) << "\"Level 0\" at x = 0";
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            const bool on = getpixel(expected, x, y) != 0;
+            lit += on;
+            ASSERT_TRUE(!on || (y >= top && y < top + game.banner->h)) << x << "," << y;
+        }
+    ASSERT_GT(lit, 0) << "\"Level 1\" at x = 0";
     for (int time : {105, 15}) {
         banner_at(time, frame);
-        for (int y = 0; y < game.banner->h; y++)
+        for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) {
                 int want = x < 320 ? getpixel(expected, x + 320, y) : 0;
                 ASSERT_EQ(getpixel(frame, x, y), want) << time << " at " << x << "," << y;
@@ -742,5 +757,75 @@ TEST_F(GamePaint, ThePauseTexts) {
         EXPECT_TRUE(hint_in_color) << c.tick_count;
     }
 }
+
+// In both resolutions a long name stays left of the first icon of the
+// status line, cut short with an ellipsis, and a caption made at an edge of
+// the screen is drawn wholly on it.
+class FittingTexts : public ::testing::TestWithParam<bool> {
+protected:
+    REAL_DATA data{GetParam()};
+    GAME game;
+    BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
+    BITMAP* before = create_bitmap(globals.scr_w, globals.scr_h);
+    ~FittingTexts() override {
+        destroy_bitmap(frame);
+        destroy_bitmap(before);
+    }
+
+    // The first and last columns where the two pictures differ in the rows
+    // from top to bottom; -1 for none.
+    std::pair<int, int> changed_columns(int top, int bottom) const {
+        int first = -1, last = -1;
+        for (int x = 0; x < frame->w; x++)
+            for (int y = top; y < bottom; y++)
+                if (getpixel(frame, x, y) != getpixel(before, x, y)) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+    bool same() const { return changed_columns(0, frame->h).first < 0; }
+};
+
+TEST_P(FittingTexts, ALongNameEndsBeforeTheLivesIcon) {
+    const int t = globals.tile_size;
+    FONT* f = fonts->get_font(0);
+    const char* name = "MWMWMWMWMWMWMWM"; // 15 of the widest letters
+    const int name_bottom = t / 2 + text_height(f) / 2;
+    game.player.set_name("");
+    game.paint_frame(before);
+    game.player.set_name(name);
+    game.paint_frame(frame);
+    const std::pair<int, int> ink = changed_columns(0, name_bottom);
+    ASSERT_GE(ink.first, 0);
+    EXPECT_LT(ink.second, 5 * t + t / 2) << "the lives icon's column";
+    EXPECT_GT(text_length(f, name), 5 * t + t / 2 - t) << "the name would not fit whole";
+    // A short name keeps its place, right-aligned in ten places.
+    game.player.set_name("Ann");
+    game.paint_frame(frame);
+    outl_textout(before, f, "       Ann", t, t / 2 - text_height(f) / 2, 1, 15, 0);
+    EXPECT_TRUE(same());
+}
+
+TEST_P(FittingTexts, ACaptionAtTheEdgeStaysOnTheScreen) {
+    clear_bitmap(before);
+    auto drawn_columns = [&](int x, int y) {
+        SCORETEXT caption("PASS WALLS!", 13);
+        caption.locate(x, y);
+        clear_bitmap(frame);
+        caption.paint(frame);
+        return changed_columns(0, globals.scr_h);
+    };
+    const std::pair<int, int> whole = drawn_columns(globals.scr_w / 2, globals.scr_h / 2);
+    for (int x : {0, globals.scr_w})
+        for (int y : {0, globals.scr_h / 2, globals.scr_h}) {
+            const std::pair<int, int> ink = drawn_columns(x, y);
+            EXPECT_EQ(ink.second - ink.first, whole.second - whole.first) << "made at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, FittingTexts, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Lores" : "Hires"; });
 
 } // namespace

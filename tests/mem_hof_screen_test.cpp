@@ -8,6 +8,7 @@
 #include "frontend/hof.h"
 #include "frontend/hof_screen.h"
 #include "frontend/hofentry_item.h"
+#include "frontend/hofname_item.h"
 #include "frontend/menus.h"
 #include "malloc_counter.h"
 #include "test_support.h"
@@ -31,13 +32,16 @@ std::ostream& operator<<(std::ostream& os, const DRAWN& d) {
 }
 
 // Keeps what a row draws instead of drawing it.
-struct ROW : HOFENTRY_ITEM {
-    using HOFENTRY_ITEM::HOFENTRY_ITEM;
+template <class ITEM>
+struct KEEPING : ITEM {
+    using ITEM::ITEM;
     std::vector<DRAWN> drawn;
     void draw_text(BITMAP*, int x, int y, const char* t, bool selected, int frame, int align) override {
         drawn.push_back({t, x, y, align, selected, frame});
     }
 };
+using ROW = KEEPING<HOFENTRY_ITEM>;
+using TYPED_ROW = KEEPING<HOFNAME_ITEM>;
 
 TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
     use_allegro_memory();
@@ -128,6 +132,74 @@ TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
     std::unique_ptr<MENUSCREEN> other(make_hof_screen(full, -1, 12345, false));
     MENUITEM other_line("(Your score: 12345)", 1, 0, 0);
     EXPECT_EQ(picture(other->items.back()), picture(&other_line));
+}
+
+// The new row's name is typed in place, laid out as the other rows.
+TEST(HofScreen, TheNewRowIsWhereItsNameIsTyped) {
+    use_allegro_memory();
+    char name[16] = "Zed";
+    TYPED_ROW row(10, name, sizeof name, 4321, HOF_LEAVE, 0, 0);
+    row.locate(320, 50);
+    EXPECT_TRUE(row.is_editing()) << "from the start";
+    auto key = [](int scancode, int c) { return scancode << 8 | c; };
+    row.handle_key(key(KEY_BACKSPACE, 8));
+    row.handle_key(key(KEY_SPACE, ' '));
+    row.paint(nullptr, true, 3);
+    EXPECT_EQ(row.drawn, (std::vector<DRAWN>{{"Ze _", 320, 50, 0, true, 3},
+                                             {"10.", 32, 50, 1, true, 3},
+                                             {"4321", 608, 50, -1, true, 3}}));
+    row.lose_focus();
+    EXPECT_TRUE(row.is_editing()) << "the only line: moving away does not end the typing";
+    row.handle_key(key(KEY_ESC, 27));
+    EXPECT_TRUE(row.is_editing()) << "Esc puts the name back and typing goes on";
+    row.handle_key(key(KEY_X, 'x'));
+    EXPECT_STREQ(name, "Zed") << "nothing kept before Enter";
+    EXPECT_EQ(row.execute(), HOF_LEAVE);
+    EXPECT_STREQ(name, "Zedx");
+    int left = 0, right = 0;
+    row.extent(left, right);
+    EXPECT_EQ(left, 32);
+    EXPECT_EQ(right, 607);
+}
+
+TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
+    use_allegro_memory();
+    HOF hof(10);
+    hof.reset(std_hof_name, 10000, 100000);
+    char name[16] = "";
+    struct Case {
+        int highlight;
+        char* name;
+        const char* note;
+        size_t lines;
+    } cases[] = {{-1, nullptr, "Easy: not ranked", 14}, {3, name, nullptr, 13}, {3, nullptr, nullptr, 13}};
+    for (const Case& c : cases) {
+        std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, c.highlight, 5, false, c.name, sizeof name, c.note));
+        ASSERT_EQ(m->items.size(), c.lines);
+        EXPECT_TRUE(m->space_chooses);
+        const int chosen = c.highlight >= 0 ? c.highlight + 1 : 12;
+        EXPECT_EQ(m->back_item, chosen) << "Esc leaves through the one line to choose";
+        EXPECT_EQ(m->items[chosen]->get_id(), HOF_LEAVE);
+        EXPECT_EQ(m->items[1 + 3]->is_editing(), c.name != nullptr);
+        if (c.note) {
+            MENUITEM note(c.note, -1, 0, 0);
+            EXPECT_EQ(picture(m->items.back()), picture(&note));
+        }
+    }
+    std::unique_ptr<MENUSCREEN> from_menu(make_hof_screen(hof, -1, 0, true));
+    EXPECT_FALSE(from_menu->space_chooses);
+    EXPECT_STREQ(from_menu->items[from_menu->back_item]->shown_text(), "Exit");
+}
+
+TEST(HofScreen, ClearingAsksFirstAndKeepsByDefault) {
+    use_allegro_memory();
+    std::unique_ptr<MENUSCREEN> q(make_hof_clear_question());
+    ASSERT_EQ(q->items.size(), 3u);
+    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the hall of fame?");
+    EXPECT_EQ(q->items[0]->get_id(), -1);
+    EXPECT_STREQ(q->items[1]->shown_text(), "Keep it");
+    EXPECT_EQ(q->back_item, 1);
+    EXPECT_EQ(q->items[2]->get_id(), HOF_CLEAR);
 }
 
 // The screen's texts do not change from frame to frame, only the pulse's

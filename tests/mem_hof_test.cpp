@@ -77,6 +77,15 @@ TEST(Hof, ShortTableTakesAnyScoreAndCopiesTheName) {
     EXPECT_EQ(hof.get_entry_name(-1), nullptr);
     EXPECT_EQ(hof.get_entry_score(-1), 0);
     EXPECT_EQ(hof.get_entry_score(4), 0);
+
+    // A row takes a new name, its own copy; rows that are not there nothing.
+    char renamed[] = "Zed";
+    hof.set_entry_name(1, renamed);
+    renamed[0] = 'X';
+    hof.set_entry_name(4, "Eve");
+    hof.set_entry_name(-1, "Eve");
+    hof.set_entry_name(0, nullptr);
+    EXPECT_EQ(rows_of(hof), (Rows{{"Ann", 50}, {"Zed", 50}, {"Bob", 0}, {"Cy", -10}}));
 }
 
 TEST(Hof, ResetGivesEvenlySpacedMadeUpRows) {

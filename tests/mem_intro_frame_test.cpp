@@ -115,6 +115,22 @@ TEST_F(IntroFrameOnBitmap, LinesScrollPastTheTopAndTheStoryRunsOut) {
     EXPECT_EQ(colours_in_rows(244, 480), std::set<int>{35});
 }
 
+// The intro ends by itself once the story's last line has left the top
+// edge; an empty story has gone by as soon as it would have started.
+TEST_F(IntroFrameOnBitmap, TheStoryHasGoneByWhenItsLastLineIsOut) {
+    const std::string text = "XXXXXXXX\nXXXXXXXX\nXXXXXXXX\n";
+    write_bytes("story.txt", std::vector<unsigned char>(text.begin(), text.end()));
+    INTRO_TEXT story("story.txt", font);
+    int lines = 0;
+    while (story.get_line(lines)) lines++;
+    ASSERT_GE(lines, 3);
+    for (int scroll : {-480, -1, 0, 8 * lines - 1}) EXPECT_FALSE(story_gone(story, scroll, font)) << scroll;
+    EXPECT_TRUE(story_gone(story, 8 * lines, font));
+    INTRO_TEXT none("no story here", font);
+    EXPECT_FALSE(story_gone(none, -1, font));
+    EXPECT_TRUE(story_gone(none, 0, font));
+}
+
 TEST_F(IntroFrameOnBitmap, LowResolutionGradientSpansTheSmallScreen) {
     globals.go_lores();
     destroy_bitmap(bmp);

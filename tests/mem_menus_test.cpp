@@ -1,5 +1,6 @@
 // Menu items and screens without a display: layout, the pulsing colour, what
 // option and text items show, and how they edit.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -54,6 +55,45 @@ TEST(Menus, SelectedItemPulsesAndTitlesNever) {
     EXPECT_EQ(colours_drawn(item, false, 2), (std::set<int>{144, 148}));
     MENUITEM title("Q.U.A.X.", -1, 0, 0);
     EXPECT_EQ(colours_drawn(title, true, 2), (std::set<int>{144, 148}));
+}
+
+// The screen marks its selected line on either side with markers in the
+// pulse colour, just outside the text, in both resolutions; a title is
+// never marked.
+TEST(Menus, TheSelectedLineHasAMarkerOnEitherSide) {
+    use_allegro_memory();
+    GLOBALS saved = globals;
+    for (bool lores : {false, true}) {
+        lores ? globals.go_lores() : globals.go_hires();
+        MENUSCREEN m;
+        m.add_item(new MENUITEM("Title", -1, 0, 0));
+        m.add_item(new MENUITEM("Play", 3, 0, 0));
+        m.add_item(new MENUITEM("Exit", 4, 0, 0));
+        m.spread_items();
+        BITMAP* bmp = create_bitmap(globals.scr_w, globals.scr_h);
+        auto pulse_pixels = [&](int left, int right, int top, int bottom) {
+            int n = 0;
+            for (int y = std::max(0, top); y < std::min(bmp->h, bottom); y++)
+                for (int x = std::max(0, left); x < std::min(bmp->w, right); x++) n += getpixel(bmp, x, y) == 159;
+            return n;
+        };
+        m.selected = 1;
+        m.frame_count = 30;  // the pulse at its brightest, 159
+        clear_bitmap(bmp);
+        m.paint(bmp);
+        int left = 0, right = 0;
+        m.items[1]->extent(left, right);
+        const int y = m.items[1]->get_y(), h = text_height(menu_font());
+        EXPECT_GT(pulse_pixels(left - h, left - 1, y, y + h), 0) << lores;
+        EXPECT_GT(pulse_pixels(right + 2, right + h, y, y + h), 0) << lores;
+        EXPECT_EQ(pulse_pixels(0, bmp->w, m.items[2]->get_y(), m.items[2]->get_y() + h), 0) << lores;
+        m.selected = 0;
+        clear_bitmap(bmp);
+        m.paint(bmp);
+        EXPECT_EQ(pulse_pixels(0, bmp->w, 0, bmp->h), 0) << lores;
+        destroy_bitmap(bmp);
+    }
+    globals = saved;
 }
 
 TEST(Menus, AddItemStacksAndSpreadFillsTheScreenHeight) {
@@ -146,10 +186,12 @@ TEST(Menus, OptionKeysChangeOnlyThePendingValue) {
     item.handle_key(right);  // stops at the top
     EXPECT_EQ(item.show(), "< V: c  ");
     EXPECT_EQ(var, 1);
-    item.handle_key(key(KEY_ESC));
+    item.lose_focus();
     EXPECT_EQ(item.show(), "< V: b >");
     item.handle_key(left);
     item.handle_key(left);
+    EXPECT_EQ(item.show(), "  V: a >");
+    item.handle_key(key(KEY_ESC));  // the menu backs out on Esc; the item does nothing
     EXPECT_EQ(item.show(), "  V: a >");
     item.lose_focus();
     EXPECT_EQ(item.show(), "< V: b >");

@@ -4,6 +4,7 @@
 // `quax-pilot` in the data directory prints the same for a changed level.
 #include <cstdio>
 
+#include "game/difficulty.h"
 #include "game/game.h"
 #include "game/game_random.h"
 #include "game/pilot.h"
@@ -29,6 +30,18 @@ TEST_P(Playthrough, EveryBossDiesInTime) {
         level++;
     }
     EXPECT_EQ(level, 7) << "all six levels played";
+}
+
+// Without cheats, on Easy, the pilot finishes the first level with any of
+// a few seeds: a change that makes the game unwinnable shows here first.
+// `quax-pilot --balance` plays the whole table of levels and difficulties.
+TEST(Balance, ThePilotFinishesTheFirstLevelOnEasyWithoutCheats) {
+    REAL_DATA data;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const LEVEL_RUN run = play_level(0, DIFFICULTY_EASY, seed, 2400);
+        EXPECT_TRUE(run.finished) << "seed " << seed << ": " << run.ships_lost << " ships lost in " << run.ticks
+                                  << " ticks";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, Playthrough, ::testing::Values(false, true),

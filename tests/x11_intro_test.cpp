@@ -39,7 +39,7 @@ TEST(Intro, KeyOrButtonEndsItOnAClearedScreenInTheGamePalette) {
             else
                 simulate_keypress((KEY_SPACE << 8) | ' ');
 
-            app.intro_sequence();
+            EXPECT_TRUE(app.intro_sequence()) << "a key or button ended it";
 
             EXPECT_FALSE(keypressed()) << mode;
             PALETTE now;

@@ -83,7 +83,9 @@ TEST_F(MenuLoop, LeftByItsLastItemReopensOneItemHigher) {
 TEST_F(MenuLoop, PendingOptionValueIsDroppedByMovingAway) {
     EXPECT_EQ(run({DOWN, key(KEY_LEFT), DOWN, UP, ENTER}), 5);
     EXPECT_EQ(control, 2);
-    EXPECT_EQ(run({key(KEY_LEFT), key(KEY_LEFT), ESC, key(KEY_LEFT), ENTER}), 5);
+    // Backing out drops it too.
+    EXPECT_EQ(run({key(KEY_LEFT), key(KEY_LEFT), ESC}), 0);
+    EXPECT_EQ(run({key(KEY_LEFT), ENTER}), 5);
     EXPECT_EQ(control, 1);
 }
 
@@ -142,17 +144,49 @@ TEST_F(MenuLoop, TheGamepadMovesChangesChoosesAndBacksOut) {
     // Button 1 is Enter: it starts editing the name.
     EXPECT_EQ(run_pad({"", "1"}), 0);
     EXPECT_EQ(menu.selected, 1);
-    // Button 2 is Esc: it ends the edit, and drops the pending value of
-    // the control option; the stick moves one line or value a push.
-    EXPECT_EQ(run_pad({"", "2", "", "D", "", "L", "", "2", "", "R", "", "L", "", "L", "", "1"}), 5);
-    EXPECT_EQ(control, 1);
+    // Button 2 is Esc: it ends the edit, and backs out of the menu, which
+    // drops the pending value of the control option; the stick moves one
+    // line or value a push.
+    EXPECT_EQ(run_pad({"", "2", "", "D", "", "L", "", "2"}), 0);
+    EXPECT_EQ(control, 2);
     EXPECT_STREQ(name, "Ann");
+    EXPECT_EQ(run_pad({"", "R", "", "L", "", "L", "", "1"}), 5);
+    EXPECT_EQ(control, 1);
     // Button 1 still held from the last menu is no new press in this one.
     EXPECT_EQ(run_pad({"1", "D", "", "U", "", "D", "", "1"}), 9);
 }
 
 TEST_F(MenuLoop, NoKeyLeavesAPlainItem) {
-    EXPECT_EQ(run({DOWN, DOWN, ESC, key(KEY_ENTER_PAD, 13), key(KEY_SPACE, ' '), key(KEY_X, 'x'), ENTER}), 9);
+    EXPECT_EQ(run({DOWN, DOWN, key(KEY_ENTER_PAD, 13), key(KEY_SPACE, ' '), key(KEY_X, 'x'), ENTER}), 9);
+}
+
+TEST_F(MenuLoop, EscBacksOutThroughTheBackItem) {
+    // Without a back item nothing is chosen.
+    EXPECT_EQ(run({DOWN, ESC}), 0);
+    FOCUS_COUNTING_ITEM* cancel = new FOCUS_COUNTING_ITEM("Cancel", 4, 0, 0);
+    menu.add_back_item(cancel);
+    EXPECT_EQ(run({UP, ESC}), 4);
+    EXPECT_EQ(menu.selected, 4);
+    // From a text being typed, Esc only puts the old text back.
+    EXPECT_EQ(run({UP, UP, UP, ENTER}), 0);
+    EXPECT_EQ(run(typed("bo") + std::vector<int>{ESC, DOWN, ESC}), 4);
+    EXPECT_EQ(std::string(name), "Ann");
+}
+
+TEST_F(MenuLoop, SpaceChoosesWhereTheMenuSaysSoUnlessTyping) {
+    menu.space_chooses = true;
+    const int SPACE = key(KEY_SPACE, ' ');
+    EXPECT_EQ(run({DOWN, DOWN, SPACE}), 9);
+    EXPECT_EQ(run({UP, UP, SPACE}), 0);  // starts typing the name
+    EXPECT_EQ(run({SPACE, key(KEY_Z, 'z'), ENTER}), 8);
+    EXPECT_EQ(std::string(name), "Ann z");
+}
+
+TEST_F(MenuLoop, LeftAloneItEndsWithTheIdleResult) {
+    menu.idle_ms = 200;
+    menu.idle_result = 77;
+    EXPECT_EQ(run({}), 77);
+    EXPECT_EQ(run({DOWN, ENTER}), 5) << "keys come first";
 }
 
 }  // namespace

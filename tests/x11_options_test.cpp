@@ -11,11 +11,11 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
-#include "app/settings_file.h"
 #include "app/player_file.h"
 #include "app/settings_file.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
+#include "game/difficulty.h"
 #include "game_run.h"
 #include "test_support.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 int K(int scancode, int c = 0) { return (scancode << 8) | c; }
 const int UP = K(KEY_UP), DOWN = K(KEY_DOWN), LEFT = K(KEY_LEFT), RIGHT = K(KEY_RIGHT);
-const int ENTER = K(KEY_ENTER, 13);
+const int ENTER = K(KEY_ENTER, 13), ESC = K(KEY_ESC, 27);
 
 // Keys for the menus to read, in order.
 void press(std::initializer_list<int> keys) {
@@ -65,60 +65,97 @@ protected:
     bool restarted() { return exists(player_filename) && exists(hof_filename); }
 };
 
+// Player options lines: 1 Name, 2 Control, 3 Keys..., 4 Difficulty, 5 OK,
+// 6 Cancel.
 TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     struct Case {
         const char* what;
         void (*keys)();
         const char* name;
         int control;
+        int difficulty;
     };
     const Case cases[] = {
         {"name and control confirmed, then OK",
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
          },
-         "AnnZed", 3},
+         "AnnZed", 3, DIFFICULTY_NORMAL},
         {"control moved but not confirmed",
-         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, ENTER}); }, "Ann", 2},
+         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 2, DIFFICULTY_NORMAL},
         {"custom keys confirmed, then OK",
-         [] { press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER}); }, "Ann", 4},
+         [] { press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 4, DIFFICULTY_NORMAL},
         {"name typed but left with Down",
          [] {
              press({ENTER});
              type("Q");
-             press({DOWN, DOWN, DOWN, ENTER});
+             press({DOWN, DOWN, DOWN, DOWN, ENTER});
          },
-         "Ann", 2},
+         "Ann", 2, DIFFICULTY_NORMAL},
         {"name and control confirmed, then Cancel",
          [] {
              press({ENTER});
              type("Zed");
-             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
          },
-         "Ann", 2},
+         "Ann", 2, DIFFICULTY_NORMAL},
+        {"name confirmed, then Esc",
+         [] {
+             press({ENTER});
+             type("Zed");
+             press({ENTER, ESC});
+         },
+         "Ann", 2, DIFFICULTY_NORMAL},
         {"sixteen letters typed",
          [] {
              press({ENTER, K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
              type("abcdefghijklmnop");
-             press({ENTER, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
          },
-         "abcdefghijklmno", 2},
+         "abcdefghijklmno", 2, DIFFICULTY_NORMAL},
+        {"Easy confirmed, then OK", [] { press({DOWN, DOWN, DOWN, LEFT, ENTER, DOWN, ENTER}); }, "Ann", 2,
+         DIFFICULTY_EASY},
+        {"Hard confirmed, then Esc", [] { press({DOWN, DOWN, DOWN, RIGHT, ENTER, ESC}); }, "Ann", 2,
+         DIFFICULTY_NORMAL},
     };
     start();
     forget_files();
     for (const auto& c : cases) {
         ustrzcpy(app.name, sizeof app.name, "Ann");
         app.control = 2;
+        app.difficulty = DIFFICULTY_NORMAL;
         c.keys();
         app.player_options_menu();
         EXPECT_STREQ(app.name, c.name) << c.what;
         EXPECT_EQ(app.control, c.control) << c.what;
+        EXPECT_EQ(app.difficulty, c.difficulty) << c.what;
         EXPECT_FALSE(keypressed()) << c.what << ": keys left over";
         clear_keybuf();
     }
     EXPECT_FALSE(exists(player_filename)) << "the settings are written at shutdown, not here";
+    // The difficulty last kept goes to the settings file at shutdown.
+    app.shutdown();
+    EXPECT_NE(file_text(settings_filename).find("[game]\ndifficulty = easy\n"), std::string::npos)
+        << file_text(settings_filename);
+}
+
+// The difficulty comes from the settings file; anything else is Normal.
+TEST_F(Options, DifficultyFromTheSettings) {
+    const struct {
+        const char* line;
+        int difficulty;
+    } cases[] = {{"difficulty = hard", DIFFICULTY_HARD}, {"difficulty = easy", DIFFICULTY_EASY},
+                 {"difficulty = Easy!", DIFFICULTY_NORMAL}, {"", DIFFICULTY_NORMAL}};
+    start();
+    for (const auto& c : cases) {
+        app.shutdown();
+        const std::string text = std::string("[game]\n") + c.line + "\n";
+        write_bytes(settings_filename, std::vector<unsigned char>(text.begin(), text.end()));
+        ASSERT_TRUE(app.init());
+        EXPECT_EQ(app.difficulty, c.difficulty) << c.line;
+    }
 }
 
 // Keys screen lines: 1 Up, 2 Down, 3 Left, 4 Right, 5 Fire, 6 Pause,
@@ -132,16 +169,26 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
         int fire_before, fire, up;
     } cases[] = {
         {"Fire stepped on, OK, then the player options' OK",
-         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER}); },
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+         },
          KEY_SPACE, KEY_INSERT, KEY_UP},
         {"Up stepped back over the arrows' keys, OK, then Cancel",
-         [] { press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER}); },
+         [] {
+             press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, DOWN,
+                    ENTER});
+         },
          KEY_SPACE, KEY_SPACE, KEY_PGDN},
         {"Fire stepped on, then Cancel",
-         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER}); },
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN,
+                    ENTER});
+         },
          KEY_SPACE, KEY_SPACE, KEY_UP},
         {"Defaults, then OK",
-         [] { press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER, DOWN, ENTER}); },
+         [] {
+             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER, DOWN, DOWN, ENTER});
+         },
          KEY_F, KEY_SPACE, KEY_UP},
     };
     start();
@@ -181,9 +228,12 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
-    // Confirmed but never tried, then Cancel: the settings go back, nothing
-    // restarts.
+    // Confirmed but never tried, then Cancel, or Esc: the settings go back,
+    // nothing restarts.
     press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    app.screen_options_menu();
+    EXPECT_FALSE(restarted());
+    press({LEFT, ENTER, ESC});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(globals.lores);
@@ -283,9 +333,16 @@ TEST_F(Options, HallOfFameFromTheMenu) {
     app.show_hof(-1, 0, true);
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
 
+    // Clear asks first: "Keep it" (chosen first, and by Esc) keeps the
+    // table and goes back to it; Esc there leaves as Exit does.
+    press({DOWN, ENTER, ENTER, DOWN, ENTER, ESC, ESC});
+    app.show_hof(-1, 0, true);
+    EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
+    EXPECT_FALSE(keypressed());
+
     // Clear: the ten first of the shuffled made-up names, 100000 down to
     // 10000; the names keep their new order.
-    press({DOWN, ENTER});
+    press({DOWN, ENTER, DOWN, ENTER});
     app.show_hof(-1, 0, true);
     std::set<std::string> names;
     for (int i = 0; i < 10; i++) {
@@ -303,10 +360,23 @@ TEST_F(Options, HallOfFameFromTheMenu) {
                                             "Quorrindale", "Tobrunkle"};
     EXPECT_FALSE(std::equal(first_ten_before, first_ten_before + 10, std_hof_name)) << "not shuffled";
 
-    // After a game without a row the score line leaves; Up and Down find
-    // nothing else.
-    press({UP, DOWN, ENTER});
-    app.show_hof(-1, 77, false);
+    // After a game without a row the score line leaves, by Enter, Space or
+    // Esc; Up and Down find nothing else.
+    for (int leave : {ENTER, K(KEY_SPACE, ' '), ESC}) {
+        press({UP, DOWN, leave});
+        app.show_hof(-1, 77, false);
+        EXPECT_FALSE(keypressed()) << leave;
+    }
+
+    // A new row takes the name typed into it, starting from the buffer's;
+    // Esc puts that back, and typing goes on, Space included.
+    char name[APP::NAME_SIZE] = "Zed";
+    const int rank = app.hof.add_entry(name, 150000);
+    press({K(KEY_BACKSPACE, 8), ESC, K(KEY_BACKSPACE, 8), K(KEY_SPACE, ' ')});
+    type("Ko");
+    press({ENTER});
+    app.show_hof(rank, 150000, false, name);
+    EXPECT_STREQ(name, "Ze Ko");
     EXPECT_FALSE(keypressed());
 }
 

@@ -120,9 +120,9 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.keys("space");
         game.shot(shots_dir() + "xdo_keys_screen.png");
         // OK on the Keys screen; the control device two values on, to
-        // "Custom keys"; OK on the player options; then Play.
+        // "Custom keys"; OK on the player options, past Difficulty; then Play.
         game.keys("Down Down Down Return");
-        game.keys("Up Right Right Return Down Down Return");
+        game.keys("Up Right Right Return Down Down Down Return");
         game.keys("Up");
         play_and_fire_with_space(game, data);
         game.keys("Down Down Down Return Return");

@@ -4,6 +4,7 @@
 // written; a second run reads both files back.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/sprite_index.h"
@@ -77,12 +78,13 @@ void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at,
                                    << off_lines[0];
 }
 
-// The window shows the menu background in the game palette
-// where no menu text is: the left strip and the top rows.
-void expect_background(const SHOT& s) {
+// How many of the pixels where no menu text is (the left strip and the top
+// rows) differ from the menu background in the game palette, and how many
+// were looked at.
+std::pair<int, int> off_background(const SHOT& s) {
     use_allegro_memory();
     DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
-    ASSERT_NE(sprites, nullptr);
+    if (!sprites) return {-1, 0};
     BITMAP* bg = (BITMAP*)sprites[SPRITE_MENU_BACKGROUND].dat;
     RGB* pal = (RGB*)sprites[SPRITE_PALETTE].dat;
     int wrong = 0, checked = 0;
@@ -101,9 +103,18 @@ void expect_background(const SHOT& s) {
         for (int x = 0; x < 90; x += 3) check(x, y);
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < s.w; x += 3) check(x, y);
-    EXPECT_EQ(wrong, 0) << "of " << checked << " background pixels";
     unload_datafile(sprites);
+    return {wrong, checked};
 }
+
+// The window shows the menu background where no menu text is.
+void expect_background(const SHOT& s) {
+    const std::pair<int, int> off = off_background(s);
+    EXPECT_EQ(off.first, 0) << "of " << off.second << " background pixels";
+}
+
+// A game shows in the window, not a menu.
+bool game_shown(const SHOT& s) { return s.w == 640 && in_play(s) && off_background(s).first > 0; }
 
 std::vector<unsigned char> default_hof_bytes() {
     TEMP_DIR dir;
@@ -159,8 +170,19 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         expect_main_menu(back, first, at, {1, 3});
 
         // Keys that do not choose anything leave the menu where it is.
-        game.keys("Escape KP_Enter Left x");
+        game.keys("KP_Enter Left x");
         EXPECT_NEAR(pulsing_row(game), at.main(3), 8);
+
+        // Esc backs out of the options menu, and in the main menu asks
+        // whether to exit, where it means "Don't exit": as if "Exit" and
+        // "Don't exit" had been chosen.
+        game.keys("Up Return Escape");
+        EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
+        game.keys("Escape");
+        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
+        game.keys("Escape");
+        EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
+        expect_main_menu(back, first, at, {1, 3});
 
         game.keys("Down Return Return");
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
@@ -186,6 +208,41 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
     }
     EXPECT_EQ(read_bytes("quax.player"), player);
     EXPECT_EQ(read_bytes("quax.hof"), hof);
+}
+
+// Left alone, the main menu plays a demo, which any key ends at once without
+// the key doing anything in the menu; the demo touches none of the files.
+TEST(MainMenu, LeftAloneItPlaysADemoThatAnyKeyEnds) {
+    const std::vector<unsigned char> hof_bytes = default_hof_bytes();
+    TEMP_DIR dir;
+    link_data();
+    const std::vector<unsigned char> player = {0, 0, 0, 4, 'Z', 'e', 'd', 0, 0, 0, 0, 2};
+    const std::string settings = "[game]\ndemo_after = 5\n";
+    write_bytes("quax.player", player);
+    write_bytes("quax.hof", hof_bytes);
+    write_bytes("quax.cfg", std::vector<unsigned char>(settings.begin(), settings.end()));
+    {
+        GAME_RUN game({"-w"});
+        ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+        game.end_intro();
+        const int play_row = pulsing_row(game);
+        ASSERT_GT(play_row, 96) << "the main menu on Play";
+        for (const char* key : {"Down", "space"}) {
+            ASSERT_TRUE(wait_until([&] { return game_shown(game.shot()); }, 15)) << "a demo starts";
+            game.shot(shots_dir() + "xdo_demo.png");
+            game.keys(key);
+            // Back on Play once the demo has faded out: the key did nothing more.
+            EXPECT_TRUE(wait_until([&] { return std::abs(pulsing_row(game) - play_row) <= 8; }, 4))
+                << key << " (" << pulsing_row(game) << " pulses)";
+            game.shot(shots_dir() + "xdo_after_demo.png");
+        }
+        game.keys("Down Down Down Return Return");
+        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+    }
+    EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
+    EXPECT_EQ(read_bytes("quax.player"), player);
+    // The other settings a run writes follow; the game's own stay as they were.
+    EXPECT_EQ(file_text("quax.cfg").find(settings + "\n["), 0u) << file_text("quax.cfg");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Whole games under real X key events: a game flown and ended by
-// self-destruction shows "Game" / "Over!" and then the hall of fame; a name
-// from the player options enters the hall of fame with the next game, won
-// with the keypad plus key ("Mission" / "Complete"); the screen options
-// switch to 320x240 with Try and Keep. Every screen is
-// checked in the window's pictures, and the files hold what was shown.
+// self-destruction shows "Game" / "Over!" and then the hall of fame, where
+// the nameless player types the new row's name, which becomes the player's;
+// a game won with the keypad plus key ("Mission" / "Complete") and the
+// first cheat word stays out of the table; the screen options switch to
+// 320x240 with Try and Keep. Every screen is checked in the window's
+// pictures, and the files hold what was shown.
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -207,7 +208,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     link_data();
     write_bytes("quax.hof", nine_rows);
     write_bytes("quax.cfg", text("[screen]\nscale = 1\n"));  // windows at the game's own size
-    SHOT first_hof, second_hof;
+    SHOT second_hof;
     {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
@@ -215,7 +216,8 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         const BAND main_play = drawn.line(1, 5);
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "the main menu on Play";
 
-        // A game flown for a while: the picture moves.
+        // A game flown for a while by a player without a name: the picture
+        // moves.
         game.keys("Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
         shell_output("xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "
@@ -225,46 +227,44 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
 
-        // The first cheat word keeps this game out of the hall of fame.
-        shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
 
-        // A key: the hall of fame unchanged, the score line pulsing.
+        // A key: the new tenth row pulses, its name being typed, from none;
+        // the name typed there becomes the player's.
         game.keys("space");
-        const BAND score_line = drawn.line(11, 12);  // nine rows: twelve lines
-        ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
-        first_hof = game.shot(shots + "xdo_play_hof_score_line.png");
-        EXPECT_EQ(differing_pixels(first_hof, drawn.hof_screen(table, -1, 0), {score_line}), 0);
+        const BAND tenth_row = drawn.line(10, 13);
+        ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
+        shell_output("xdotool type --delay 60 Zed");
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "back in the main menu";
 
-        // The player options: a name, OK; back on "Options...".
+        // The player options show that name; OK, back on "Options...".
         game.keys("Down Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(0, 3), 10)) << "the options menu";
         game.keys("Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 6), 10)) << "on Name";
-        game.keys("Return");
-        shell_output("xdotool type --delay 60 Zed");
-        game.keys("Return Down Down Down");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(4, 6), 10)) << "on OK";
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Name";
+        game.keys("Down Down Down Down");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 7), 10)) << "on OK";
         game.shot(shots + "xdo_play_player_options.png");
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";
 
-        // A game under that name, won by ending every level with the keypad
-        // plus key, enters the hall of fame as its tenth row.
+        // A game won by ending every level with the keypad plus key, with the
+        // first cheat word typed: it keeps out of the hall of fame, which
+        // Esc leaves.
         game.keys("Up Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
+        shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
         ASSERT_TRUE(wait_until([&] { return differing_pixels(game.shot(), mission_complete) == 0; }, 20))
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
-        const BAND tenth_row = drawn.line(10, 13);
-        ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
-        second_hof = game.shot(shots + "xdo_play_hof_new_row.png");
-        game.keys("Return");
+        const BAND score_line = drawn.line(12, 13);
+        ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
+        second_hof = game.shot(shots + "xdo_play_hof_score_line.png");
+        game.keys("Escape");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10));
 
         // Screen options: 320x240 confirmed, Try restarts in it with the
@@ -288,8 +288,8 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
 
-    // The files: the name typed, and the tenth row under it with the score
-    // the screen showed.
+    // The files: the name typed in the hall of fame, and the tenth row
+    // under it; the second game's hall of fame showed the table so.
     EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 4, 'Z', 'e', 'd', 0, 0, 0, 0, 2}));
     HOF saved(10);
     ASSERT_TRUE(saved.load("quax.hof"));
@@ -298,8 +298,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(saved.get_entry_score(i), table.get_entry_score(i));
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
-    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, 9, saved.get_entry_score(9)), {drawn.line(10, 13)}),
-              0);
+    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.line(12, 13)}), 0);
 }
 
 }  // namespace

@@ -43,13 +43,15 @@ int wave_step(int abs_speed, int phi) {
 
 ACTOR::ACTOR()
     : cx(0), cy(0), phi(0), base_sprite(0), movement_type(MOVE_STRAIGHT), speed(-1), shield(1),
-      flags(0), score_val(0), invulnerable_time(0), fire_mode(FIRE_NEVER), animation_frames(1),
+      flags(0), score_val(0), invulnerable_time(0), fire_mode(FIRE_NEVER), fire_odds(RANDOM_FIRE_ODDS),
+      animation_frames(1),
       animation_time(30), animation_clock(0), animation_frame(0), nr_guns(0) {}
 
 ACTOR::ACTOR(ACTOR_TYPE const& t)
     : cx(0), cy(0), phi(0), base_sprite(t.base_sprite), movement_type(t.movement_type),
       speed(t.speed), shield(t.shield), flags(t.flags), score_val(t.score_val),
-      invulnerable_time(0), fire_mode(t.fire_mode), animation_frames(t.animation_frames),
+      invulnerable_time(0), fire_mode(t.fire_mode), fire_odds(RANDOM_FIRE_ODDS),
+      animation_frames(t.animation_frames),
       animation_time(t.animation_time), animation_clock(0), animation_frame(0),
       nr_guns(t.nr_guns) {
     if (t.nr_guns != 0) weapons.push_back(new WEAPON(t.nr_guns));
@@ -192,7 +194,7 @@ void ACTOR::tick(GAME* game) {
         WEAPON* gun = weapons.front();
         if (fire_mode == FIRE_AT_RANDOM) {
             // Of the whole draw: its low fifteen bits would fire at other ticks.
-            gun->set_trigger(game_random.next() % 60 == 0);
+            gun->set_trigger(game_random.next() % fire_odds == 0);
         } else if (fire_mode == FIRE_ALWAYS) {
             gun->set_trigger(true);
         } else if (fire_mode == FIRE_LEVEL_WITH_SHIP) {
@@ -344,7 +346,7 @@ void ACTOR::receive_hit(int damage) {
         shield = 0;
     } else {
         shield -= d;
-        invulnerable_time += 30; // a survived hit protects for 0.75 s
+        invulnerable_time += HIT_PROTECTION_TICKS;
     }
 }
 

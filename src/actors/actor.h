@@ -12,6 +12,12 @@ class ACTOR_TYPE;
 class GAME;
 class WEAPON;
 
+// An actor that fires at random pulls its trigger in one tick out of so
+// many, unless it is told otherwise.
+constexpr int RANDOM_FIRE_ODDS = 60;
+// A hit that an actor survives protects it for so many ticks.
+constexpr int HIT_PROTECTION_TICKS = 30;
+
 // Everything that moves over the scrolling level. A plain ACTOR is a complete
 // object: enemies of the actor type table and standard bullets differ only in
 // their field values. Positions are the sprite centre in screen pixels; steps
@@ -32,6 +38,7 @@ public:
     int score_val;
     int invulnerable_time;
     int fire_mode; // a FIRE_MODE
+    int fire_odds; // FIRE_AT_RANDOM pulls the trigger in one tick out of so many
     int animation_frames;
     int animation_time;
     int animation_clock;

@@ -1,7 +1,9 @@
 #include "actors/scoretext.h"
 
+#include "app/globals.h"
 #include "display/fonts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -41,7 +43,11 @@ void SCORETEXT::paint(BITMAP* bmp) const {
     FONT* f = text_font();
     if (!drawn || !drawn->fits(f, text)) drawn.reset(new OUTL_TEXT(f, text));
     const int c = get_faded_color();
-    drawn->draw(bmp, get_l(), get_t(), 1, c, c & 240);
+    // Made near an edge, the text is drawn wholly on the screen, outline and all.
+    const int reach = outline_reach();
+    const int x = std::max(reach, std::min(get_l(), globals.scr_w - drawn->w - reach));
+    const int y = std::max(reach, std::min(get_t(), globals.scr_h - get_h() - reach));
+    drawn->draw(bmp, x, y, 1, c, c & 240);
 }
 
 bool SCORETEXT::does_intersect(ACTOR const&) { return false; }

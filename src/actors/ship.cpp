@@ -170,9 +170,24 @@ std::vector<int> SHIP::status_values() const {
     return v;
 }
 
+std::vector<int> SHIP::arms() const {
+    std::vector<int> a = {nr_guns};
+    for (WEAPON* w : weapons) a.push_back(w ? w->nr_guns : 0);
+    return a;
+}
+
+void SHIP::take_arms(const std::vector<int>& a) {
+    if (a.empty()) return;
+    nr_guns = a[0];
+    for (size_t i = 0; i < weapons.size() && i + 1 < a.size(); i++)
+        if (weapons[i]) weapons[i]->nr_guns = a[i + 1];
+}
+
+int SHIP::status_indent() { return globals.tile_size / 2; }
+
 void SHIP::paint_status(BITMAP* bmp, int x, int y) const {
     const int t = globals.tile_size;
-    const int x0 = x + t / 2;
+    const int x0 = x + status_indent();
     paint_status_icon_val(bmp, x0, y, SPRITE_ICON_EXTRA_LIFE, extra_lives, 159);
     paint_status_icon_val(bmp, x0 + 2 * t, y, SPRITE_ICON_SHIELD_UP, shield, 76);
     paint_status_icon_val(bmp, x0 + 4 * t, y, SPRITE_ICON_JET_UP, speed - 1, 191);

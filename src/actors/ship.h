@@ -30,10 +30,15 @@ public:
     virtual void set_control(int control);
     virtual void paint_status_icon(BITMAP* bmp, int x, int y, int sprite) const;
     virtual void paint_status_icon_val(BITMAP* bmp, int x, int y, int sprite, int value, int color) const;
+    // The icons start status_indent() right of x.
     virtual void paint_status(BITMAP* bmp, int x, int y) const;
+    static int status_indent();
     // The values paint_status shows, so that a painter can keep the drawn
     // status until one of them changes.
     std::vector<int> status_values() const;
+    // The guns the ship carries, and the same given to another ship.
+    std::vector<int> arms() const;
+    void take_arms(const std::vector<int>& arms);
 
 private:
     void follow_controls();

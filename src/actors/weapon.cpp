@@ -48,7 +48,7 @@ PATTERN pattern_of(int nr_guns) {
     }
 }
 
-int shot_y(SHOT_HEIGHT height, const ACTOR* owner) {
+int shot_y(SHOT_HEIGHT height, ACTOR const* owner) {
     const int quarter = owner->get_h() / 4;
     switch (height) {
     case TOP: return owner->get_t();
@@ -82,6 +82,13 @@ ACTOR* WEAPON::create_bullet(int i, ACTOR* owner) {
     const int v = player ? 8 : -6;
     const int x = player ? owner->get_r() : owner->get_l();
     return create_a_bullet(x, shot_y(shot.height, owner), shot.movement_type, shot.slower ? 7 * v / 8 : v);
+}
+
+std::vector<int> WEAPON::shot_heights(ACTOR const& owner) const {
+    const PATTERN pattern = pattern_of(nr_guns);
+    std::vector<int> heights;
+    for (int i = 0; i < pattern.count; i++) heights.push_back(shot_y(pattern.shots[i].height, &owner));
+    return heights;
 }
 
 void WEAPON::set_trigger(bool pulled) { trigger = pulled; }

@@ -1,6 +1,8 @@
 #ifndef QUAX_ACTORS_WEAPON_H
 #define QUAX_ACTORS_WEAPON_H
 
+#include <vector>
+
 class ACTOR;
 class GAME;
 
@@ -27,6 +29,9 @@ public:
     virtual int get_nr_guns();
     virtual int get_max_guns();
     virtual int get_fire_sample_index() const;
+    // The screen heights at which a shot of the standard pattern leaves the
+    // owner where it is now, one per bullet.
+    std::vector<int> shot_heights(ACTOR const& owner) const;
 };
 
 // One animated bolt per shot that flies straight through walls.

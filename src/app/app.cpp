@@ -21,11 +21,15 @@
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menus.h"
+#include "game/difficulty.h"
 #include "level/bgpainter.h"
 
 namespace {
 
 const char* const sound_file = "sounds.dat";
+// A main menu left alone this long plays a demo; the settings may say
+// otherwise (0: never).
+const int DEMO_AFTER_SECONDS = 30;
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
@@ -69,7 +73,11 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 
 }  // namespace
 
-APP::APP() : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), hof(10) { memset(name, 0, sizeof name); }
+APP::APP()
+    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), difficulty(DIFFICULTY_NORMAL),
+      demos_played(0), hof(10) {
+    memset(name, 0, sizeof name);
+}
 
 APP::~APP() { delete menu; }
 
@@ -120,6 +128,7 @@ bool APP::init() {
 
     if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
+    difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
     custom_keys.load(settings);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
@@ -137,19 +146,22 @@ void APP::build_main_menu() {
 
     MENUSCREEN* exit_menu = new MENUSCREEN;
     exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
-    exit_menu->add_item(new MENUITEM("Don't exit", 0, 0, 0));
+    exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
 
+    // Backing out of the main menu asks whether to exit.
     menu = new MENUSCREEN;
     menu->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
     menu->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
     menu->add_item(new SUBMENU("Options...", spread(options), 0, 0));
     menu->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
-    menu->add_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
+    menu->add_back_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
     menu->spread_items();
+    menu->idle_ms = 1000 * settings.get_int("game", "demo_after", DEMO_AFTER_SECONDS, 0, 3600);
+    menu->idle_result = MENU_DEMO;
 }
 
 void APP::run() {
-    intro_sequence();
+    if (!intro_sequence() && !quit_requested()) play_demo();
     // Keys pressed before the menu appears do not choose anything in it.
     while (keypressed()) readkey();
     // No main menu after a choice: the screen options could not start the
@@ -171,6 +183,9 @@ void APP::run() {
                 break;
             case MENU_HALL_OF_FAME:
                 show_hof(-1, 0, true);
+                break;
+            case MENU_DEMO:
+                play_demo();
                 break;
             case MENU_EXIT:
                 return;

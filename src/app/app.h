@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "app/player.h"
 #include "app/settings_file.h"
 #include "frontend/hof.h"
 
@@ -18,6 +19,7 @@ enum {
     MENU_PLAYER_OPTIONS = 6,
     MENU_HALL_OF_FAME = 7,
     MENU_EXIT = 13,
+    MENU_DEMO = 14, // the main menu was left alone for a while
 };
 
 // The application: what lives longer than one game (the player's name and
@@ -25,14 +27,19 @@ enum {
 // and main menu that every start brings up and every stop takes down.
 class APP {
 public:
-    RGB* palette;      // the game palette, object 45 of the sprite datafile
+    RGB* palette;      // the game palette, SPRITE_PALETTE of the sprite datafile
     MENUSCREEN* menu;  // the main menu, owned
     GAME* game;        // the game being played, owned by play
     bool won;          // the last game ended with the last level finished
     char name[32];
     int control;
+    int difficulty;    // of the next game; kept in the settings
+    int demos_played;  // since the start: each demo shows the next level
     HOF hof;
     SETTINGS_FILE settings;  // "quax.cfg": what the player file does not hold
+
+    // Names are typed up to NAME_CHARS characters.
+    static const int NAME_SIZE = NAME_CHARS + 1;
 
     APP();
     ~APP();
@@ -49,17 +56,25 @@ public:
     // request to quit came (a game in play ends first, as from the pause).
     void run();
     // The title fading in over the story rising behind it, until any key or
-    // gamepad button; that key is discarded. Ends on a cleared screen in
-    // the game palette.
-    void intro_sequence();
+    // gamepad button, or until the story has gone by; a key or button is
+    // discarded. Ends on a cleared screen in the game palette. Whether a
+    // key or button ended it.
+    bool intro_sequence();
     // One game from "Play" to its end screen and the hall of fame.
     void play();
-    // The hall of fame as a menu. From the main menu with Exit and Clear;
-    // after a game with the player's row `highlight` (-1 for none) pulsing,
-    // or else the line with `player_score` below the rows.
-    void show_hof(int highlight, int player_score, bool from_menu);
-    // The player's name and control device; kept on OK. "Keys..." opens
-    // the custom keys.
+    // The automatic pilot plays a level in the game view, each time the next
+    // one, until it is over or any key or button is pressed. Touches none of
+    // the player's files, and the random numbers go on afterwards as if it
+    // had never run.
+    void play_demo();
+    // The hall of fame as a menu. From the main menu with Exit and Clear
+    // (which asks first); after a game with the player's row `highlight`
+    // (-1 for none) pulsing, its name typed into `entry_name` when given, or
+    // else the line with `player_score` below the rows, then the note.
+    void show_hof(int highlight, int player_score, bool from_menu, char* entry_name = nullptr,
+                  const char* note = nullptr);
+    // The player's name, control device and difficulty; kept on OK.
+    // "Keys..." opens the custom keys.
     void player_options_menu();
     // The custom keys, one line per action, and Defaults; kept on OK.
     void keys_menu();

@@ -22,14 +22,17 @@ void shuffle_std_names() {
 
 }  // namespace
 
-void APP::show_hof(int highlight, int player_score, bool from_menu) {
-    std::unique_ptr<MENUSCREEN> screen(make_hof_screen(hof, highlight, player_score, from_menu));
+void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_name, const char* note) {
+    std::unique_ptr<MENUSCREEN> screen(
+        make_hof_screen(hof, highlight, player_score, from_menu, entry_name, NAME_SIZE, note));
     // The game palette, whatever the last screen left set.
     if (palette) set_palette(palette);
     while (!quit_requested()) {
         int chosen = screen->execute();
         if (chosen == HOF_LEAVE) return;
         if (chosen == HOF_CLEAR) {
+            std::unique_ptr<MENUSCREEN> question(make_hof_clear_question());
+            if (question->execute() != HOF_CLEAR) continue;
             // The cleared table is shown next time.
             shuffle_std_names();
             hof.reset(std_hof_name, 10000, 100000);

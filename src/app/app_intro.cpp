@@ -48,6 +48,10 @@ void draw_intro_title(BITMAP* bmp, FONT* title_font) {
     textprintf_centre_ex(bmp, title_font, globals.scr_w / 2, (globals.scr_h - title_h) / 2, -1, -1, "Q.U.A.X.");
 }
 
+bool story_gone(const INTRO_TEXT& story, int scroll, FONT* story_font) {
+    return scroll >= 0 && !story.get_line(scroll / text_height(story_font));
+}
+
 void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* title_font, FONT* story_font) {
     const int line_h = text_height(story_font);
     const int title_h = text_height(title_font);
@@ -67,7 +71,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
     draw_intro_title(bmp, title_font);
 }
 
-void APP::intro_sequence() {
+bool APP::intro_sequence() {
     follow_music({MUSIC_SCENE::INTRO});
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
@@ -82,15 +86,18 @@ void APP::intro_sequence() {
     SCRSYS::fade_in(target_palette, 2);
 
     // The story rises one pixel every second frame from just below the
-    // bottom edge; the first frame does not move it.
+    // bottom edge; the first frame does not move it. It has gone by when
+    // its last line has left the top edge.
     int scroll = -globals.scr_h;
-    for (bool second_frame = false;; second_frame = !second_frame) {
+    bool key_pressed = false;
+    for (bool second_frame = false; !story_gone(*story, scroll, story_font); second_frame = !second_frame) {
         if (second_frame) scroll++;
         draw_intro_frame(SCRSYS::frame_target(), *story, scroll, title_font, story_font);
         vsync();
         SCRSYS::show_frame();
         poll_joystick();
-        if (keypressed() || pad_button_held() || quit_requested()) break;
+        key_pressed = keypressed() || pad_button_held();
+        if (key_pressed || quit_requested()) break;
     }
 
     delete story;
@@ -103,4 +110,5 @@ void APP::intro_sequence() {
         SCRSYS::show_frame();
     }
     set_palette(target_palette);
+    return key_pressed;
 }

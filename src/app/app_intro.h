@@ -32,6 +32,10 @@ int intro_colour_index(int y, int title_h, int scr_h);
 // The title "Q.U.A.X." in the title font's own colours, centred on the screen.
 void draw_intro_title(BITMAP* bmp, FONT* title_font);
 
+// Whether the story has gone by at scroll position `scroll`: its last line
+// has left the top edge.
+bool story_gone(const INTRO_TEXT& story, int scroll, FONT* story_font);
+
 // One whole frame: the background, the story lines on the screen at scroll
 // position `scroll` (negative: the story's top is still below the top edge
 // by -scroll pixels) and the title over them.

@@ -18,7 +18,7 @@ void APP::keys_menu() {
     for (int action = 0; action < NR_KEY_ACTIONS; action++) m.add_item(new KEYITEM(&edited, action, 0, 0));
     m.add_item(new MENUITEM("Defaults", KEYS_DEFAULTS, 0, 0));
     m.add_item(new MENUITEM("OK", KEYS_OK, 0, 0));
-    m.add_item(new MENUITEM("Cancel", KEYS_CANCEL, 0, 0));
+    m.add_back_item(new MENUITEM("Cancel", KEYS_CANCEL, 0, 0));
     m.spread_items();
     while (!quit_requested()) {
         switch (m.execute()) {

@@ -9,6 +9,7 @@
 #include "app/player.h"
 #include "app/quit_request.h"
 #include "frontend/menus.h"
+#include "game/difficulty.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ enum {
     OPTIONS_KEYS = 14,
 };
 
-// The player options edit this much of the name, terminator included.
-const int NAME_SIZE = NAME_CHARS + 1;
-
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
+// The same when no joystick is plugged in.
+const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys",
+                                             "W/A/S/D keys", "Custom keys"};
 static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
+static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
@@ -71,7 +73,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, names(scale_names), 0, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
-    m->add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m->spread_items();
     return m;
 }
@@ -83,20 +85,27 @@ void APP::player_options_menu() {
     char edited_name[NAME_SIZE];
     ustrzcpy(edited_name, sizeof edited_name, name);
     int edited_control = control;
+    int edited_difficulty = difficulty;
 
     MENUSCREEN m;
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control, names(control_names), 0, NR_CONTROLS - 1, 0, 0));
+    m.add_item(new OPTIONITEM("Control", 0, &edited_control,
+                              names(num_joysticks > 0 ? control_names : control_names_without_stick), 0,
+                              NR_CONTROLS - 1, 0, 0));
     m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
+    m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY,
+                              DIFFICULTY_HARD, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
-    m.add_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
     while (!quit_requested()) {
         switch (m.execute()) {
             case OPTIONS_OK:
                 ustrzcpy(name, NAME_SIZE, edited_name);
                 control = edited_control;
+                difficulty = edited_difficulty;
+                settings.set_string("game", "difficulty", difficulty_key(difficulty));
                 return;
             case OPTIONS_KEYS:
                 keys_menu();

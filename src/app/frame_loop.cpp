@@ -24,13 +24,28 @@ void wait_for_tick() {
 
 }  // namespace
 
-void run_frames(GAME& game, const FRAME_WATCH& watch) {
+void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
     NO_RETRACE_WAIT unpaced_flips;
     bool quit = false;
-    bool ending = false;  // a request to quit has been passed on
     while (!quit) {
-        game.paint();
+        steps.paint();
         wait_for_tick();
+        if (!steps.read_input()) return;
+        int ticks = 0;
+        while (counter > 0) {
+            if (!steps.tick()) quit = true;
+            counter_take_one();
+            ticks++;
+        }
+        if (watch && !watch(ticks)) return;
+    }
+}
+
+void run_frames(GAME& game, const FRAME_WATCH& watch) {
+    bool ending = false;  // a request to quit has been passed on
+    FRAME_STEPS steps;
+    steps.paint = [&game]() { game.paint(); };
+    steps.read_input = [&game, &ending]() {
         poll_joystick();
         game.handle_pad();
         // A window left during play pauses as Esc does; the pause ends
@@ -48,13 +63,11 @@ void run_frames(GAME& game, const FRAME_WATCH& watch) {
             if (!game.paused) game.handle_key(KEY_ESC << 8);
             game.handle_key(KEY_ESC << 8);
         }
-        int ticks = 0;
-        while (counter > 0) {
-            game.tick();
-            if (game.done) quit = true;
-            counter_take_one();
-            ticks++;
-        }
-        if (watch && !watch(ticks)) return;
-    }
+        return true;
+    };
+    steps.tick = [&game]() {
+        game.tick();
+        return !game.done;
+    };
+    run_paced_frames(steps, watch);
 }

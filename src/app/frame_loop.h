@@ -8,15 +8,25 @@ class GAME;
 // Told after each frame how many ticks ran in it; false stops the loop.
 using FRAME_WATCH = std::function<bool(int ticks_run)>;
 
-// The frames of one game, with the timer counter installed by the caller:
-// paint a frame; when the timer has counted no tick since, rest until it
-// has (a frame only changes when a tick has run); read the joystick (its
-// pause button), pause the game while its window has lost the focus, and
-// read every waiting key; then run every counted tick, all of them even
-// after one has ended the game. The keypad plus key also ends the current
-// level, unless it is one of the custom keys in use, and a request to quit
-// ends the game as Esc from the pause does.
-// Returns when the game is done, or when `watch` says so.
+// What one loop of paced frames does in each frame, with the timer counter
+// installed by the caller: `paint` the frame; when the timer has counted no
+// tick since, rest until it has (a frame only changes when a tick has run);
+// `read_input`, which stops the loop at once by answering false; then run
+// every counted tick with `tick`, all of them even after one has answered
+// false, which stops the loop after that frame.
+struct FRAME_STEPS {
+    std::function<void()> paint;
+    std::function<bool()> read_input;
+    std::function<bool()> tick;
+};
+void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch = nullptr);
+
+// The frames of one game: the joystick (its pause button) and every waiting
+// key go to the game before the ticks, and a window that has lost the focus
+// pauses it; the keypad plus key also ends the current level, unless it is
+// one of the custom keys in use, and a request to quit ends the game as Esc
+// from the pause does. Returns when the game is done, or when `watch` says
+// so.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
 
 #endif

@@ -9,7 +9,7 @@ SOUND_OPTIONS::SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> samp
     screen.add_item(new MENUITEM("Sound Options", -1, 0, 0));
     screen.add_item(new VOLUMEITEM("Music volume", 0, &sound.music, [this](int) { changed(false); }));
     screen.add_item(new VOLUMEITEM("Effects volume", 0, &sound.effects, [this](int) { changed(true); }));
-    screen.add_item(new MENUITEM("Back", BACK, 0, 0));
+    screen.add_back_item(new MENUITEM("Back", BACK, 0, 0));
     screen.spread_items();
 }
 

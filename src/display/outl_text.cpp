@@ -2,9 +2,9 @@
 
 #include "app/globals.h"
 
-namespace {
-
 int outline_reach() { return globals.lores ? 1 : 2; }
+
+namespace {
 
 bool known_align(int align) { return align >= -1 && align <= 1; }
 

@@ -14,6 +14,8 @@
 // edge; any other align draws nothing.
 void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color,
                   int outline_color);
+// The outline's thickness in the present resolution.
+int outline_reach();
 
 // An outlined line rendered once, for a text drawn again every frame: the
 // shapes of its letters and of its outline, whatever the colours.

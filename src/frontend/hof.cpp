@@ -47,6 +47,13 @@ char* HOF::get_entry_name(int index) {
     return entries[index]->name;
 }
 
+void HOF::set_entry_name(int index, const char* name) {
+    if (index < 0 || index >= (int)entries.size() || !name) return;
+    char* copy = ustrdup(name);
+    free(entries[index]->name);
+    entries[index]->name = copy;
+}
+
 int HOF::get_entry_score(int index) {
     if (index < 0 || index >= (int)entries.size()) return 0;
     return entries[index]->score;

@@ -32,6 +32,8 @@ public:
     char* get_entry_name(int index);
     // Its score, or 0 when there is no such row.
     int get_entry_score(int index);
+    // Gives the row a copy of the name; nothing when there is no such row.
+    void set_entry_name(int index, const char* name);
 
     // `capacity` made-up rows from max_score down to min_score, evenly
     // spaced, the names taken in turn from the null-terminated list.

@@ -4,26 +4,48 @@
 
 #include "frontend/hof.h"
 #include "frontend/hofentry_item.h"
+#include "frontend/hofname_item.h"
 #include "frontend/menus.h"
 
-MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu) {
+MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name, int name_size,
+                            const char* note) {
     MENUSCREEN* screen = new MENUSCREEN;
     screen->add_item(new MENUITEM("Hall Of Fame", -1, 0, 0));
     bool row_marked = false;
-    for (int i = 0; const char* name = hof.get_entry_name(i); i++) {
-        bool mine = i == highlight;
+    for (int i = 0; const char* row_name = hof.get_entry_name(i); i++) {
+        const bool mine = i == highlight;
         row_marked = row_marked || mine;
-        screen->add_item(new HOFENTRY_ITEM(i + 1, name, hof.get_entry_score(i), mine ? HOF_LEAVE : -1, 0, 0));
+        const int score = hof.get_entry_score(i);
+        if (mine && name)
+            screen->add_back_item(new HOFNAME_ITEM(i + 1, name, name_size, score, HOF_LEAVE, 0, 0));
+        else if (mine)
+            screen->add_back_item(new HOFENTRY_ITEM(i + 1, row_name, score, HOF_LEAVE, 0, 0));
+        else
+            screen->add_item(new HOFENTRY_ITEM(i + 1, row_name, score, -1, 0, 0));
     }
     if (from_menu) {
-        screen->add_item(new MENUITEM("Exit", HOF_LEAVE, 0, 0));
+        screen->add_back_item(new MENUITEM("Exit", HOF_LEAVE, 0, 0));
         screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
     } else {
         char line[64];
         uszprintf(line, sizeof line, "(Your score: %i)", player_score);
         screen->add_item(new MENUITEM("", -1, 0, 0));
-        screen->add_item(new MENUITEM(line, row_marked ? -1 : HOF_LEAVE, 0, 0));
+        if (row_marked)
+            screen->add_item(new MENUITEM(line, -1, 0, 0));
+        else
+            screen->add_back_item(new MENUITEM(line, HOF_LEAVE, 0, 0));
+        if (note) screen->add_item(new MENUITEM(note, -1, 0, 0));
+        screen->space_chooses = true;
     }
+    screen->spread_items();
+    return screen;
+}
+
+MENUSCREEN* make_hof_clear_question() {
+    MENUSCREEN* screen = new MENUSCREEN;
+    screen->add_item(new MENUITEM("Clear the hall of fame?", -1, 0, 0));
+    screen->add_back_item(new MENUITEM("Keep it", HOF_LEAVE, 0, 0));
+    screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
     screen->spread_items();
     return screen;
 }

@@ -9,9 +9,16 @@ enum { HOF_LEAVE = 1, HOF_CLEAR = 8 };
 
 // The hall of fame as a menu, spread and ready to run: the title, one row
 // per entry, then Exit and Clear when opened from the main menu, or else a
-// blank line and the player's score. After a game the only selectable line
-// is the player's row `highlight` (-1 for none), or the score line when the
-// game earned no row. The caller owns the menu.
-MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu);
+// blank line, the player's score and the note, if any. After a game the
+// only selectable line is the player's row `highlight` (-1 for none), or
+// the score line when the game earned no row; Esc and Space leave it as
+// Enter does. With a name buffer, the player's row is where its name is
+// typed, starting from what the buffer holds. The caller owns the menu.
+MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name = nullptr,
+                            int name_size = 0, const char* note = nullptr);
+
+// "Clear the hall of fame?" with "Keep it" (HOF_LEAVE, chosen by backing
+// out too) and Clear (HOF_CLEAR).
+MENUSCREEN* make_hof_clear_question();
 
 #endif

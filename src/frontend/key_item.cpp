@@ -36,11 +36,10 @@ KEYITEM::KEYITEM(KEY_BINDINGS* bindings, int action, int x, int y)
 
 KEYITEM::~KEYITEM() { stop_waiting(); }
 
-void KEYITEM::paint(BITMAP* bmp, bool selected, int frame) {
-    const std::string shown = state == WAITING ? std::string(text) + ": press a key"
-                                               : std::string("< ") + text + ": " +
-                                                     key_caption(bindings->key_of(action)) + " >";
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+const char* KEYITEM::shown_text() {
+    shown = state == WAITING ? std::string(text) + ": press a key"
+                             : std::string("< ") + text + ": " + key_caption(bindings->key_of(action)) + " >";
+    return shown.c_str();
 }
 
 int KEYITEM::execute() {

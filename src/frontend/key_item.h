@@ -13,7 +13,7 @@ class KEYITEM : public MENUITEM {
 public:
     KEYITEM(KEY_BINDINGS* bindings, int action, int x, int y);
     ~KEYITEM() override;
-    void paint(BITMAP* bmp, bool selected, int frame) override;
+    const char* shown_text() override;
     int execute() override;
     int handle_key(int key) override;
     bool takes_every_key() override;

@@ -1,5 +1,6 @@
 #include "frontend/menus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -36,6 +37,25 @@ MENU_PAD menu_pad;
 int64_t steady_ms() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The markers beside the selected line: triangles pointing at it in the
+// pulse colour, outlined like the text.
+void paint_markers(BITMAP* bmp, MENUITEM& item, int frame) {
+    int left = 0, right = 0;
+    item.extent(left, right);
+    const int h = text_height(menu_font());
+    const int size = std::max(3, h / 3), gap = std::max(2, h / 4);
+    const int cy = item.get_y() + h / 2;
+    const int color = pulse_color(frame), outline = color & ~15;
+    for (int side = -1; side <= 1; side += 2) {
+        const int tip = side < 0 ? left - gap : right + gap;
+        const int base = tip + side * size;
+        triangle(bmp, base, cy - size, base, cy + size, tip, cy, color);
+        line(bmp, base, cy - size, tip, cy, outline);
+        line(bmp, base, cy + size, tip, cy, outline);
+        line(bmp, base, cy - size, base, cy + size, outline);
+    }
 }
 
 }  // namespace
@@ -76,7 +96,17 @@ const OUTL_TEXT& MENUITEM::outlined(const char* s) {
     return *drawn[slot];
 }
 
-void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, text, selected, frame, 0); }
+void MENUITEM::paint(BITMAP* bmp, bool selected, int frame) { draw_text(bmp, x, y, shown_text(), selected, frame, 0); }
+
+const char* MENUITEM::shown_text() { return text; }
+
+void MENUITEM::extent(int& left, int& right) {
+    const int w = text_length(menu_font(), shown_text());
+    left = x - w / 2;
+    right = left + w - 1;
+}
+
+bool MENUITEM::is_editing() { return false; }
 
 int MENUITEM::execute() { return id; }
 
@@ -127,13 +157,13 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
-// A paint that changes a value: the value a screen hands in may lie outside
+// A text that changes a value: the value a screen hands in may lie outside
 // the item's range, and the item shows and keeps the nearest one it has.
-void OPTIONITEM::paint(BITMAP* bmp, bool selected, int frame) {
+const char* OPTIONITEM::shown_text() {
     clamp_value();
-    std::string shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " +
-                        value_names[value - min_value] + " " + (value < max_value ? ">" : " ");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+    shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
+            (value < max_value ? ">" : " ");
+    return shown.c_str();
 }
 
 int OPTIONITEM::execute() {
@@ -149,9 +179,6 @@ int OPTIONITEM::handle_key(int key) {
             break;
         case KEY_RIGHT:
             if (value < max_value) value++;
-            break;
-        case KEY_ESC:
-            value = *value_ptr;
             break;
     }
     return 0;
@@ -170,10 +197,12 @@ TEXTITEM::TEXTITEM(const char* text, int id, char* target, int size, int x, int 
     ustrzcpy(edit_buffer.data(), (int)edit_buffer.size(), target ? target : no_label);
 }
 
-void TEXTITEM::paint(BITMAP* bmp, bool selected, int frame) {
-    std::string shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
-    draw_text(bmp, x, y, shown.c_str(), selected, frame, 0);
+const char* TEXTITEM::shown_text() {
+    shown = std::string(text) + ": " + edit_buffer.data() + (editing ? "_" : "");
+    return shown.c_str();
 }
+
+bool TEXTITEM::is_editing() { return editing; }
 
 int TEXTITEM::execute() {
     if (!editing) {
@@ -251,6 +280,12 @@ void MENUSCREEN::add_item(MENUITEM* item) {
     items.push_back(item);
 }
 
+void MENUSCREEN::add_back_item(MENUITEM* item) {
+    if (!item) return;
+    add_item(item);
+    back_item = (int)items.size() - 1;
+}
+
 void MENUSCREEN::spread_items() {
     int n = (int)items.size();
     if (n == 0) return;
@@ -263,6 +298,8 @@ void MENUSCREEN::paint(BITMAP* bmp) const {
     if (BITMAP* background = spritesys.get_sprite(SPRITE_MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
     for (int i = 0; i < (int)items.size(); i++) items[i]->paint(bmp, i == selected, frame_count);
+    if (selected >= 0 && selected < (int)items.size() && items[selected]->get_id() >= 0)
+        paint_markers(bmp, *items[selected], frame_count);
 }
 
 void MENUSCREEN::select_prev() {
@@ -283,31 +320,53 @@ void MENUSCREEN::select_next() {
     }
 }
 
+int MENUSCREEN::back_out() {
+    items[selected]->lose_focus();
+    if (back_item < 0 || back_item >= (int)items.size()) return 0;
+    selected = back_item;
+    const int r = items[selected]->execute();
+    return r < 0 ? 0 : r;
+}
+
 int MENUSCREEN::execute() {
     frame_count = 0;
     select_next();
     select_prev();
+    int64_t last_key = steady_ms();
     while (!quit_requested()) {
         paint(SCRSYS::frame_target());
         SCRSYS::show_frame();
+        if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
         int result = 0;
-        while (keypressed())
+        while (keypressed()) {
+            last_key = steady_ms();
             if (answer(readkey(), &result)) return result;
+        }
         poll_joystick();
-        for (int k : menu_pad.keys(steady_ms()))
+        for (int k : menu_pad.keys(steady_ms())) {
+            last_key = steady_ms();
             if (answer(k, &result)) return result;
+        }
         items[selected]->idle();
         frame_count++;
     }
     return 0;
 }
 
+// Esc backs out, and so does the gamepad's back button, which comes as Esc,
+// except from a line that takes the key itself.
 bool MENUSCREEN::answer(int k, int* result) {
     MENUITEM* item = items[selected];
     if (item->takes_every_key()) {
         *result = item->handle_key(k);
         return *result != 0;
     }
+    const bool typing = item->is_editing();
+    if ((k >> 8) == KEY_ESC && !typing) {
+        *result = back_out();
+        return true;
+    }
+    if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
     switch (k >> 8) {
         case KEY_UP:
         case KEY_DOWN:

@@ -23,6 +23,12 @@ public:
     // align 0 centres on x, 1 starts at x, -1 ends at x.
     virtual void draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align);
     virtual void paint(BITMAP* bmp, bool selected, int frame);
+    // The text as the line shows it, valid until the next call, and the
+    // screen columns it takes.
+    virtual const char* shown_text();
+    virtual void extent(int& left, int& right);
+    // Whether the line is taking typed text: Esc and Space then go to it.
+    virtual bool is_editing();
     virtual int execute();
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
@@ -40,6 +46,7 @@ public:
 
 protected:
     char* text;  // owned, or the shared "---" of an item without a label
+    std::string shown;  // what shown_text() made, for the lines that make one
     int id;
     int x;
     int y;
@@ -71,7 +78,7 @@ public:
     // entry names every later value "???". The list is copied.
     OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* value_names, int min_value, int max_value,
                int x, int y);
-    void paint(BITMAP* bmp, bool selected, int frame) override;
+    const char* shown_text() override;
     int execute() override;
     int handle_key(int key) override;
     int lose_focus() override;
@@ -92,7 +99,8 @@ protected:
 class TEXTITEM : public MENUITEM {
 public:
     TEXTITEM(const char* text, int id, char* target, int size, int x, int y);
-    void paint(BITMAP* bmp, bool selected, int frame) override;
+    const char* shown_text() override;
+    bool is_editing() override;
     int execute() override;
     int handle_key(int key) override;
     int lose_focus() override;
@@ -110,12 +118,19 @@ protected:
 };
 
 // A screen of items over the menu background, with a modal loop that runs
-// until an item is chosen. Owns its items.
+// until an item is chosen. Owns its items. The selected line pulses and has
+// a marker on either side.
 class MENUSCREEN {
 public:
     std::vector<MENUITEM*> items;
     int selected;
     int frame_count;
+    int back_item = -1;         // what backing out chooses; -1: nothing
+    bool space_chooses = false; // Space chooses as Enter does, unless typing
+    // After so many milliseconds without a key the loop ends with
+    // idle_result; 0 waits for ever.
+    int idle_ms = 0;
+    int idle_result = 0;
 
     MENUSCREEN();
     ~MENUSCREEN();
@@ -124,6 +139,8 @@ public:
 
     // Takes the item (null is ignored) and puts it one line below the last.
     void add_item(MENUITEM* item);
+    // The same for the item that backing out chooses ("Back", "Cancel").
+    void add_back_item(MENUITEM* item);
     // Spreads the items evenly over the screen height.
     void spread_items();
     void paint(BITMAP* bmp) const;
@@ -132,8 +149,12 @@ public:
     void select_next();
     // Paints, flips and handles keys and the gamepad until something is
     // chosen or a request to quit came; the chosen result, 0 when nothing
-    // was (negative results count as nothing).
+    // was (negative results count as nothing). Esc and the gamepad's back
+    // button back out, except from a line taking typed text.
     int execute();
+    // What backing out does: the pending change of the selected line is
+    // dropped and the back item chosen; 0 when there is none.
+    int back_out();
 
 private:
     // One key; true when it ends the menu, with the result in *result.

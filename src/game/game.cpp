@@ -27,17 +27,19 @@ RGB* get_game_palette() {
     return pal ? pal : default_palette;
 }
 
-GAME::GAME()
+GAME::GAME(int difficulty, int first_level)
     : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1),
       banner_time(0), banner(nullptr), prev_level(nullptr), level(nullptr), done(false),
       ship(nullptr), cheat_word1("BRAVOCUSTARD"), cheat_word2("MOONWALK"), cheat_keys(false),
       colorize(false), cheated(false), fade_dir(1), fade_pos(0), paused(false), tick_count(0),
-      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0} {
+      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0}, rules(rules_for(difficulty)), level_start(0) {
     // The first call makes the lead-in level current, the second makes it
     // the previous level of the first real one.
     kill_boss();
     kill_boss();
+    for (int i = 0; i < first_level && !done; i++) kill_boss();
     scroll_col = 0; // the first level starts on screen, without the lead-in
+    player.lives = rules.lives;
     create_player();
 }
 
@@ -56,7 +58,9 @@ void GAME::delete_actors() {
 }
 
 void GAME::create_player() {
-    ship = new SHIP(player.control, player.lives);
+    SHIP* s = new SHIP(player.control, player.lives);
+    if (!kept_arms.empty()) s->take_arms(kept_arms);
+    ship = s;
     actors.push_back(ship);
     play_game_sample(SND_SHIP_APPEARING, 127, 1000);
 }
@@ -79,9 +83,11 @@ LEVEL* GAME::load_level(int nr) {
     return l;
 }
 
-void GAME::restart_level() {
+void GAME::restart_level(int from_column) {
     delete level;
     level = load_level(level_nr);
+    level_start = from_column;
+    if (level) level->drop_columns(from_column);
     // Column 0 enters at the right edge with the next column step; until
     // then the screen shows the previous level's last column.
     scroll_col = -(globals.scr_tiles_w + 1);
@@ -122,6 +128,7 @@ void GAME::remove_actor(ACTOR_LIST::iterator position) {
     if (a == ship) {
         // The ship that is lost takes one life with it.
         if (a->is_player()) player.lives = a->get_extra_lives() - 1;
+        if (a->is_player() && rules.keeps_guns) kept_arms = static_cast<SHIP*>(a)->arms();
         ship = nullptr;
     }
     delete a;

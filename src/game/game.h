@@ -3,6 +3,7 @@
 
 #include "app/player.h"
 #include "display/sprite_runs.h"
+#include "game/difficulty.h"
 
 #include <allegro.h>
 
@@ -54,8 +55,13 @@ public:
     int tick_count;
     RGB tint_dark;
     RGB tint_bright;
+    RULES rules;
+    int level_start; // columns of the level before the restart point, left out
+    std::vector<int> kept_arms; // the lost ship's guns, for the next one
 
-    GAME();
+    // A new game with the rules of the difficulty, from the first level of
+    // the set or `first_level` levels further on.
+    explicit GAME(int difficulty = DIFFICULTY_NORMAL, int first_level = 0);
     ~GAME();
     GAME(const GAME&) = delete;
     GAME& operator=(const GAME&) = delete;
@@ -64,9 +70,10 @@ public:
     // The level of row nr of the level set; null for a negative nr and for
     // the row that ends the set (which also makes the game done).
     LEVEL* load_level(int nr);
-    // Reads the current level afresh from its image and puts its column 0
-    // just past the right edge of the screen.
-    void restart_level();
+    // Reads the current level afresh from its image, leaves out its columns
+    // before `from_column` and puts the first column left just past the
+    // right edge of the screen.
+    void restart_level(int from_column = 0);
 
     // Tiles by level column and row; negative columns read the previous
     // level's last column.
@@ -86,12 +93,15 @@ public:
     void kill_boss();              // on to the next level; every enemy dies
     void explode_actor(ACTOR_LIST::iterator position);
 
-    // Draws one frame into the screen system's frame and shows it.
-    void paint() const;
+    // Draws one frame into the screen system's frame, with the caption (if
+    // any) over it, and shows it.
+    void paint(const char* caption = nullptr) const;
     // Draws one frame into bmp; drawing never changes the game.
     void paint_frame(BITMAP* bmp) const;
     void paint_level_display(BITMAP* bmp) const; // the "Level %i" banner
     void handle_key(int key); // a readkey() value
+    // A line of text shown near the bottom of the screen for so many ticks.
+    void show_notice(const char* text, int ticks);
     // The gamepad's pause button, read once a frame: a new press pauses or
     // resumes, in the two gamepad control devices.
     void handle_pad();
@@ -112,6 +122,8 @@ private:
     mutable std::vector<int> status_shown;
     mutable std::string status_name;
     mutable SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
+    std::string notice;
+    int notice_time = 0;
     // The pause button as last read; a button held when the game starts is
     // no press.
     bool pause_button_down = true;
@@ -122,6 +134,8 @@ private:
     void delete_actors();
     void paint_status(BITMAP* bmp) const;
     void paint_pause(BITMAP* bmp) const;
+    void paint_notice(BITMAP* bmp) const;
+    void paint_caption(BITMAP* bmp, const char* caption) const;
     void take_cheat_letter(int ch);
     void toggle_tint();
     void place_powerup(int code);

@@ -11,6 +11,7 @@
 #include "level/level.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,16 +20,37 @@ FONT* small_font() { return fonts ? fonts->get_font(0) : font; }
 FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
 
 const int BANNER_SLIDE = 30; // ticks of sliding in and of sliding out
+const int STATUS_TILES = 2;  // the status line's height
+
+// The name as the status line shows it, right-aligned in ten places; a name
+// too wide for its room is cut short and ends with an ellipsis.
+std::string fitted_name(FONT* f, const char* name, int room) {
+    char text[64];
+    usprintf(text, "%10s", name);
+    if (text_length(f, text) <= room) return text;
+    for (int n = ustrlen(name) - 1; n > 0; n--) {
+        std::string cut(name, uoffset(name, n));
+        cut += "...";
+        if (text_length(f, cut.c_str()) <= room) return cut;
+    }
+    return "...";
+}
 
 } // namespace
 
-void GAME::paint() const {
+void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return; // no screen to draw on
     acquire_bitmap(bmp);
     paint_frame(bmp);
+    if (caption) paint_caption(bmp, caption);
     release_bitmap(bmp);
     SCRSYS::show_frame();
+}
+
+void GAME::show_notice(const char* text, int ticks) {
+    notice = text ? text : "";
+    notice_time = ticks;
 }
 
 void GAME::paint_frame(BITMAP* bmp) const {
@@ -44,7 +66,21 @@ void GAME::paint_frame(BITMAP* bmp) const {
     for (ACTOR* a : actors) a->paint(bmp); // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
+    if (notice_time > 0) paint_notice(bmp);
     if (paused) paint_pause(bmp);
+}
+
+// Above the pause hint's line, in the colours of an extra life's caption.
+void GAME::paint_notice(BITMAP* bmp) const {
+    FONT* f = small_font();
+    outl_textout(bmp, f, notice.c_str(), globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
+}
+
+// Over the middle of the screen's lower half.
+void GAME::paint_caption(BITMAP* bmp, const char* caption) const {
+    FONT* big = large_font();
+    textprintf_centre_ex(bmp, big, globals.scr_w / 2, globals.scr_h * 3 / 4 - text_height(big) / 2, -1, -1, "%s",
+                         caption);
 }
 
 void GAME::paint_status(BITMAP* bmp) const {
@@ -58,16 +94,18 @@ void GAME::paint_status(BITMAP* bmp) const {
     }
     if (!status_line || shown != status_shown || status_name != player.get_name()) {
         // Two tiles high: the texts and the ship's icons, outlines included.
-        if (!status_line) status_line = create_bitmap(globals.scr_w, 2 * t);
+        if (!status_line) status_line = create_bitmap(globals.scr_w, STATUS_TILES * t);
         clear_bitmap(status_line);
         FONT* f = small_font();
         const int h = text_height(f);
+        const int icons_x = 5 * t;
+        // The name ends before the first icon's place, its outline too.
+        const int room = icons_x + SHIP::status_indent() - t - 2 * outline_reach();
+        outl_textout(status_line, f, fitted_name(f, player.get_name(), room).c_str(), t, t / 2 - h / 2, 1, 15, 0);
         char text[64];
-        usprintf(text, "%10s", player.get_name());
-        outl_textout(status_line, f, text, t, t / 2 - h / 2, 1, 15, 0);
         usprintf(text, "%07i", player.score);
         outl_textout(status_line, f, text, t, t - h / 2, 1, 15, 0);
-        if (s) s->paint_status(status_line, 5 * t, t / 2);
+        if (s) s->paint_status(status_line, icons_x, t / 2);
         status_shown = shown;
         status_name = player.get_name();
         status_runs = SPRITE_RUNS(status_line);
@@ -98,7 +136,8 @@ void GAME::paint_level_display(BITMAP* bmp) const {
     }
     FONT* big = large_font();
     char text[32];
-    usprintf(text, "Level %i", level_nr - 1);
+    // Counted from 1: the first row of the level set is the lead-in.
+    usprintf(text, "Level %i", level_nr);
     if (!banner) {
         // Drawn once per level start and reused every frame; only the text,
         // as the rest of the line would be transparent.
@@ -115,5 +154,6 @@ void GAME::paint_level_display(BITMAP* bmp) const {
         x = (BANNER_TICKS - time) * w / BANNER_SLIDE - w;
     else if (time < BANNER_SLIDE)
         x = time * w / BANNER_SLIDE - w;
-    banner_runs.draw(bmp, banner, x + text_x, 0);
+    // Just below the status line, which would cover it.
+    banner_runs.draw(bmp, banner, x + text_x, STATUS_TILES * globals.tile_size);
 }

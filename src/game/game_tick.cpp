@@ -11,6 +11,8 @@
 #include "level/level.h"
 #include "level/tile.h"
 
+#include <algorithm>
+
 namespace {
 
 const int FADE_STEPS = 64;
@@ -22,6 +24,7 @@ const int SCORE_TEXT_COLOR = 15;
 
 void GAME::tick() {
     tick_count += 1;
+    if (notice_time > 0) notice_time -= 1;
     if (fade_dir != 0) {
         fade_step();
         return;
@@ -63,7 +66,10 @@ void GAME::fade_step() {
         done = true;
         return;
     }
-    restart_level();
+    // From the start of the part of the level that was reached: the
+    // level's start on the classic rules.
+    const int width = level_start + (level ? level->get_width() : 0);
+    restart_level(rules.checkpoint_column(std::max(level_start, level_start + scroll_col), width));
     delete_actors();
     create_player();
     // The one place where the tick draws: the restarted level, twice, so
@@ -138,6 +144,7 @@ void GAME::check_for_enemies() {
         TILE* tile = get_tilep(c, y);
         if (!tile || !tile->is_actor()) continue;
         ACTOR* a = new ACTOR(*tile->get_actor_type());
+        rules.arm_enemy(*a);
         actors.push_back(a);
         a->locate(globals.scr_w + a->get_w() / 2, y * t + t / 2);
         tile->clear_actor(); // a restarted level has it again

@@ -2,9 +2,14 @@
 
 #include "actors/actor.h"
 #include "actors/ship.h"
+#include "actors/weapon.h"
 #include "app/globals.h"
+#include "game/danger_forecast.h"
 #include "game/game.h"
+#include "game/game_random.h"
+#include "game/way_plan.h"
 #include "level/level.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 
 #include <allegro.h>
@@ -15,20 +20,18 @@
 
 namespace {
 
-const int INVULNERABLE_POWERUP = 3;
 // Ticks of protection left below which the pilot asks for more and takes
 // it when nothing else is to be done, and below which it goes for it first.
 const int STOCK_UP = 1500;
 const int RUNNING_OUT = 450;
 const int F1_INTERVAL = 24;       // ticks between two presses of F1
-const int LOOKAHEAD = 12;         // columns of the plan
 const int SHIP_COLUMN = 4;        // where the ship waits, in tiles from the left
-const int MOVE_TICKS = 32;        // how far ahead a move is played out
-const int SHOOTING_DISTANCE = 2;  // columns ahead from which shootable walls are counted on to go
-// Costs of the plan, against one row away from the target for one column.
-const int SQUEEZE_COST = 100; // a row with walls right above and below it
-const int SHOOTING_COST = 10; // a wall still to be shot away
-const int NO_PATH = 1 << 28;
+const int HESITATION_ODDS = 20;    // a hesitating pilot keeps its keys in one tick out of so many
+const int GOAL_STEPS = 2;         // columns along the planned way at which the ship aims
+const int MOVE_TICKS = DANGER_FORECAST::HORIZON; // how far ahead a move is played out
+const int CLOSE_CALL_COST = 8;    // a tick passing a danger closely, against a pixel off the goal
+const int HIT_COST = 2000;        // a hit the shield takes
+const int DOOMED = MOVE_TICKS / 2; // how long a move that leads into a dead end counts as clear
 
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -87,17 +90,22 @@ bool touches_wall(SOLID_MAP const& map, int w, int h, int x, int y, int scroll_x
 }
 
 // The keys for this tick: of the moves "hold these keys for n ticks, then
-// let go", each played out tick by tick with the scrolling and the walls,
-// the first of those that stay clear of the walls longest that ends
-// nearest to the goal. The height counts more than the place along.
-void keys_toward(GAME const& game, SHIP const& ship, int goal_x, int goal_y, int& kx, int& ky) {
+// let go", each played out tick by tick with the scrolling, the walls and
+// the dangers foreseen, the first of those that stay clear longest that
+// ends nearest to the goal, passing as few dangers closely as it can. The
+// height counts more than the place along.
+void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dangers, WAY_PLAN const& plan,
+                 int goal_x, int goal_y, int& kx, int& ky) {
     const int steps = globals.lores ? 1 : 2;
     const int scroll_step = steps * game.scroll_speed;
     const int w = ship.get_w(), h = ship.get_h(), half_w = w / 2, half_h = h / 2;
-    const int held_ticks[] = {1, 3, 6, 10, 16};
+    const int held_ticks[] = {1, 3, 6, 10, 16, 24, MOVE_TICKS};
     const int t = globals.tile_size;
     const int reach = MOVE_TICKS * (scroll_step + steps * ship.get_speed()) / t + 2;
     const SOLID_MAP map(game, (game.scroll_x - w) / t - 1, globals.scr_tiles_w + reach + 2);
+    const bool walls_kill = !(ship.get_flags() & AF_WALLBOUNCE);
+    const BOX body = opaque_box(ship).moved(-ship.get_cx(), -ship.get_cy());
+    const int margin = globals.lores ? 1 : 2, near = globals.lores ? 6 : 12;
     int best_clear = -1, best_miss = 0;
     kx = ky = 0;
     for (int y_key = -1; y_key <= 1; y_key++)
@@ -105,16 +113,34 @@ void keys_toward(GAME const& game, SHIP const& ship, int goal_x, int goal_y, int
             for (int n : held_ticks) {
                 if (!x_key && !y_key && n > 1) break;
                 MOTION m{ship.get_cx(), ship.get_cy(), ship.vx, ship.vy, ship.accel_countdown};
-                int scroll_x = game.scroll_x, clear = 0;
+                int scroll_x = game.scroll_x, clear = 0, close_calls = 0, hits = 0;
+                int protected_until = ship.invulnerable_time, hits_to_spare = ship.get_shield() - 1;
                 for (; clear < MOVE_TICKS; clear++) {
                     const bool held = clear < n;
                     m.tick(held ? x_key : 0, held ? y_key : 0, ship.get_speed(), ship.accel_interval, steps);
                     m.x = std::max(half_w, std::min(m.x, globals.scr_w));
                     m.y = std::max(half_h, std::min(m.y, globals.scr_h - half_h));
                     scroll_x += scroll_step;
-                    if (touches_wall(map, w, h, m.x, m.y, scroll_x)) break;
+                    if (walls_kill && touches_wall(map, w, h, m.x, m.y, scroll_x)) break;
+                    const int k = clear + 1;
+                    if (protected_until > k) continue; // nothing but walls can hurt it now
+                    const BOX at = body.moved(m.x, m.y);
+                    if (dangers.hits(at.grown(margin), k)) {
+                        // A shield to spare takes the hit and protects a while.
+                        if (hits_to_spare == 0) break;
+                        hits_to_spare--;
+                        hits++;
+                        protected_until = k + HIT_PROTECTION_TICKS;
+                        continue;
+                    }
+                    if (dangers.hits(at.grown(near), k)) close_calls++;
                 }
-                const int miss = 4 * std::abs(m.y - goal_y) + std::abs(m.x - goal_x) + n / 4;
+                // A move that ends where the walls leave no way on is lost
+                // too, only later.
+                if (clear == MOVE_TICKS && !plan.leads_on(m.x - half_w + scroll_x, m.y - half_h, m.y + half_h - 1))
+                    clear = DOOMED;
+                const int miss = 4 * std::abs(m.y - goal_y) + std::abs(m.x - goal_x) + n / 4 + CLOSE_CALL_COST * close_calls +
+                                 HIT_COST * hits;
                 if (clear > best_clear || (clear == best_clear && miss < best_miss)) {
                     best_clear = clear;
                     best_miss = miss;
@@ -123,30 +149,6 @@ void keys_toward(GAME const& game, SHIP const& ship, int goal_x, int goal_y, int
                 }
             }
 }
-
-// The tiles the ship plans over: solid tiles block it; shootable ones only
-// when it does not count on shooting them away before it gets there, from
-// column `shot_from` on.
-class TILE_GRID {
-public:
-    TILE_GRID(GAME const& g, int shot_from) : game(g), shot_from(shot_from) {}
-
-    bool free(int col, int row) const {
-        if (row < 0 || row >= globals.scr_tiles_h) return false;
-        TILE t = game.get_tile(col, row);
-        return !t.is_solid() || (col >= shot_from && t.is_shootable());
-    }
-    bool block_free(int col0, int col1, int top, int bottom) const {
-        for (int c = col0; c <= col1; c++)
-            for (int r = top; r <= bottom; r++)
-                if (!free(c, r)) return false;
-        return true;
-    }
-
-private:
-    GAME const& game;
-    int shot_from;
-};
 
 } // namespace
 
@@ -164,7 +166,8 @@ void run_tick(GAME& game, const TICK_KEYS& keys) {
     game.tick();
 }
 
-PILOT::PILOT(GAME const& g, bool cheats) : game(g), cheat_typed(!cheats) {}
+PILOT::PILOT(GAME const& g, bool with_cheats, unsigned hesitation_seed)
+    : game(g), cheats(with_cheats), cheat_typed(!with_cheats), hesitates(hesitation_seed != 0), nerves(hesitation_seed) {}
 
 TICK_KEYS PILOT::steer() {
     TICK_KEYS keys;
@@ -176,146 +179,125 @@ TICK_KEYS PILOT::steer() {
     SHIP const* ship = game.ship && game.ship->is_player() ? dynamic_cast<SHIP const*>(game.ship) : nullptr;
     if (!ship) return keys;
 
-    if (ship->invulnerable_time < STOCK_UP && shield_row_ahead(*ship) < 0 &&
+    if (ship->invulnerable_time < STOCK_UP && powerup_row_ahead(ship->get_l(), POWERUP_INVULNERABLE) < 0 &&
         game.tick_count - last_f1 >= F1_INTERVAL && game.cheat_keys) {
         keys.typed.push_back(KEY_F1 << 8);
         last_f1 = game.tick_count;
     }
 
-    // The ship plans in the rows it needs, around shootable walls first and
-    // then through them, and then keeps to the side with room to spare.
+    // Shootable walls count as gone first where the ship's shots have time
+    // to clear them, and when that leaves no way either, anywhere. With a
+    // wall to shoot close ahead, or no way at all, the ship backs off.
     const int t = globals.tile_size;
-    const int band = (ship->get_h() + t - 1) / t;
-    int next_row = 0, room = 0;
-    bool found = false;
-    for (int through_shootable = 0; through_shootable < 2 && !found; through_shootable++)
-        found = plan_row(*ship, band, target_row(*ship, band), through_shootable, next_row, room);
-    const int goal_y = next_row * t + band * t / 2 + room * t / 2;
-    const int goal_x = found ? SHIP_COLUMN * t : ship->get_w() / 2; // no way on: back off
+    const AIM aim = choose_aim(*ship);
+    WAY_PLAN plan(game, *ship, aim.row, WAY_PLAN::NO_SHOOTING);
+    if (!plan.found()) plan = WAY_PLAN(game, *ship, aim.row, WAY_PLAN::SHOOTING_AHEAD);
+    if (!plan.found()) plan = WAY_PLAN(game, *ship, aim.row, WAY_PLAN::SHOOTING_ANYWHERE);
+    // The ship keeps to the side with room to spare; once in the rows of
+    // the aim, it makes for its exact height.
+    // The ship heads for where the way will be a little further on: it can
+    // climb and dive faster than the plan's one row per column.
+    const int goal_row = plan.row_on_way(GOAL_STEPS);
+    int goal_y = goal_row * t + plan.band() * t / 2 + (goal_row == plan.next_row() ? plan.room() * t / 2 : 0);
+    if (plan.found() && plan.next_row() == aim.row && aim.y >= 0) goal_y = aim.y;
+    const int goal_x = plan.found() && !plan.shooting_soon_on_way() ? SHIP_COLUMN * t : ship->get_w() / 2;
+    const DANGER_FORECAST dangers(game, *ship);
     int dx = 0, dy = 0;
-    keys_toward(game, *ship, goal_x, goal_y, dx, dy);
+    keys_toward(game, *ship, dangers, plan, goal_x, goal_y, dx, dy);
     if (dy < 0) keys.held |= TICK_KEYS::UP;
     if (dy > 0) keys.held |= TICK_KEYS::DOWN;
     if (dx < 0) keys.held |= TICK_KEYS::LEFT;
     if (dx > 0) keys.held |= TICK_KEYS::RIGHT;
+    if (hesitates && nerves() % HESITATION_ODDS == 0) keys.held = held_before;
+    held_before = keys.held;
     return keys;
 }
 
-// The row of the nearest invulnerability power-up on a free tile between
-// the ship and the screen's right edge; -1 for none.
-int PILOT::shield_row_ahead(ACTOR const& ship) const {
-    const int t = globals.tile_size;
-    const int first = floor_div(ship.get_l() + game.scroll_x, t);
-    const int last = floor_div(game.scroll_x + globals.scr_w - 1, t);
-    for (int c = first; c <= last; c++)
-        for (int r = 0; r < globals.scr_tiles_h; r++) {
-            TILE tile = game.get_tile(c, r);
-            if (tile.get_powerup_type() == INVULNERABLE_POWERUP && !tile.is_solid()) return r;
-        }
-    return -1;
-}
-
-// The top row of the band of rows the ship would like to fly in: that of
-// the protection when it runs out, of the boss, of more protection, of the
-// nearest enemy ahead, or where it is.
-int PILOT::target_row(ACTOR const& ship, int band) const {
+// Where the ship would like to fly: when its protection runs out, at the
+// invulnerability power-up; then at a power-up ahead (without cheats), at
+// a height from which it hits the boss and the boss's guns miss it, at
+// more protection, in line with the nearest enemy ahead, or where it is.
+PILOT::AIM PILOT::choose_aim(SHIP const& ship) const {
     const int t = globals.tile_size;
     const int rows = globals.scr_tiles_h;
+    const int band = (ship.get_h() + t - 1) / t;
     auto top_for = [&](int row) { return std::max(0, std::min(row - (band - 1) / 2, rows - band)); };
+    auto at_height = [&](int y) { return AIM{top_for(y / t), y}; };
 
     ACTOR const* boss = nullptr;
     ACTOR const* nearest = nullptr;
     for (ACTOR const* a : game.actors) {
         if (a->is_dead() || !a->is_enemy() || a->is_bullet() || a->is_explosion()) continue;
         if (a->is_boss()) boss = a;
-        if (a->get_cx() > ship.get_cx() && a->get_l() < globals.scr_w &&
-            (!nearest || a->get_cx() < nearest->get_cx()))
-            nearest = a;
+        const bool ahead = a->get_cx() > ship.get_cx() && a->get_l() < globals.scr_w;
+        if (ahead && (!nearest || a->get_cx() < nearest->get_cx())) nearest = a;
     }
-    const int shield_row = shield_row_ahead(ship);
+    const int shield_row = powerup_row_ahead(ship.get_l(), POWERUP_INVULNERABLE);
     const int left = ship.invulnerable_time;
-    if (shield_row >= 0 && (left < RUNNING_OUT || (!boss && left < STOCK_UP))) return top_for(shield_row);
-    if (boss) return top_for(boss->get_cy() / t);
-    if (nearest) return top_for(nearest->get_cy() / t);
-    return top_for(ship.get_cy() / t);
+    if (cheats) {
+        if (shield_row >= 0 && (left < RUNNING_OUT || (!boss && left < STOCK_UP))) return {top_for(shield_row), -1};
+        if (boss) return at_height(boss->get_cy());
+        if (nearest) return {top_for(nearest->get_cy() / t), -1};
+        return {top_for(ship.get_cy() / t), -1};
+    }
+    const int powerup_row = powerup_row_ahead(ship.get_r(), 0);
+    if (powerup_row >= 0) return {top_for(powerup_row), -1};
+    if (boss) return at_height(boss_fighting_height(ship, *boss));
+    return {-1, -1}; // the way on
 }
 
-// Plans the band's way over the next columns, one row up or down per
-// column at most, near the target row and clear of squeezes; answers the
-// next band, the side (-1 above, 1 below) where it has a free row to use
-// as room, and whether there is a way on at all.
-bool PILOT::plan_row(ACTOR const& ship, int band, int target, bool through_shootable, int& next_row,
-                     int& room) const {
-    const int t = globals.tile_size;
-    const int rows = globals.scr_tiles_h;
-    const int back = floor_div(ship.get_l() + game.scroll_x, t);
-    const int front = floor_div(ship.get_r() + game.scroll_x, t);
-    const int soon = floor_div(ship.get_r() + game.scroll_x + t / 2, t);
-    const int occupied_top = std::max(0, ship.get_t() / t);
-    const int occupied_bottom = std::min(rows - 1, ship.get_b() / t);
-    next_row = std::max(0, std::min(occupied_top, rows - band));
-    room = 0;
+// The height nearest the ship's from which its shots hit the boss while
+// the boss's own shots pass above or below it.
+int PILOT::boss_fighting_height(SHIP const& ship, ACTOR const& boss) const {
+    const BOX body = opaque_box(boss);
+    std::vector<int> guns;
+    for (WEAPON* w : boss.weapons)
+        if (w) {
+            const std::vector<int> h = w->shot_heights(boss);
+            guns.insert(guns.end(), h.begin(), h.end());
+        }
+    const int clearance = ship.get_h() / 2 + ship.get_h() / 3;
+    int best = boss.get_cy(), best_distance = INT_MAX;
+    for (int y = std::max(body.t + 4, ship.get_h() / 2); y <= std::min(body.b - 4, globals.scr_h - ship.get_h() / 2); y++) {
+        bool safe = true;
+        for (int g : guns) safe = safe && std::abs(g - y) >= clearance;
+        const int distance = std::abs(y - ship.get_cy());
+        if (safe && distance < best_distance) {
+            best = y;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
 
-    TILE_GRID grid(game, through_shootable ? front + SHOOTING_DISTANCE : INT_MAX);
-    const TILE_GRID walls(game, INT_MAX);
-    // Step k covers the ship's columns moved k columns on, and the next.
-    auto step_free = [&](int k, int top, int bottom) { return grid.block_free(back + k, front + k + 1, top, bottom); };
-    // A squeeze between walls above and below costs: wider ways are safer;
-    // and so does a wall still to be shot away, which the others need not.
-    auto squeeze = [&](int k, int r) {
-        const int shooting = walls.block_free(back + k, front + k + 1, r, r + band - 1) ? 0 : SHOOTING_COST;
-        return shooting + (step_free(k, r - 1, r - 1) || step_free(k, r + band, r + band) ? 0 : SQUEEZE_COST);
-    };
-    std::vector<int> cost(rows, NO_PATH), next(rows, NO_PATH);
-    for (int r = 0; r + band <= rows; r++)
-        if (step_free(LOOKAHEAD, r, r + band - 1)) cost[r] = std::abs(r - target);
-    for (int k = LOOKAHEAD - 1; k >= 1; k--) {
-        for (int r = 0; r < rows; r++) {
-            int best = NO_PATH;
-            for (int to = std::max(0, r - 1); r + band <= rows && to <= std::min(rows - band, r + 1); to++) {
-                if (cost[to] >= NO_PATH) continue;
-                if (!step_free(k, std::min(r, to), std::max(r, to) + band - 1)) continue;
-                best = std::min(best, cost[to] + (to != r ? 1 : 0));
-            }
-            next[r] = best >= NO_PATH ? NO_PATH : best + std::abs(r - target) + squeeze(k, r);
+// The row of the nearest power-up of `kind` (any kind for 0) on a free tile
+// between screen x `from_x` and the screen's right edge; -1 for none.
+int PILOT::powerup_row_ahead(int from_x, int kind) const {
+    const int t = globals.tile_size;
+    const int first = floor_div(from_x + game.scroll_x, t);
+    const int last = floor_div(game.scroll_x + globals.scr_w - 1, t);
+    for (int c = first; c <= last; c++)
+        for (int r = 0; r < globals.scr_tiles_h; r++) {
+            TILE tile = game.get_tile(c, r);
+            if (tile.get_powerup_type() != 0 && (kind == 0 || tile.get_powerup_type() == kind) && !tile.is_solid())
+                return r;
         }
-        std::swap(cost, next);
-    }
-    // From where the ship is now to the band it makes for first.
-    int best = NO_PATH;
-    for (int to = std::max(0, occupied_top - 1); to <= std::min(rows - band, occupied_bottom - band + 2); to++) {
-        if (cost[to] >= NO_PATH) continue;
-        // The rows it sweeps on the way within the columns it covers while
-        // it moves half a tile on, the band itself up to the next column.
-        if (!grid.block_free(back, soon, std::min(occupied_top, to), std::max(occupied_bottom, to + band - 1)) ||
-            !step_free(0, to, to + band - 1))
-            continue;
-        const int c = cost[to] + std::abs(to - target);
-        if (c < best) {
-            best = c;
-            next_row = to;
-        }
-    }
-    if (best >= NO_PATH) return false;
-    // Room is only where there is no wall at all, and only for a band that
-    // needs nothing shot away: the shots clear the rows the ship flies in,
-    // so it keeps to them.
-    auto room_at = [&](int row) { return walls.block_free(back, front + 1, row, row); };
-    const bool clear_ahead = walls.block_free(back, front + LOOKAHEAD / 2, next_row, next_row + band - 1);
-    const bool above = clear_ahead && room_at(next_row - 1), below = clear_ahead && room_at(next_row + band);
-    room = above == below ? 0 : above ? -1 : 1;
-    return true;
+    return -1;
+}
+
+int level_time_limit(GAME const& game, int spare_ticks) {
+    const int ticks_per_column = 16;
+    const int width = game.level ? game.level->get_width() : 0;
+    return (width + globals.scr_tiles_w + 1) * ticks_per_column + spare_ticks;
 }
 
 std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
     std::vector<LEVEL_RESULT> results;
     GAME game;
     PILOT pilot(game);
-    const int ticks_per_column = 16;
     while (!game.done) {
         LEVEL_RESULT r{game.level_nr, 0, false, {}};
-        const int width = game.level ? game.level->get_width() : 0;
-        const int limit = (width + globals.scr_tiles_w + 1) * ticks_per_column + spare_ticks;
+        const int limit = level_time_limit(game, spare_ticks);
         LEVEL_RESULT::LOSS seen{0, 0, false};
         bool had_ship = true;
         while (!game.done && game.level_nr == r.level_nr && r.ticks < limit) {
@@ -335,4 +317,29 @@ std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
         if (!r.finished) break;
     }
     return results;
+}
+
+LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks) {
+    game_random = GAME_RANDOM(seed);
+    GAME game(difficulty, level);
+    PILOT pilot(game, false, seed);
+    const int level_nr = game.level_nr;
+    // Each ship has the time of what it has before it of the level.
+    int limit = level_time_limit(game, spare_ticks), since_start = 0;
+    LEVEL_RUN run{false, 0, 0};
+    bool had_ship = true;
+    while (!game.done && game.level_nr == level_nr && since_start < limit) {
+        run_tick(game, pilot.steer());
+        run.ticks++;
+        since_start++;
+        const bool has_ship = game.ship && game.ship->is_player();
+        if (had_ship && !has_ship) run.ships_lost++;
+        if (has_ship && !had_ship) {
+            limit = level_time_limit(game, spare_ticks);
+            since_start = 0;
+        }
+        had_ship = has_ship;
+    }
+    run.finished = game.level_nr != level_nr;
+    return run;
 }

@@ -1,10 +1,12 @@
 #ifndef QUAX_GAME_PILOT_H
 #define QUAX_GAME_PILOT_H
 
+#include <random>
 #include <vector>
 
 class ACTOR;
 class GAME;
+class SHIP;
 
 // The keys of one tick as a player gives them: the keys held down (the
 // arrow keys and the right Ctrl that fires, for the default controls) and
@@ -32,19 +34,32 @@ class PILOT {
 public:
     // Without cheats it only steers and fires, and loses ships as a player
     // would.
-    explicit PILOT(GAME const& game, bool cheats = true);
+    // A pilot with a seed other than 0 now and then hesitates, as a player
+    // does: it keeps the keys of the tick before instead of its new ones.
+    // The seed drives its own random numbers, never the game's.
+    explicit PILOT(GAME const& game, bool cheats = true, unsigned hesitation_seed = 0);
 
     // The keys for the next tick.
     TICK_KEYS steer();
 
 private:
+    // The top row of the band of rows the ship wants to fly in, and the
+    // exact height of its centre there (-1: the band's middle will do).
+    struct AIM {
+        int row;
+        int y;
+    };
     GAME const& game;
+    bool cheats;
     bool cheat_typed;
     int last_f1 = -1000; // tick_count of the last F1
+    bool hesitates;
+    std::minstd_rand nerves;
+    int held_before = 0;
 
-    int target_row(ACTOR const& ship, int band) const;
-    bool plan_row(ACTOR const& ship, int band, int target, bool through_shootable, int& next_row, int& room) const;
-    int shield_row_ahead(ACTOR const& ship) const;
+    AIM choose_aim(SHIP const& ship) const;
+    int boss_fighting_height(SHIP const& ship, ACTOR const& boss) const;
+    int powerup_row_ahead(int from_x, int kind) const;
 };
 
 // One level of an automatic playthrough.
@@ -61,10 +76,24 @@ struct LEVEL_RESULT {
     std::vector<LOSS> losses;
 };
 
+// The ticks the current level may take: its columns scrolling past, with the
+// lead-in, and the spare ticks for the boss.
+int level_time_limit(GAME const& game, int spare_ticks);
+
 // Plays a new game with the pilot from the first level until the game is
 // done, a level is not finished within its limit (the ticks its columns
 // take to scroll past, with the lead-in, and spare_ticks more for the boss)
 // or all lives are lost: the results of the levels played.
 std::vector<LEVEL_RESULT> play_through(int spare_ticks);
+
+// One level played by the pilot without cheats on a difficulty, from a new
+// game that starts there, with the game's generator seeded first:
+// whether its boss died within the limit of play_through, and the ships lost.
+struct LEVEL_RUN {
+    bool finished;
+    int ships_lost;
+    int ticks;
+};
+LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks);
 
 #endif

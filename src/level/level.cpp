@@ -118,6 +118,17 @@ bool LEVEL::load_tile_data(const char* filename) {
     return usable;
 }
 
+void LEVEL::drop_columns(int n) {
+    if (n > width - 1) n = width - 1;
+    if (n <= 0) return;
+    const int new_width = width - n;
+    TILE* kept = new TILE[new_width * height];
+    for (int i = 0; i < new_width * height; ++i) kept[i] = tiles[n * height + i];
+    delete[] tiles;
+    tiles = kept;
+    width = new_width;
+}
+
 int LEVEL::cell(int x, int y) const {
     if (x >= width) x = width - 1;
     if (x < 0) x = 0;

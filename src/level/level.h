@@ -35,6 +35,9 @@ public:
     // handed to the image loader at all: both are refused with a message on
     // stderr and the level is empty too. False in all these cases.
     bool load_tile_data(const char* filename);
+    // Drops the first n columns (all but the last one at most): the map
+    // then begins with the column that was n.
+    void drop_columns(int n);
     // Far longer than any level (65536 columns of 64 rows).
     static const long MAX_IMAGE_PIXELS = 1L << 22;
 

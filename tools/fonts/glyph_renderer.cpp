@@ -49,7 +49,26 @@ int GLYPH_RENDERER::ink_descent(unsigned long codepoint) {
     return std::max(0, (int)face->glyph->bitmap.rows - face->glyph->bitmap_top);
 }
 
+GLYPH_CELL GLYPH_RENDERER::draw(const GLYPH_DRAWING& drawing) const {
+    GLYPH_CELL cell;
+    cell.h = line_height + 2 * style.pad;
+    size_t width = 0;
+    for (const std::string& row : drawing.rows) width = std::max(width, row.size());
+    cell.w = (int)width + style.spacing + 2 * style.pad;
+    cell.ink.assign((size_t)(cell.w * cell.h), 0);
+    const int top = style.pad + baseline - (int)drawing.rows.size();
+    for (size_t r = 0; r < drawing.rows.size(); r++)
+        for (size_t x = 0; x < drawing.rows[r].size(); x++) {
+            const int y = top + (int)r;
+            if (drawing.rows[r][x] == '#' && y >= 0 && y < cell.h)
+                cell.ink[(size_t)(y * cell.w + style.pad + (int)x)] = 1;
+        }
+    return cell;
+}
+
 GLYPH_CELL GLYPH_RENDERER::render(unsigned long codepoint) {
+    for (const GLYPH_DRAWING& d : style.drawn)
+        if (d.codepoint == codepoint) return draw(d);
     GLYPH_CELL cell;
     cell.h = line_height + 2 * style.pad;
     if (!load(codepoint) && !load(' ')) {

@@ -19,6 +19,14 @@ struct GLYPH_CELL {
     }
 };
 
+// A character drawn by hand where the face at a small size makes it look
+// like another: its rows of '#' (ink) and '.' from the top down to the row
+// on the baseline; the cell is as wide as the longest row.
+struct GLYPH_DRAWING {
+    unsigned long codepoint;
+    std::vector<std::string> rows;
+};
+
 // How a face is turned into crisp one-bit cells of one line height.
 struct GLYPH_STYLE {
     std::string face_file;
@@ -27,6 +35,7 @@ struct GLYPH_STYLE {
     int spacing;      // extra pixels after each character
     int pad;          // paper added around each cell (room for a rim)
     bool mono_hinting;  // hint for one-bit output: for the smallest sizes
+    std::vector<GLYPH_DRAWING> drawn;  // these characters are not rendered
 };
 
 // Renders characters of one face with hinting, then thresholds the grey
@@ -41,8 +50,8 @@ public:
 
     bool is_ok() const { return face != nullptr; }
     const std::string& get_error() const { return error; }
-    // A cell for the character; a character the face lacks gives an empty
-    // cell as wide as a blank.
+    // A cell for the character, drawn when the style draws it; a character
+    // the face lacks gives an empty cell as wide as a blank.
     GLYPH_CELL render(unsigned long codepoint);
     int get_baseline() const { return baseline; }
     int get_line_height() const { return line_height; }
@@ -50,6 +59,7 @@ public:
 
 private:
     bool load(unsigned long codepoint);
+    GLYPH_CELL draw(const GLYPH_DRAWING& drawing) const;
     int ink_descent(unsigned long codepoint);
     int ink_ascent(unsigned long codepoint);
 

@@ -31,7 +31,21 @@ struct FONT_RECIPE {
     bool mono_hinting;
     bool colour;
     int rim_width;  // colour fonts only
+    std::vector<GLYPH_DRAWING> drawn;
 };
+
+// Characters the faces render too much like others at the smallest sizes,
+// drawn anew in the same weight: a rounded S that no longer reads as 5, an
+// i with its dot and an l without, an I with bars.
+const GLYPH_DRAWING small_s = {'S', {"..####..", ".##..##.", ".##.....", "..####..", ".....##.", ".....##.",
+                                     ".##..##.", "..####.."}};
+const std::vector<GLYPH_DRAWING> lores_small_drawn = {
+    {'S', {".###.", "#....", ".##..", "...#.", "###.."}},
+    {'5', {"####.", "#....", "###..", "...#.", "###.."}},
+    {'i', {"##.", "...", "##.", "##.", "##."}},
+    {'l', {"##.", "##.", "##.", "##.", "##."}},
+};
+const GLYPH_DRAWING lores_menu_capital_i = {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}};
 
 // Amber, the menu ramp, for the large font; its darkest entry is the rim.
 const int large_ramp = 9;
@@ -39,19 +53,19 @@ const int large_ramp = 9;
 // Sizes chosen by eye: the hinted, thresholded faces read best at these.
 // Text heights: 14, 16, 15 and 47 pixels.
 const FONT_RECIPE hires_fonts[4] = {
-    {"FONT_SMALL", DISPLAY_FACE, 13, 112, 0, true, false, 0},
-    {"FONT_MENU", DISPLAY_FACE, 15, 112, 0, true, false, 0},
-    {"FONT_FIXED", FIXED_FACE, 12, 112, 0, true, false, 0},
-    {"FONT_LARGE", DISPLAY_FACE, 40, 112, 1, false, true, 2},
+    {"FONT_SMALL", DISPLAY_FACE, 13, 112, 0, true, false, 0, {small_s}},
+    {"FONT_MENU", DISPLAY_FACE, 15, 112, 0, true, false, 0, {}},
+    {"FONT_FIXED", FIXED_FACE, 12, 112, 0, true, false, 0, {}},
+    {"FONT_LARGE", DISPLAY_FACE, 40, 112, 1, false, true, 2, {}},
 };
 
 // The smallest sizes read better in the wider sans with its own hinting.
 // Text heights: 8, 11, 8 and 23 pixels.
 const FONT_RECIPE lores_fonts[4] = {
-    {"FONT_SMALL", SMALL_FACE, 7, 96, 0, false, false, 0},
-    {"FONT_MENU", SMALL_FACE, 8, 128, 0, false, false, 0},
-    {"FONT_FIXED", FIXED_FACE, 7, 96, 0, true, false, 0},
-    {"FONT_LARGE", DISPLAY_FACE, 20, 112, 1, true, true, 1},
+    {"FONT_SMALL", SMALL_FACE, 7, 96, 0, false, false, 0, lores_small_drawn},
+    {"FONT_MENU", SMALL_FACE, 8, 128, 0, false, false, 0, {lores_menu_capital_i}},
+    {"FONT_FIXED", FIXED_FACE, 7, 96, 0, true, false, 0, {}},
+    {"FONT_LARGE", DISPLAY_FACE, 20, 112, 1, true, true, 1, {}},
 };
 
 int first_ink_row(const GLYPH_CELL& cell) {
@@ -65,7 +79,7 @@ bool build(const FONT_RECIPE (&recipes)[4], const std::string faces[3], const st
     DATAFILE_WRITER out;
     for (const FONT_RECIPE& r : recipes) {
         int pad = r.colour ? r.rim_width : 0;
-        GLYPH_STYLE style{faces[r.face], r.pixel_size, r.threshold, r.spacing, pad, r.mono_hinting};
+        GLYPH_STYLE style{faces[r.face], r.pixel_size, r.threshold, r.spacing, pad, r.mono_hinting, r.drawn};
         GLYPH_RENDERER renderer(style);
         if (!renderer.is_ok()) {
             fprintf(stderr, "make_fonts: %s\n", renderer.get_error().c_str());

@@ -3,16 +3,22 @@
 // a game for a replay. Runs in the data directory.
 #include <allegro.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
+#include "game/difficulty.h"
 #include "game/game.h"
 #include "game/game_random.h"
 #include "game/pilot.h"
@@ -22,12 +28,16 @@ namespace {
 
 void usage() {
     puts("Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS [--plain]]\n"
+         "       quax-pilot [--lores] [--spare TICKS] --balance [RUNS [JOBS]]\n"
          "Run in the game's data directory.\n"
          "  Without --record: plays every level from a new game and prints the ticks\n"
          "  each boss took; fails when a level is not finished in the ticks its columns\n"
          "  take to scroll past plus TICKS more (default 2400).\n"
          "  --record FILE TICKS: plays TICKS ticks and writes their keys and the summary\n"
          "  of the game to FILE, a replay for the tests; --plain plays without cheats.\n"
+         "  --balance: plays every level on every difficulty without cheats, RUNS times\n"
+         "  each (default 20) with the seeds 1 to RUNS, in JOBS processes (default: one\n"
+         "  per processor), and prints the share finished and the ships lost.\n"
          "  --lores: plays in 320x240.");
 }
 
@@ -65,6 +75,56 @@ int play_all(int spare) {
     return all ? 0 : 1;
 }
 
+const int NR_LEVELS = 6;
+
+struct BALANCE_CELL {
+    int finished = 0;
+    int lost = 0;
+};
+
+// The runs are dealt out to `jobs` child processes, which send one line per
+// run back through a pipe.
+int balance(int spare, int runs, int jobs) {
+    const int total = 3 * NR_LEVELS * runs;
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    for (int j = 0; j < jobs; j++) {
+        if (fork() != 0) continue;
+        close(fds[0]);
+        FILE* out = fdopen(fds[1], "w");
+        for (int i = j; i < total; i += jobs) {
+            const int difficulty = i / (NR_LEVELS * runs), level = i / runs % NR_LEVELS, seed = i % runs + 1;
+            const LEVEL_RUN r = play_level(level, difficulty, (unsigned)seed, spare);
+            fprintf(out, "%d %d %d %d %d %d\n", difficulty, level, seed, r.finished, r.ships_lost, r.ticks);
+            fflush(out);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    BALANCE_CELL cells[3][NR_LEVELS];
+    FILE* in = fdopen(fds[0], "r");
+    int d, l, seed, finished, lost, ticks, got = 0;
+    while (fscanf(in, "%d %d %d %d %d %d", &d, &l, &seed, &finished, &lost, &ticks) == 6) {
+        cells[d][l].finished += finished;
+        cells[d][l].lost += lost;
+        got++;
+    }
+    fclose(in);
+    while (wait(nullptr) > 0) {}
+    printf("%d runs per level and difficulty, without cheats: finished / ships lost (mean per run)\n", runs);
+    printf("%-6s", "level");
+    for (int k = 0; k < 3; k++) printf(" | %-16s", difficulty_names[k]);
+    printf("\n");
+    for (int level = 0; level < NR_LEVELS; level++) {
+        printf("%-6d", level + 1);
+        for (int k = 0; k < 3; k++)
+            printf(" | %3d%% %5.2f lost ", 100 * cells[k][level].finished / runs,
+                   (double)cells[k][level].lost / runs);
+        printf("\n");
+    }
+    return got == total ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +132,7 @@ int main(int argc, char** argv) {
     int spare = 2400;
     const char* record_file = nullptr;
     int record_ticks = 0;
+    int balance_runs = 0, balance_jobs = (int)sysconf(_SC_NPROCESSORS_ONLN);
     for (int i = 1; i < argc; i++) {
         if (!strcmp(argv[i], "--lores"))
             lores = true;
@@ -82,6 +143,10 @@ int main(int argc, char** argv) {
         else if (!strcmp(argv[i], "--record") && i + 2 < argc) {
             record_file = argv[++i];
             record_ticks = atoi(argv[++i]);
+        } else if (!strcmp(argv[i], "--balance")) {
+            balance_runs = 20;
+            if (i + 1 < argc && atoi(argv[i + 1]) > 0) balance_runs = atoi(argv[++i]);
+            if (i + 1 < argc && atoi(argv[i + 1]) > 0) balance_jobs = atoi(argv[++i]);
         } else {
             usage();
             return strcmp(argv[i], "--help") && strcmp(argv[i], "-?") ? 2 : 0;
@@ -98,7 +163,9 @@ int main(int argc, char** argv) {
     fonts = new FONTS(globals.font_file);
     // As in the game: a sample that plays draws its random pitch.
     soundsys.load("sounds.dat");
-    const int status = record_file ? record(record_file, record_ticks, cheats) : play_all(spare);
+    const int status = record_file    ? record(record_file, record_ticks, cheats)
+                       : balance_runs ? balance(spare, balance_runs, std::max(1, balance_jobs))
+                                      : play_all(spare);
     delete fonts;
     fonts = nullptr;
     soundsys.unload();

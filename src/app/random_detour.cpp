@@ -1,0 +1,5 @@
+#include "app/random_detour.h"
+
+RANDOM_DETOUR::RANDOM_DETOUR(unsigned seed) : previous(game_random) { game_random = GAME_RANDOM(seed); }
+
+RANDOM_DETOUR::~RANDOM_DETOUR() { game_random = previous; }
