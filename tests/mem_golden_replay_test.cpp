@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/pilot.h"
+#include "autopilot/replay.h"
 #include "game/game.h"
 #include "game/game_random.h"
-#include "game/pilot.h"
-#include "game/replay.h"
 #include "real_game.h"
 
 namespace {

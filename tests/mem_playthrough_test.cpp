@@ -4,10 +4,10 @@
 // `quax-pilot` in the data directory prints the same for a changed level.
 #include <cstdio>
 
+#include "autopilot/pilot.h"
 #include "game/difficulty.h"
 #include "game/game.h"
 #include "game/game_random.h"
-#include "game/pilot.h"
 #include "real_game.h"
 
 namespace {

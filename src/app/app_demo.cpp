@@ -6,9 +6,9 @@
 #include "app/play_music.h"
 #include "app/quit_request.h"
 #include "app/random_detour.h"
+#include "autopilot/pilot.h"
 #include "display/scrsys.h"
 #include "game/game.h"
-#include "game/pilot.h"
 
 namespace {
 

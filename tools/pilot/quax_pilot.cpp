@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "autopilot/pilot.h"
+#include "autopilot/replay.h"
 #include "display/fonts.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/difficulty.h"
 #include "game/game.h"
 #include "game/game_random.h"
-#include "game/pilot.h"
-#include "game/replay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/danger_forecast.h"
+#include "autopilot/danger_forecast.h"
 
 #include "actors/actor.h"
 #include "actors/behaviours.h"

@@ -1,5 +1,5 @@
-#ifndef QUAX_GAME_PILOT_H
-#define QUAX_GAME_PILOT_H
+#ifndef QUAX_AUTOPILOT_PILOT_H
+#define QUAX_AUTOPILOT_PILOT_H
 
 #include <random>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/replay.h"
+#include "autopilot/replay.h"
 
 #include "actors/actor.h"
 #include "app/file_io.h"

@@ -1,4 +1,4 @@
-#include "game/way_plan.h"
+#include "autopilot/way_plan.h"
 
 #include "actors/actor.h"
 #include "app/globals.h"

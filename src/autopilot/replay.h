@@ -1,10 +1,10 @@
-#ifndef QUAX_GAME_REPLAY_H
-#define QUAX_GAME_REPLAY_H
+#ifndef QUAX_AUTOPILOT_REPLAY_H
+#define QUAX_AUTOPILOT_REPLAY_H
 
 #include <string>
 #include <vector>
 
-#include "game/pilot.h"
+#include "autopilot/pilot.h"
 
 class GAME;
 
