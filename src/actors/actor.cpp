@@ -1,3 +1,5 @@
+// The actor base: movement patterns (the player's controls among them), turns, firing, hits and death,
+// the contact rules between actors and with walls, and the game's samples panned by screen position.
 #include "actors/actor.h"
 
 #include "actors/actor_types.h"

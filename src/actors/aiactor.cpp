@@ -1,3 +1,4 @@
+// The scripted enemy: its machine's share of instructions every tick, then the tick every actor has.
 #include "actors/aiactor.h"
 
 #include "app/globals.h"

@@ -1,3 +1,4 @@
+// The explosion: made where an actor dies, drifting with the ground and touching no wall.
 #include "actors/explosion.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Sprite outlines for the contact test: built from a sprite's opaque pixels, compared span by span.
 #include "actors/ppcd_mask.h"
 
 int enable_ppcd = 1;

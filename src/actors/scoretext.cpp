@@ -1,3 +1,4 @@
+// The rising, fading score and power-up texts, and the collision rules they opt out of.
 #include "actors/scoretext.h"
 
 #include "app/globals.h"

@@ -1,3 +1,5 @@
+// The player's ship: inertia toward the controls, its four weapons on one trigger, the power-ups it
+// collects and the status line of lives, shield, speed and weapons.
 #include "actors/ship.h"
 
 #include "actors/scoretext.h"

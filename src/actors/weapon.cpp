@@ -1,3 +1,5 @@
+// The guns: the standard gun's shot patterns for one to five guns and its reloading, and the frap ray,
+// mag ray and laser beam guns.
 #include "actors/weapon.h"
 
 #include "actors/actor.h"

@@ -1,3 +1,5 @@
+// The intro: the title fading in and the story rising behind it in its height gradient, until the story
+// has gone by or a key or button ends it.
 #include "app/app_intro.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The command-line options read into the settings of the run, and the help text.
 #include "app/cmdline.h"
 
 #include <cstdio>

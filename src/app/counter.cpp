@@ -1,3 +1,4 @@
+// The tick counter the timer fills and the play loop empties.
 #include "app/counter.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The search for the data folder along its places in order.
 #include "app/data_folder.h"
 
 #include <algorithm>

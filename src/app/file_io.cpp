@@ -1,3 +1,5 @@
+// Bounded whole-file reading, replacing saves written through a temporary file and synced to the disk,
+// and the checked reading of big-endian numbers and UTF-8 text.
 #include "app/file_io.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Folder names made absolute and tidied, by their text alone.
 #include "app/folder_path.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The paced loop of frames (paint, rest until a tick, read input, run the ticks), and a game's frames in
+// it with their keys, pad, focus and quit requests.
 #include "app/frame_loop.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The data and per-user folders of a run, settled from the environment and the program's own place.
 #include "app/game_folders.h"
 
 #include <pwd.h>

@@ -1,3 +1,4 @@
+// The gamepad's buttons: finding the pad again, and which of its buttons fire, pause or are held.
 #include "app/gamepad.h"
 
 #include <allegro.h>

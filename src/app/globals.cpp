@@ -1,3 +1,4 @@
+// The settings of the run, and the two resolutions they switch between.
 #include "app/globals.h"
 
 GLOBALS globals;

@@ -1,3 +1,4 @@
+// The custom keys: defaults, binding (a taken key swaps), stepping to a free key, and the [keys] section.
 #include "app/key_bindings.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// Which piece plays at each moment: the title, the level themes, the boss, the jingles and the end pieces.
 #include "app/music_choice.h"
 
 #include "display/music.h"

@@ -1,3 +1,4 @@
+// The fonts and the ranges of sprites the game draws with, checked in the loaded datafiles.
 #include "app/needed_objects.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Watching a game for the music: a level won, a boss alive.
 #include "app/play_music.h"
 
 #include "actors/actor.h"

@@ -1,3 +1,4 @@
+// One game's player: the name, lives, score and control device.
 #include "app/player.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// "quax.player": the name and control device read with checks and saved between runs.
 #include "app/player_file.h"
 
 #include <allegro.h>

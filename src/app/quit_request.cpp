@@ -1,3 +1,4 @@
+// Requests to quit from the signals and the close button, noted in a flag safe for a signal handler.
 #include "app/quit_request.h"
 
 #include <allegro.h>

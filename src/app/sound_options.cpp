@@ -1,3 +1,4 @@
+// The sound options screen: two volumes heard and written to the settings as they change.
 #include "app/sound_options.h"
 
 #include "app/quit_request.h"

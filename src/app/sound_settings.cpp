@@ -1,3 +1,4 @@
+// The two volumes read from and written to the [sound] section, and put in force.
 #include "app/sound_settings.h"
 
 #include "app/settings_file.h"

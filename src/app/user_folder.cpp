@@ -1,3 +1,4 @@
+// The per-user folder: chosen from the environment, created and checked for writing, and its file names.
 #include "app/user_folder.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The forecast of dangers: each enemy, bullet and explosion carried on tick by tick with its turns at the
+// edges, the enemies the ship's bullets will hit exploding there, and the boxes the ship must keep out of.
 #include "autopilot/danger_forecast.h"
 
 #include "actors/actor.h"

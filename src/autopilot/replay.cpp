@@ -1,3 +1,4 @@
+// Replays: the keys of every tick saved and loaded as text, and the run's summary they are checked by.
 #include "autopilot/replay.h"
 
 #include "actors/actor.h"

@@ -1,3 +1,4 @@
+// The ship's planned way over the columns ahead: the tiles it may cross and the cheapest rows through them.
 #include "autopilot/way_plan.h"
 
 #include "actors/actor.h"

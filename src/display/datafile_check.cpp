@@ -1,3 +1,4 @@
+// The check of a datafile before Allegro loads it: its structure and objects walked against its bytes.
 #include "display/datafile_check.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The font catalogue: the font datafile loaded, fonts handed out by index with a fallback.
 #include "display/fonts.h"
 
 #include "display/spritesys.h"

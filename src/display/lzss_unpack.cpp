@@ -1,3 +1,4 @@
+// Unpacking Allegro's LZSS-coded bytes exactly as far as its own reader goes.
 #include "display/lzss_unpack.h"
 
 namespace {

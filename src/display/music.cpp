@@ -1,3 +1,4 @@
+// The game's music: pieces found and loaded by name, their volume, lowering and silencing.
 #include "display/music.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Rendering the modules with libxmp, with the fades between pieces and the glides between volumes.
 #include "display/music_player.h"
 
 #include <xmp.h>

@@ -1,3 +1,4 @@
+// The audio stream the music plays through, fed from the player by a timer.
 #include "display/music_stream.h"
 
 #include <allegro.h>

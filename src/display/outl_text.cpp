@@ -1,3 +1,4 @@
+// Outlined text: the letters' shapes and their outline rendered once, then drawn in any colours.
 #include "display/outl_text.h"
 
 #include "app/globals.h"

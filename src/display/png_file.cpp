@@ -1,3 +1,4 @@
+// Writing an 8-bit bitmap and its palette as a PNG file.
 #include "display/png_file.h"
 
 #include <png.h>

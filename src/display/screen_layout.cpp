@@ -1,3 +1,4 @@
+// The choice of graphics mode and picture rectangle from the display's facts, and the window scales.
 #include "display/screen_layout.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The screenshot key: F12 caught as it arrives, and the shot saved as a numbered, dated PNG file.
 #include "display/screenshot.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The screen systems: opening the graphics mode with its fallbacks, and drawing straight to the screen,
+// through memory buffers, or through two or three video pages; fades and frames shown.
 #include "display/scrsys.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The sample catalogue: the sound datafile loaded, samples handed out by index, and the volume's gain.
 #include "display/soundsys.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The sprite catalogue: the sprite datafile loaded with its masks and runs, bitmaps and palettes by index.
 #include "display/spritesys.h"
 
 #include <allegro/internal/aintern.h>

@@ -1,3 +1,4 @@
+// Whether the window has the focus, as the library's switch callbacks report it.
 #include "display/window_focus.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The hall of fame: its ranked rows, the made-up names of a fresh table, and "quax.hof" read and saved.
 #include "frontend/hof.h"
 
 #include <allegro.h>

@@ -1,3 +1,5 @@
+// The hall of fame screen built as a menu, after a game or from the main menu, and the question before
+// clearing it.
 #include "frontend/hof_screen.h"
 
 #include <allegro.h>

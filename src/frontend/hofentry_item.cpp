@@ -1,3 +1,4 @@
+// A row of the hall of fame screen: rank, name and score painted in the menu style.
 #include "frontend/hofentry_item.h"
 
 #include "app/globals.h"

@@ -1,3 +1,4 @@
+// The hall of fame row whose name is being typed: painted as the other rows, Esc restoring the name.
 #include "frontend/hofname_item.h"
 
 HOFNAME_ITEM::HOFNAME_ITEM(int rank, char* name, int size, int score, int id, int x, int y)

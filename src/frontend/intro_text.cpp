@@ -1,3 +1,4 @@
+// The intro's story: read from its file and broken into lines that fit the screen.
 #include "frontend/intro_text.h"
 
 #include "app/file_io.h"

@@ -1,3 +1,4 @@
+// The gamepad read as menu keys, with their repeats.
 #include "frontend/menu_pad.h"
 
 #include <allegro.h>

@@ -1,3 +1,5 @@
+// The menus: plain items, submenus, option and text items, and the menu screen that paints them with
+// markers at the selection, moves it, backs out with Esc and runs until a choice.
 #include "frontend/menus.h"
 
 #include <algorithm>

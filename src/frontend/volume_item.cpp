@@ -1,3 +1,4 @@
+// A volume item of the options: each step heard at once.
 #include "frontend/volume_item.h"
 
 namespace {

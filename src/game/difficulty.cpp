@@ -1,3 +1,4 @@
+// The rules of each difficulty: lives, checkpoints, kept guns and how often enemies fire; their names.
 #include "game/difficulty.h"
 
 #include <cctype>

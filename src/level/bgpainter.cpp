@@ -1,3 +1,4 @@
+// The level backgrounds: the parallax star field and a repeated picture over it, drawn through caches.
 #include "level/bgpainter.h"
 
 #include <algorithm>

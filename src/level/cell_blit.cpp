@@ -1,3 +1,4 @@
+// The fast copies of cell-sized squares and sprites between 8-bit memory bitmaps, and the strip rings.
 #include "level/cell_blit.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// A level's tile map: loaded from its image once the file is checked, cut for a later start, and its
+// painters.
 #include "level/level.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// A map cell made from its type byte: walls, markers, power-ups and the enemy template it owns.
 #include "level/tile.h"
 
 #include "level/powerup.h"

@@ -1,3 +1,4 @@
+// Painting tiles: bevelled wall blocks in the level's colour, and markers and power-ups as sprites.
 #include "level/tile_painter.h"
 
 #include "app/globals.h"

@@ -1,3 +1,4 @@
+// Reading a PNG file back for a test.
 #include "png_image.h"
 
 #include <png.h>

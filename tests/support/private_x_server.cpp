@@ -1,3 +1,4 @@
+// A private X server for a test: started for the scope and stopped with SIGTERM.
 #include "private_x_server.h"
 
 #include <allegro.h>

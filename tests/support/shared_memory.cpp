@@ -1,3 +1,4 @@
+// The shared-memory segments a process left behind, found and removed.
 #include "shared_memory.h"
 
 #include <sys/shm.h>

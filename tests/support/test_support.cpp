@@ -1,3 +1,4 @@
+// What many tests share: starting Allegro, temporary folders, file bytes, time-limited children, images.
 #include "test_support.h"
 
 #include <sys/wait.h>

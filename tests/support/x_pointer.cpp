@@ -1,3 +1,4 @@
+// Whether the X pointer is hidden, from its cursor image.
 #include "x_pointer.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// The close request sent to a window as its close button does.
 #include "x_window.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// The program's icon: the ship over a plate of deep space.
 #include "art/app_icon.h"
 
 #include "art/palette.h"

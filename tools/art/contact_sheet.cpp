@@ -1,3 +1,4 @@
+// The contact sheet of the sprite set: palette, wall blocks and every sprite with its name.
 #include "art/contact_sheet.h"
 
 #include <algorithm>

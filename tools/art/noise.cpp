@@ -1,3 +1,4 @@
+// The art's random source and its smooth, repeating value noise.
 #include "art/noise.h"
 
 #include <cmath>

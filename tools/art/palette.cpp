@@ -1,3 +1,4 @@
+// The game palette built from the key colours of its sixteen ramps.
 #include "art/palette.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Rendering a sprite's description: parts shaded by their relief and material, glows, dithering.
 #include "art/picture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The distance-field shapes of the art and the ways of combining, moving and bending them.
 #include "art/shapes.h"
 
 #include <algorithm>

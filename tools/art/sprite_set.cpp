@@ -1,3 +1,4 @@
+// The sprite datafile's list: every sprite's name and painter, in the game's index order.
 #include "art/sprite_set.h"
 
 #include "art/sprites.h"

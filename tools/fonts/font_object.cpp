@@ -1,3 +1,4 @@
+// The FONT object bytes of the font datafile: one-colour fonts and shaded colour fonts.
 #include "font_object.h"
 
 #include <algorithm>

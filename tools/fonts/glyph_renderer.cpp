@@ -1,3 +1,4 @@
+// Rendering characters of a face into crisp one-bit cells with FreeType, or from the style's own drawings.
 #include "glyph_renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The level checks: the passage the ship needs, the boss, the power-ups and the end column.
 #include "level_check.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reading a hand-written level: its legend and its blocks of rows into one map.
 #include "level_source.h"
 
 #include <cstdlib>

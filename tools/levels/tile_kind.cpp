@@ -1,3 +1,4 @@
+// What a tile type byte makes, read from the game's own tiles, and the power-ups' names.
 #include "tile_kind.h"
 
 #include "actors/actor_types.h"

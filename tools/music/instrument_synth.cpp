@@ -1,3 +1,4 @@
+// The instruments' samples: additive tonal samples with seamless loops, and the synthesized drums.
 #include "instrument_synth.h"
 
 #include "sounds/synth.h"

@@ -1,3 +1,4 @@
+// The piano roll of a piece: the notes as heard, laid out in lines of bars and written as a PNG.
 #include "piano_roll.h"
 
 #include "art/png_file.h"

@@ -1,3 +1,4 @@
+// Reading a score: instruments, channels, bars of notes and chords into patterns, with its errors by line.
 #include "score.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Writing a score as Extended Module bytes: header, packed patterns, instruments with their envelopes.
 #include "xm_writer.h"
 
 #include <algorithm>

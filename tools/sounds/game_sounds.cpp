@@ -1,3 +1,4 @@
+// The game's eight sound effects, each built from the synthesizer's parts.
 #include "game_sounds.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The synthesizer's parts: noise, filter, oscillators, envelopes, mixing, echo, saturation and finishing.
 #include "synth.h"
 
 #include <algorithm>
