@@ -53,7 +53,7 @@ void populate(GAME& game, int n, int max_bosses = NR_ACTOR_TYPES) {
         ACTOR* a = new ACTOR(actor_type[type % NR_ACTOR_TYPES]);
         bosses += a->is_boss();
         a->speed = 0;
-        a->fire_mode = 0;
+        a->fire_mode = FIRE_NEVER;
         a->flags |= AF_INVULNERABLE; // stays alive through the contacts
         if (i % 5 == 4) a->flags = AF_BULLET | AF_INVULNERABLE;
         a->locate(40 + (i * 37) % 580, 40 + (i * 53) % 400);

@@ -12,6 +12,9 @@
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
+#include "display/sample_index.h"
+#include "display/sprite_index.h"
+#include "game/game_random.h"
 #include "game_fixture.h"
 #include "level/tile.h"
 
@@ -43,62 +46,62 @@ const COORD far_x{1, 20}, right_1{1, -1}, bottom_1{1, -1};
 const MOVE moves[] = {
     {"straight 0", 0, -3, at100, at100, 0, NONE, 0, 0, -3, 0, 0, 0},
     {"straight 6", 6, 4, at100, at100, 0, NONE, 0, 0, 4, 0, 6, 6},
-    {"default actor", 7, -1, at100, at100, 0, NONE, 0, 0, -1, 0, 7, 7},
+    {"default actor", MOVE_STRAIGHT, -1, at100, at100, 0, NONE, 0, 0, -1, 0, MOVE_STRAIGHT, MOVE_STRAIGHT},
     {"unknown type", 24, -2, at100, at100, 0, NONE, 0, 0, -2, 0, 24, 24},
     {"negative type", -4, 5, at100, at100, 0, NONE, 0, 0, 5, 0, -4, -4},
-    {"arrows left", 1, 2, at100, at100, 0, LEFT, 0, 0, -2, 0, 1, 1},
-    {"arrows right", 1, 2, at100, at100, 0, RIGHT, 0, 0, 2, 0, 1, 1},
-    {"arrows both", 1, 2, at100, at100, 0, LEFT_RIGHT, 0, 0, 0, 0, 1, 1},
-    {"arrows up", 1, 2, at100, at100, 0, UP, 0, 0, 0, -2, 1, 1},
-    {"arrows down", 1, 2, at100, at100, 0, DOWN, 0, 0, 0, 2, 1, 1},
-    {"arrows up and down", 1, 2, at100, at100, 0, UP_DOWN, 0, 0, 0, 0, 1, 1},
-    {"letters a", 2, 2, at100, at100, 0, A, 0, 0, -2, 0, 2, 2},
-    {"letters d", 2, 2, at100, at100, 0, D, 0, 0, 2, 0, 2, 2},
-    {"letters w", 2, 3, at100, at100, 0, W, 0, 0, 0, -3, 2, 2},
-    {"letters s", 2, 3, at100, at100, 0, S, 0, 0, 0, 3, 2, 2},
-    {"letters e is no key", 2, 3, at100, at100, 0, E, 0, 0, 0, 0, 2, 2},
-    {"arrows ignore letters", 1, 2, at100, at100, 0, A, 0, 0, 0, 0, 1, 1},
-    {"stick full left", 3, 2, at100, at100, 0, STICK, -128, 0, -2, 0, 3, 3},
-    {"stick 100 truncates", 3, 2, at100, at100, 0, STICK, 100, 64, 1, 1, 3, 3},
-    {"stick down", 3, 4, at100, at100, 0, STICK, 0, 128, 0, 4, 3, 3},
-    {"pad left", 4, 2, at100, at100, 0, PAD, 1, 0, -2, 0, 4, 4},
-    {"pad down right", 4, 2, at100, at100, 0, PAD, 2, 2, 2, 2, 4, 4},
-    {"pad both ways", 4, 2, at100, at100, 0, PAD, 3, 1, 0, -2, 4, 4},
-    {"boss entering", 5, -2, far_x, at100, 0, NONE, 0, 0, -2, 0, 5, 5},
-    {"boss rising to its target", 5, -2, at100, at100, 0, NONE, 0, 0, 0, -2, 5, 5},
-    {"boss sinking to its target", 5, -2, at100, at100, 200, NONE, 0, 0, 0, 2, 5, 5},
-    {"zig-zag 8 up", 8, -6, at100, at100, 0, NONE, 0, 0, -6, -1, 8, 8},
-    {"zig-zag 8 turns at the top", 8, -6, at100, at1, 0, NONE, 0, 0, -6, -1, 9, 9},
-    {"zig-zag 9 down", 9, -6, at100, at100, 0, NONE, 0, 0, -6, 1, 9, 9},
-    {"zig-zag 9 turns at the bottom", 9, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 1, 8, 8},
-    {"zig-zag 10", 10, -6, at100, at100, 0, NONE, 0, 0, -6, -2, 10, 10},
-    {"zig-zag 10 turns", 10, -6, at100, at1, 0, NONE, 0, 0, -6, -2, 11, 11},
-    {"zig-zag 11", 11, -6, at100, at100, 0, NONE, 0, 0, -6, 2, 11, 11},
-    {"zig-zag 11 turns", 11, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 2, 10, 10},
-    {"zig-zag 12", 12, -6, at100, at100, 0, NONE, 0, 0, -6, -3, 12, 12},
-    {"zig-zag 12 turns", 12, -6, at100, at3, 0, NONE, 0, 0, -6, -3, 13, 13},
-    {"zig-zag 13", 13, -6, at100, at100, 0, NONE, 0, 0, -6, 3, 13, 13},
-    {"zig-zag 13 turns", 13, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 3, 12, 12},
-    {"zig-zag 14", 14, -6, at100, at100, 0, NONE, 0, 0, -6, -6, 14, 14},
-    {"zig-zag 14 turns", 14, -6, at100, at3, 0, NONE, 0, 0, -6, -6, 15, 15},
-    {"zig-zag 15", 15, -2, at100, at100, 0, NONE, 0, 0, -2, 2, 15, 15},
-    {"zig-zag 15 turns", 15, -2, at100, bottom_1, 0, NONE, 0, 0, -2, 2, 14, 14},
-    {"wave", 16, 8, at100, at100, 0, NONE, 0, 0, 8, -8, 16, 16},
-    {"mirrored wave", 17, 8, at100, at100, 0, NONE, 0, 0, 8, 8, 17, 17},
-    {"up-left", 18, -1, at100, at100, 0, NONE, 0, 0, -1, -1, 18, 18},
-    {"up-left off the top", 18, -1, at100, at0, 0, NONE, 0, 0, -1, -1, 20, 20},
-    {"up-left in the corner: the left edge wins", 18, -1, at0, at0, 0, NONE, 0, 0, -1, -1, 19, 19},
-    {"up-right", 19, -2, at100, at100, 0, NONE, 0, 0, 2, -2, 19, 19},
-    {"up-right off the top", 19, -1, at100, at0, 0, NONE, 0, 0, 1, -1, 21, 21},
-    {"up-right off the right", 19, -1, right_1, at100, 0, NONE, 0, 0, 1, -1, 18, 18},
-    {"down-left", 20, 1, at100, at100, 0, NONE, 0, 0, -1, 1, 20, 20},
-    {"down-left off the bottom", 20, -1, at100, bottom_1, 0, NONE, 0, 0, -1, 1, 18, 18},
-    {"down-left off the left", 20, -1, at0, at100, 0, NONE, 0, 0, -1, 1, 21, 21},
-    {"down-right", 21, -1, at100, at100, 0, NONE, 0, 0, 1, 1, 21, 21},
-    {"down-right off the bottom", 21, -1, at100, bottom_1, 0, NONE, 0, 0, 1, 1, 19, 19},
-    {"down-right off the right", 21, -1, right_1, at100, 0, NONE, 0, 0, 1, 1, 20, 20},
-    {"vertical", 22, -1, at100, at100, 0, NONE, 0, 0, 0, -1, 22, 22},
-    {"vertical down", 22, 3, at100, at100, 0, NONE, 0, 0, 0, 3, 22, 22},
+    {"arrows left", MOVE_ARROW_KEYS, 2, at100, at100, 0, LEFT, 0, 0, -2, 0, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"arrows right", MOVE_ARROW_KEYS, 2, at100, at100, 0, RIGHT, 0, 0, 2, 0, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"arrows both", MOVE_ARROW_KEYS, 2, at100, at100, 0, LEFT_RIGHT, 0, 0, 0, 0, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"arrows up", MOVE_ARROW_KEYS, 2, at100, at100, 0, UP, 0, 0, 0, -2, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"arrows down", MOVE_ARROW_KEYS, 2, at100, at100, 0, DOWN, 0, 0, 0, 2, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"arrows up and down", MOVE_ARROW_KEYS, 2, at100, at100, 0, UP_DOWN, 0, 0, 0, 0, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"letters a", MOVE_LETTER_KEYS, 2, at100, at100, 0, A, 0, 0, -2, 0, MOVE_LETTER_KEYS, MOVE_LETTER_KEYS},
+    {"letters d", MOVE_LETTER_KEYS, 2, at100, at100, 0, D, 0, 0, 2, 0, MOVE_LETTER_KEYS, MOVE_LETTER_KEYS},
+    {"letters w", MOVE_LETTER_KEYS, 3, at100, at100, 0, W, 0, 0, 0, -3, MOVE_LETTER_KEYS, MOVE_LETTER_KEYS},
+    {"letters s", MOVE_LETTER_KEYS, 3, at100, at100, 0, S, 0, 0, 0, 3, MOVE_LETTER_KEYS, MOVE_LETTER_KEYS},
+    {"letters e is no key", MOVE_LETTER_KEYS, 3, at100, at100, 0, E, 0, 0, 0, 0, MOVE_LETTER_KEYS, MOVE_LETTER_KEYS},
+    {"arrows ignore letters", MOVE_ARROW_KEYS, 2, at100, at100, 0, A, 0, 0, 0, 0, MOVE_ARROW_KEYS, MOVE_ARROW_KEYS},
+    {"stick full left", MOVE_JOYSTICK, 2, at100, at100, 0, STICK, -128, 0, -2, 0, MOVE_JOYSTICK, MOVE_JOYSTICK},
+    {"stick 100 truncates", MOVE_JOYSTICK, 2, at100, at100, 0, STICK, 100, 64, 1, 1, MOVE_JOYSTICK, MOVE_JOYSTICK},
+    {"stick down", MOVE_JOYSTICK, 4, at100, at100, 0, STICK, 0, 128, 0, 4, MOVE_JOYSTICK, MOVE_JOYSTICK},
+    {"pad left", MOVE_JOYPAD, 2, at100, at100, 0, PAD, 1, 0, -2, 0, MOVE_JOYPAD, MOVE_JOYPAD},
+    {"pad down right", MOVE_JOYPAD, 2, at100, at100, 0, PAD, 2, 2, 2, 2, MOVE_JOYPAD, MOVE_JOYPAD},
+    {"pad both ways", MOVE_JOYPAD, 2, at100, at100, 0, PAD, 3, 1, 0, -2, MOVE_JOYPAD, MOVE_JOYPAD},
+    {"boss entering", MOVE_BOSS, -2, far_x, at100, 0, NONE, 0, 0, -2, 0, MOVE_BOSS, MOVE_BOSS},
+    {"boss rising to its target", MOVE_BOSS, -2, at100, at100, 0, NONE, 0, 0, 0, -2, MOVE_BOSS, MOVE_BOSS},
+    {"boss sinking to its target", MOVE_BOSS, -2, at100, at100, 200, NONE, 0, 0, 0, 2, MOVE_BOSS, MOVE_BOSS},
+    {"zig-zag 8 up", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -1, MOVE_ZIGZAG_QUARTER_UP, MOVE_ZIGZAG_QUARTER_UP},
+    {"zig-zag 8 turns at the top", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -1, MOVE_ZIGZAG_QUARTER_DOWN, MOVE_ZIGZAG_QUARTER_DOWN},
+    {"zig-zag 9 down", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 1, MOVE_ZIGZAG_QUARTER_DOWN, MOVE_ZIGZAG_QUARTER_DOWN},
+    {"zig-zag 9 turns at the bottom", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 1, MOVE_ZIGZAG_QUARTER_UP, MOVE_ZIGZAG_QUARTER_UP},
+    {"zig-zag 10", MOVE_ZIGZAG_THIRD_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_UP, MOVE_ZIGZAG_THIRD_UP},
+    {"zig-zag 10 turns", MOVE_ZIGZAG_THIRD_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_DOWN, MOVE_ZIGZAG_THIRD_DOWN},
+    {"zig-zag 11", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_DOWN, MOVE_ZIGZAG_THIRD_DOWN},
+    {"zig-zag 11 turns", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_UP, MOVE_ZIGZAG_THIRD_UP},
+    {"zig-zag 12", MOVE_ZIGZAG_HALF_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_UP, MOVE_ZIGZAG_HALF_UP},
+    {"zig-zag 12 turns", MOVE_ZIGZAG_HALF_UP, -6, at100, at3, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_DOWN, MOVE_ZIGZAG_HALF_DOWN},
+    {"zig-zag 13", MOVE_ZIGZAG_HALF_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_DOWN, MOVE_ZIGZAG_HALF_DOWN},
+    {"zig-zag 13 turns", MOVE_ZIGZAG_HALF_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_UP, MOVE_ZIGZAG_HALF_UP},
+    {"zig-zag 14", MOVE_ZIGZAG_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -6, MOVE_ZIGZAG_UP, MOVE_ZIGZAG_UP},
+    {"zig-zag 14 turns", MOVE_ZIGZAG_UP, -6, at100, at3, 0, NONE, 0, 0, -6, -6, MOVE_ZIGZAG_DOWN, MOVE_ZIGZAG_DOWN},
+    {"zig-zag 15", MOVE_ZIGZAG_DOWN, -2, at100, at100, 0, NONE, 0, 0, -2, 2, MOVE_ZIGZAG_DOWN, MOVE_ZIGZAG_DOWN},
+    {"zig-zag 15 turns", MOVE_ZIGZAG_DOWN, -2, at100, bottom_1, 0, NONE, 0, 0, -2, 2, MOVE_ZIGZAG_UP, MOVE_ZIGZAG_UP},
+    {"wave", MOVE_WAVE_UP, 8, at100, at100, 0, NONE, 0, 0, 8, -8, MOVE_WAVE_UP, MOVE_WAVE_UP},
+    {"mirrored wave", MOVE_WAVE_DOWN, 8, at100, at100, 0, NONE, 0, 0, 8, 8, MOVE_WAVE_DOWN, MOVE_WAVE_DOWN},
+    {"up-left", MOVE_BOUNCE_UP_LEFT, -1, at100, at100, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
+    {"up-left off the top", MOVE_BOUNCE_UP_LEFT, -1, at100, at0, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
+    {"up-left in the corner: the left edge wins", MOVE_BOUNCE_UP_LEFT, -1, at0, at0, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
+    {"up-right", MOVE_BOUNCE_UP_RIGHT, -2, at100, at100, 0, NONE, 0, 0, 2, -2, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
+    {"up-right off the top", MOVE_BOUNCE_UP_RIGHT, -1, at100, at0, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
+    {"up-right off the right", MOVE_BOUNCE_UP_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
+    {"down-left", MOVE_BOUNCE_DOWN_LEFT, 1, at100, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
+    {"down-left off the bottom", MOVE_BOUNCE_DOWN_LEFT, -1, at100, bottom_1, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
+    {"down-left off the left", MOVE_BOUNCE_DOWN_LEFT, -1, at0, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
+    {"down-right", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
+    {"down-right off the bottom", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, bottom_1, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
+    {"down-right off the right", MOVE_BOUNCE_DOWN_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
+    {"vertical", MOVE_VERTICAL, -1, at100, at100, 0, NONE, 0, 0, 0, -1, MOVE_VERTICAL, MOVE_VERTICAL},
+    {"vertical down", MOVE_VERTICAL, 3, at100, at100, 0, NONE, 0, 0, 0, 3, MOVE_VERTICAL, MOVE_VERTICAL},
 };
 
 void press(INPUT input, int stick_x, int stick_y) {
@@ -152,7 +155,7 @@ TEST_P(Movement, EveryPatternStepsAndTurns) {
         EXPECT_EQ(a.cx, m.x.on(w) + steps() * m.dx);
         EXPECT_EQ(a.cy, m.y.on(h) + steps() * m.dy);
         EXPECT_EQ(a.movement_type, globals.lores ? m.type_lores : m.type_hires);
-        EXPECT_EQ(a.phi, m.type == 5 ? m.phi : m.phi + 1) << "only a boss keeps its phi";
+        EXPECT_EQ(a.phi, m.type == MOVE_BOSS ? m.phi : m.phi + 1) << "only a boss keeps its phi";
     }
 }
 
@@ -164,7 +167,7 @@ TEST_F(Movement, ControlledActorsStayOnScreen) {
         lores ? use_lores() : use_hires();
         const int w = globals.scr_w, h = globals.scr_h, half = globals.tile_size / 2;
         ACTOR a;
-        a.set_movement(1, 4);
+        a.set_movement(MOVE_ARROW_KEYS, 4);
         key[KEY_RIGHT] = key[KEY_DOWN] = 1;
         a.locate(w - 1, h - 1);
         a.tick(&game);
@@ -183,17 +186,16 @@ TEST_F(Movement, ControlledActorsStayOnScreen) {
 TEST_F(ActorTest, BossDrawsANewTargetOnReachingIt) {
     use_lores();
     ACTOR boss(*find_actor_type(10));
-    boss.fire_mode = 0;
+    boss.fire_mode = FIRE_NEVER;
     boss.locate(100, 100);
-    boss.set_movement(5, -2);
+    boss.set_movement(MOVE_BOSS, -2);
     for (int cy = 98; cy >= 4; cy -= 2) {
         boss.tick(&game);
         ASSERT_EQ(boss.cy, cy);
         ASSERT_EQ(boss.phi, 0);
     }
-    srand(7);
-    const int target = rand() % globals.scr_h;
-    srand(7);
+    game_random = GAME_RANDOM(7);
+    const int target = GAME_RANDOM(7).next() % globals.scr_h;
     boss.tick(&game);
     EXPECT_EQ(boss.cy, 2);
     EXPECT_EQ(boss.phi, target);
@@ -205,22 +207,22 @@ TEST_F(ActorTest, WavesTurnHalfAsFastInHighResolution) {
     for (bool lores : {true, false}) {
         lores ? use_lores() : use_hires();
         ACTOR a;
-        a.set_movement(16, 8);
+        a.set_movement(MOVE_WAVE_UP, 8);
         a.set_phi(5);
         EXPECT_EQ(a.get_dy(), lores ? 0 : -5);
-        a.set_movement(17, -8);
+        a.set_movement(MOVE_WAVE_DOWN, -8);
         EXPECT_EQ(a.get_dy(), lores ? 0 : 5);
     }
 }
 
 TEST_F(ActorTest, TypeConstructorCopiesTheRowAndArmsIt) {
     ACTOR gunner(*find_actor_type(9));
-    EXPECT_EQ(gunner.base_sprite, 38);
+    EXPECT_EQ(gunner.base_sprite, SPRITE_GUNNER_00);
     EXPECT_EQ(gunner.shield, 2);
-    EXPECT_EQ(gunner.animation_frames, 5);
+    EXPECT_EQ(gunner.animation_frames, GUNNER_FRAMES);
     EXPECT_EQ(gunner.animation_time, 20);
     EXPECT_EQ(gunner.score_val, 150);
-    EXPECT_EQ(gunner.fire_mode, 1);
+    EXPECT_EQ(gunner.fire_mode, FIRE_AT_RANDOM);
     EXPECT_EQ(gunner.nr_guns, 1);
     ASSERT_EQ(gunner.weapons.size(), 1u);
     EXPECT_EQ(gunner.weapons[0]->get_nr_guns(), 1);
@@ -248,8 +250,8 @@ TEST_F(ActorTest, AnimationSettersClampAndKeepTheClock) {
     a.set_animation_frames(4);
     EXPECT_EQ(a.get_animation_frame(), 3) << "the frame is brought within the frames";
 
-    a.set_animation(48, 48);
-    a.set_sprite(52);
+    a.set_animation(EXPLOSION_FRAMES, EXPLOSION_FRAMES);
+    a.set_sprite(SPRITE_EXPLOSION_00);
     a.set_animation_clock(-6);
     EXPECT_EQ(a.get_animation_frame(), -6);
     EXPECT_EQ(a.get_sprite_index(), -1);
@@ -257,16 +259,15 @@ TEST_F(ActorTest, AnimationSettersClampAndKeepTheClock) {
 
 TEST_F(ActorTest, TickCyclesTheAnimation) {
     ACTOR a;
-    a.set_movement(7, 0);
-    a.set_sprite(38);
-    a.set_animation(5, 20);
-    std::vector<int> seen;
+    a.set_movement(MOVE_STRAIGHT, 0);
+    a.set_sprite(SPRITE_GUNNER_00);
+    a.set_animation(GUNNER_FRAMES, 20);
+    std::vector<int> frames;
     for (int i = 0; i < 21; i++) {
         a.tick(&game);
-        seen.push_back(a.get_sprite_index());
+        frames.push_back(a.get_sprite_index() - SPRITE_GUNNER_00);
     }
-    EXPECT_EQ(seen, (std::vector<int>{38, 38, 38, 39, 39, 39, 39, 40, 40, 40, 40, 41, 41, 41, 41,
-                                      42, 42, 42, 42, 38, 38}));
+    EXPECT_EQ(frames, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 0, 0}));
 }
 
 TEST_F(ActorTest, Hits) {
@@ -305,11 +306,11 @@ TEST_F(ActorTest, DeathFollowsTheSignOfTheSpeed) {
     } cases[] = {{-2, -w, false}, {-2, -w - 1, true}, {-2, sw + 500, false}, {2, sw + w, false},
                  {2, sw + w + 1, true}, {2, -500, false}, {0, -5000, false}, {0, 5000, false}};
     for (const auto& c : cases) {
-        a.set_movement(7, c.speed);
+        a.set_movement(MOVE_STRAIGHT, c.speed);
         a.locate(c.cx, 100);
         EXPECT_EQ(a.is_dead(), c.dead) << "speed " << c.speed << " at " << c.cx;
     }
-    a.set_movement(7, 0);
+    a.set_movement(MOVE_STRAIGHT, 0);
     a.kill_unconditionally();
     EXPECT_TRUE(a.is_dead());
 }
@@ -320,11 +321,11 @@ TEST_F(ActorTest, ExplosionKindAndSample) {
         int flags;
         int kind, sample;
     } cases[] = {
-        {"enemy", AF_ENEMY, 1, 0},
-        {"boss", AF_ENEMY | AF_BOSS, 2, 1},
-        {"bullet", AF_BULLET, 0, -1},
-        {"enemy bullet", AF_BULLET | AF_ENEMY, 0, -1},
-        {"bullet that is a boss", AF_BULLET | AF_BOSS, 2, -1},
+        {"enemy", AF_ENEMY, EXPLOSION_SINGLE, SND_ENEMY_EXPLOSION},
+        {"boss", AF_ENEMY | AF_BOSS, EXPLOSION_BOSS_BURST, SND_BOSS_EXPLOSION},
+        {"bullet", AF_BULLET, EXPLOSION_NONE, NO_SAMPLE},
+        {"enemy bullet", AF_BULLET | AF_ENEMY, EXPLOSION_NONE, NO_SAMPLE},
+        {"bullet that is a boss", AF_BULLET | AF_BOSS, EXPLOSION_BOSS_BURST, NO_SAMPLE},
     };
     for (const auto& c : cases) {
         ACTOR a;
@@ -333,9 +334,9 @@ TEST_F(ActorTest, ExplosionKindAndSample) {
         EXPECT_EQ(a.get_explode_sample_index(), c.sample) << c.what;
     }
     SHIP ship(2, 3);
-    EXPECT_EQ(ship.get_explosion_type(), 1);
-    EXPECT_EQ(ship.get_explode_sample_index(), 5);
-    EXPECT_EQ(EXPLOSION().get_explosion_type(), 0);
+    EXPECT_EQ(ship.get_explosion_type(), EXPLOSION_SINGLE);
+    EXPECT_EQ(ship.get_explode_sample_index(), SND_SHIP_EXPLOSION);
+    EXPECT_EQ(EXPLOSION().get_explosion_type(), EXPLOSION_NONE);
 }
 
 TEST_F(ActorTest, FireModes) {
@@ -346,8 +347,9 @@ TEST_F(ActorTest, FireModes) {
         int cy;
         bool with_ship;
         bool fires;
-    } cases[] = {{0, 100, true, false}, {2, 300, true, true},  {3, 130, true, true},
-                 {3, 132, true, false}, {3, 68, true, false},  {3, 100, false, false}};
+    } cases[] = {{FIRE_NEVER, 100, true, false},          {FIRE_ALWAYS, 300, true, true},
+                 {FIRE_LEVEL_WITH_SHIP, 130, true, true},  {FIRE_LEVEL_WITH_SHIP, 132, true, false},
+                 {FIRE_LEVEL_WITH_SHIP, 68, true, false},  {FIRE_LEVEL_WITH_SHIP, 100, false, false}};
     for (const auto& c : cases) {
         game.ship = c.with_ship ? &ship_stand_in : nullptr;
         ACTOR* gunner = add(new ACTOR(*find_actor_type(9)));
@@ -484,12 +486,10 @@ TEST_F(ActorTest, ASilentShotWallDrawsNoPitch) {
     ACTOR* b = add(new ACTOR());
     b->set_flags(AF_HIT_WALL | AF_BULLET);
     b->locate(8, 8);
-    srand(11);
-    const int next = rand();
-    srand(11);
-    b->check_wall_intersects(&game); // no sound datafile: sample 7 is missing
+    game_random = GAME_RANDOM(11);
+    b->check_wall_intersects(&game); // no sound datafile: no SND_WALL_DESTROYED
     EXPECT_FALSE(game.get_tile(0, 0).is_solid());
-    EXPECT_EQ(rand(), next);
+    EXPECT_EQ(game_random.next(), GAME_RANDOM(11).next());
 }
 
 TEST_F(ActorTest, BoxesLeftOfTheScreenTestColumnZero) {

@@ -53,7 +53,7 @@ TEST_F(ActorTest, ScriptedEnemyFromATypeRowFires) {
     EXPECT_EQ(gunner->vm.actor, gunner);
     EXPECT_EQ(gunner->score_val, 150);
     ASSERT_EQ(gunner->weapons.size(), 1u);
-    gunner->fire_mode = 2;
+    gunner->fire_mode = FIRE_ALWAYS;
     gunner->locate(400, 200);
     gunner->tick(&game);
     EXPECT_EQ(game.actors.size(), 2u);

@@ -6,6 +6,7 @@
 #include "dat_writer.h"
 #include "display/fonts.h"
 #include "display/soundsys.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "test_support.h"
 
@@ -97,7 +98,7 @@ TEST_F(SpriteCatalogue, MissingFileLeavesItEmpty) {
     EXPECT_EQ(spritesys.count, 0);
     EXPECT_EQ(spritesys.data, nullptr);
     EXPECT_EQ(spritesys.get_sprite(0), nullptr);
-    EXPECT_EQ(spritesys.get_pal(45), nullptr);
+    EXPECT_EQ(spritesys.get_pal(SPRITE_PALETTE), nullptr);
     EXPECT_EQ(spritesys.get_ppcd_mask(0), nullptr);
     EXPECT_EQ(spritesys.get_sprite_name(0), nullptr);
     EXPECT_EQ(spritesys.find_sprite(""), -1);
@@ -119,16 +120,16 @@ TEST(GameSprites, OneMaskPerBitmapAndNoneForThePalette) {
     for (const char* name : {"sprites.dat", "sprites05.dat"}) {
         SPRITESYS sprites;
         sprites.load(data_path(name).c_str());
-        ASSERT_GT(sprites.count, 51) << name;
-        EXPECT_NE(sprites.get_pal(45), nullptr) << name;
-        EXPECT_EQ(sprites.get_ppcd_mask(45), nullptr) << name << ": the palette";
+        ASSERT_EQ(sprites.count, NR_SPRITE_OBJECTS) << name;
+        EXPECT_NE(sprites.get_pal(SPRITE_PALETTE), nullptr) << name;
+        EXPECT_EQ(sprites.get_ppcd_mask(SPRITE_PALETTE), nullptr) << name << ": the palette";
         for (int i = 0; i < sprites.count; i++) {
-            if (i == 45) continue;
+            if (i == SPRITE_PALETTE) continue;
             PPCD_MASK* m = sprites.get_ppcd_mask(i);
             ASSERT_NE(m, nullptr) << name << " " << i;
             EXPECT_EQ(m->w, sprites.get_sprite(i)->w) << name << " " << i;
         }
-        EXPECT_EQ(sprites.find_sprite(sprites.get_sprite_name(47)), 47) << name;
+        EXPECT_EQ(sprites.find_sprite(sprites.get_sprite_name(SPRITE_SHIP)), SPRITE_SHIP) << name;
     }
 }
 

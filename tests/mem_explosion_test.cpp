@@ -7,6 +7,7 @@
 #include "actors/scoretext.h"
 #include "actors/ship.h"
 #include "app/globals.h"
+#include "display/sprite_index.h"
 #include "game_fixture.h"
 
 namespace {
@@ -20,14 +21,14 @@ TEST_F(ActorTest, ExplosionTakesItsSideAndPlacesFromTheActor) {
     EXPECT_EQ(of_enemy.cy, 80);
     EXPECT_TRUE(of_enemy.is_enemy());
     EXPECT_TRUE(of_enemy.is_invulnerable());
-    EXPECT_EQ(of_enemy.get_sprite_index(), 52);
+    EXPECT_EQ(of_enemy.get_sprite_index(), SPRITE_EXPLOSION_00);
 
     SHIP ship(2, 0);
     EXPLOSION of_ship(ship);
     EXPECT_FALSE(of_ship.is_enemy());
 
-    of_ship.set_movement(14, 3);
-    EXPECT_EQ(of_ship.movement_type, 7);
+    of_ship.set_movement(MOVE_ZIGZAG_UP, 3);
+    EXPECT_EQ(of_ship.movement_type, MOVE_STRAIGHT);
     EXPECT_EQ(of_ship.speed, -3);
 }
 
@@ -38,7 +39,7 @@ TEST_F(ActorTest, ExplosionPlays48FramesDriftingWithTheGround) {
         e.locate(200, 100);
         for (int t = 1; t <= 47; t++) {
             e.tick(&game);
-            ASSERT_EQ(e.get_sprite_index(), 52 + t);
+            ASSERT_EQ(e.get_sprite_index(), SPRITE_EXPLOSION_00 + t);
             ASSERT_FALSE(e.is_dead());
         }
         EXPECT_EQ(e.cx, 200 - 47 * steps());
@@ -46,19 +47,19 @@ TEST_F(ActorTest, ExplosionPlays48FramesDriftingWithTheGround) {
         EXPECT_FALSE(e.is_dead()) << "killing does not shorten it";
         e.tick(&game);
         EXPECT_TRUE(e.is_dead());
-        EXPECT_EQ(e.get_explosion_type(), 0);
+        EXPECT_EQ(e.get_explosion_type(), EXPLOSION_NONE);
     }
 }
 
 // The i-th of a boss's explosions waits with a negative age and clock.
 TEST_F(ActorTest, DelayedExplosionIsInvisibleAndIntangibleUntilItStarts) {
-    load_sprites({{52, 8, 8}, {53, 8, 8}});
+    load_sprites({{SPRITE_EXPLOSION_00, 8, 8}, {SPRITE_EXPLOSION_00 + 1, 8, 8}});
     EXPLOSION e;
     e.locate(100, 100);
     e.set_animation_clock(-12);
     e.set_phi(-12);
     ACTOR ship_like; // on the player's side, on the same spot
-    ship_like.set_sprite(52);
+    ship_like.set_sprite(SPRITE_EXPLOSION_00);
     ship_like.locate(100, 100);
     for (int t = 0; t < 12; t++) {
         ASSERT_FALSE(e.is_explosion());
@@ -67,18 +68,18 @@ TEST_F(ActorTest, DelayedExplosionIsInvisibleAndIntangibleUntilItStarts) {
         e.tick(&game);
     }
     EXPECT_TRUE(e.is_explosion());
-    EXPECT_EQ(e.get_sprite_index(), 52);
+    EXPECT_EQ(e.get_sprite_index(), SPRITE_EXPLOSION_00);
     ship_like.locate(e.cx, e.cy); // it has drifted with the ground meanwhile
     EXPECT_TRUE(e.does_intersect(ship_like));
 }
 
 TEST_F(ActorTest, ExplosionsHurtOnlyThePlayersSide) {
-    load_sprites({{3, 8, 8}, {47, 8, 8}, {52, 8, 8}});
+    load_sprites({{3, 8, 8}, {SPRITE_SHIP, 8, 8}, {SPRITE_EXPLOSION_00, 8, 8}});
     EXPLOSION e;
     e.locate(50, 50);
     e.set_flags(AF_ENEMY);
     SHIP ship(2, 0);
-    ship.invulnerable_time = 0; // shows sprite 47
+    ship.invulnerable_time = 0; // shows SPRITE_SHIP
     ship.shield = 2;
     ACTOR enemy, bullet;
     enemy.set_flags(AF_ENEMY);
@@ -113,8 +114,8 @@ TEST_F(ActorTest, ScoreTextRisesAndFades) {
     text.tick(&game);
     EXPECT_EQ(text.cx, 100);
     EXPECT_EQ(text.cy, 100 - steps());
-    text.set_movement(14, 3);
-    EXPECT_EQ(text.movement_type, 22);
+    text.set_movement(MOVE_ZIGZAG_UP, 3);
+    EXPECT_EQ(text.movement_type, MOVE_VERTICAL);
     EXPECT_EQ(text.speed, -3);
 }
 
@@ -177,7 +178,7 @@ TEST_F(ActorTest, ScoreTextTouchesNothing) {
     text.kill_unconditionally();
     EXPECT_EQ(text.get_shield(), 1);
     EXPECT_FALSE(text.is_exploding());
-    EXPECT_EQ(text.get_explosion_type(), 0);
+    EXPECT_EQ(text.get_explosion_type(), EXPLOSION_NONE);
 }
 
 } // namespace

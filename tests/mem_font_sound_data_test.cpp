@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "display/sample_index.h"
+
 namespace {
 
 int object_count(const DATAFILE* d) {
@@ -161,11 +163,11 @@ TEST(SOUND_FILE, holds_eight_named_mono_samples_played_as_recorded_at_frequency_
     use_allegro_memory();
     DATAFILE* data = load_datafile(data_path("sounds.dat").c_str());
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(object_count(data), 8);
+    ASSERT_EQ(object_count(data), NR_SAMPLES);
     int quietest = 32767, loudest = 0;
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < NR_SAMPLES; i++) {
         ASSERT_EQ(data[i].type, DAT_SAMPLE) << i;
-        EXPECT_FALSE(name_of(data + i).empty()) << i;
+        EXPECT_EQ(name_of(data + i), SAMPLE_NAMES[i]) << i;
         const SAMPLE* s = (const SAMPLE*)data[i].dat;
         EXPECT_EQ(s->bits, 16) << i;
         EXPECT_FALSE(s->stereo) << i;
@@ -182,7 +184,7 @@ TEST(SOUND_FILE, holds_eight_named_mono_samples_played_as_recorded_at_frequency_
     }
     EXPECT_GT(quietest * 4, loudest) << "one sample drowns another";
     // The boss comes apart longer than an ordinary enemy.
-    EXPECT_GT(((SAMPLE*)data[1].dat)->len, ((SAMPLE*)data[0].dat)->len);
+    EXPECT_GT(((SAMPLE*)data[SND_BOSS_EXPLOSION].dat)->len, ((SAMPLE*)data[SND_ENEMY_EXPLOSION].dat)->len);
     unload_datafile(data);
 }
 

@@ -20,7 +20,9 @@
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game/game_random.h"
 #include "level/level.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 #include "real_game.h"
 
@@ -431,7 +433,7 @@ TEST_F(Game, FunctionKeysPlacePowerUpsOnlyWithTheCheatKeys) {
     game.scroll_x = 5 * 32 + 7;
     auto powerups_in_column = [this](int col) {
         int n = 0;
-        for (int y = 0; y < 15; y++) n += game.get_tile(col, y).get_powerup_type() == 3;
+        for (int y = 0; y < 15; y++) n += game.get_tile(col, y).get_powerup_type() == POWERUP_INVULNERABLE;
         return n;
     };
     game.handle_key(readkey_value(KEY_F1, 0));
@@ -578,12 +580,12 @@ TEST_F(Game, AnExplosionDrawsItsRandomPitchOnlyWhenItsSampleExists) {
     // The random numbers that follow a burst, with and without the sounds.
     auto rand_after_burst = [this] {
         add_enemy(0, 5)->kill_unconditionally();
-        srand(7);
+        game_random = GAME_RANDOM(7);
         game.explode_actor(std::prev(game.actors.end()));
-        return rand();
+        return game_random.next();
     };
-    srand(7);
-    const int first = rand(), second = rand();
+    GAME_RANDOM fresh(7);
+    const int first = fresh.next(), second = fresh.next();
     ASSERT_NE(soundsys.get_sample(0), nullptr);
     EXPECT_EQ(rand_after_burst(), second) << "the enemy's burst sample plays";
     soundsys.unload();

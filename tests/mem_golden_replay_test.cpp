@@ -10,31 +10,52 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/pilot.h"
+#include "autopilot/replay.h"
 #include "game/game.h"
-#include "game/pilot.h"
-#include "game/replay.h"
+#include "game/game_random.h"
 #include "real_game.h"
 
 namespace {
 
 std::string replay_path(const char* name) { return std::string(QUAX_SOURCE_DIR) + "/tests/replays/" + name; }
 
-class GoldenReplay : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(GoldenReplay, ShowsWhatWasRecorded) {
+class GoldenReplay : public ::testing::TestWithParam<const char*> {
+protected:
     REAL_DATA data;
     REPLAY replay;
-    ASSERT_TRUE(replay.load(replay_path(GetParam()).c_str()));
-    ASSERT_FALSE(replay.ticks.empty());
-    restart_random_numbers();
-    GAME game;
-    RUN_LOG log(game);
-    for (const TICK_KEYS& keys : replay.ticks) {
-        ASSERT_FALSE(game.done) << "the game ended before its keys at tick " << log.ticks;
-        run_tick(game, keys);
-        log.after_tick();
+
+    void SetUp() override {
+        ASSERT_TRUE(replay.load(replay_path(GetParam()).c_str()));
+        ASSERT_FALSE(replay.ticks.empty());
     }
-    EXPECT_EQ(log.summary(), replay.summary);
+
+    // Plays the keys from a new game with a fresh generator, drawing a
+    // frame into `frame` after every tick when there is one.
+    std::string replayed(BITMAP* frame) {
+        game_random = GAME_RANDOM();
+        GAME game;
+        RUN_LOG log(game);
+        for (const TICK_KEYS& keys : replay.ticks) {
+            EXPECT_FALSE(game.done) << "the game ended before its keys at tick " << log.ticks;
+            if (game.done) break;
+            run_tick(game, keys);
+            log.after_tick();
+            if (frame) game.paint_frame(frame);
+        }
+        return log.summary();
+    }
+};
+
+TEST_P(GoldenReplay, ShowsWhatWasRecorded) { EXPECT_EQ(replayed(nullptr), replay.summary); }
+
+// Drawing never changes the game: with every frame drawn, as the play loop
+// draws them, the game shows the same.
+TEST_P(GoldenReplay, ShowsTheSameWhenEveryFrameIsDrawn) {
+    BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(replayed(frame), replay.summary);
+    destroy_bitmap(frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenReplay,

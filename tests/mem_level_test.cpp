@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "level/level.h"
+#include "level/powerup.h"
 #include "test_support.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(Level, ReadsEveryPixelAsATileTypeByte) {
 
     EXPECT_TRUE(level.get_tile(0, 0).is_empty());
     EXPECT_TRUE(level.get_tile(0, 1).is_shootable());
-    EXPECT_EQ(level.get_tile(1, 0).get_powerup_type(), 1);
+    EXPECT_EQ(level.get_tile(1, 0).get_powerup_type(), POWERUP_EXTRA_LIFE);
     ASSERT_TRUE(level.get_tile(1, 1).is_actor());
     EXPECT_EQ(*level.get_tile(1, 1).get_actor_type(), *find_actor_type(0));
     EXPECT_TRUE(level.get_tile(2, 0).is_solid());
@@ -107,7 +108,7 @@ struct RECORDING_BGPAINTER : BGPAINTER {
     int* deleted;
     RECORDING_BGPAINTER(std::vector<CALL>* calls, int* deleted) : calls(calls), deleted(deleted) {}
     ~RECORDING_BGPAINTER() override { ++*deleted; }
-    void paint_span(BITMAP*, int, int x, int y, int w) override { calls->push_back({'b', x, y, w, TILE()}); }
+    void paint_span(BITMAP*, int, int x, int y, int w) const override { calls->push_back({'b', x, y, w, TILE()}); }
 };
 
 // Two columns: an empty one, and power-ups over a shootable wall whose

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "dat_writer.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "level/bgpainter.h"
 #include "level/cell_blit.h"
@@ -125,9 +126,13 @@ TEST(TilePainter, IconsMarkersAndNothing) {
         TILE tile;
         int colour;  // of the cell, 99 for untouched
     } cases[] = {
-        {TILE(16), 108},  {TILE(17), 110}, {TILE(18), 113}, {TILE(19), 116}, {TILE(20), 111},
-        {TILE(21), 115},  {TILE(22), 109}, {TILE(23), 114}, {TILE(24), 112}, {TILE(25), 117},
-        {TILE(0), 99},    {TILE(32), 99},  {TILE(47), 99},
+        {TILE(16), 100 + SPRITE_MARKER},           {TILE(17), 100 + SPRITE_ICON_GUN_UP},
+        {TILE(18), 100 + SPRITE_ICON_EXTRA_LIFE},  {TILE(19), 100 + SPRITE_ICON_JET_UP},
+        {TILE(20), 100 + SPRITE_ICON_INVULNERABLE}, {TILE(21), 100 + SPRITE_ICON_SHIELD_UP},
+        {TILE(22), 100 + SPRITE_ICON_FRAP_RAY},    {TILE(23), 100 + SPRITE_ICON_MAG_RAY},
+        {TILE(24), 100 + SPRITE_ICON_LASER_BEAM},  {TILE(25), 100 + SPRITE_ICON_PASS_WALLS},
+        {TILE(0), 99},                             {TILE(32), 99},
+        {TILE(47), 99},
     };
     TILE unlisted;
     unlisted.set_powerup(6);
@@ -311,9 +316,9 @@ TEST(SpaceBackground, RandomStarsStayOnScreen) {
 // Counts how often the whole background is drawn.
 class COUNTING_BGPAINTER : public SPACE_BGPAINTER {
 public:
-    int paints = 0;
+    mutable int paints = 0;
     COUNTING_BGPAINTER() : SPACE_BGPAINTER(30, 2) {}
-    void paint(BITMAP* bmp, int pos) override {
+    void paint(BITMAP* bmp, int pos) const override {
         paints++;
         SPACE_BGPAINTER::paint(bmp, pos);
     }

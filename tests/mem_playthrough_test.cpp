@@ -4,10 +4,10 @@
 // `quax-pilot` in the data directory prints the same for a changed level.
 #include <cstdio>
 
+#include "autopilot/pilot.h"
 #include "game/difficulty.h"
 #include "game/game.h"
-#include "game/pilot.h"
-#include "game/replay.h"
+#include "game/game_random.h"
 #include "real_game.h"
 
 namespace {
@@ -16,7 +16,7 @@ class Playthrough : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Playthrough, EveryBossDiesInTime) {
     REAL_DATA data(GetParam());
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     std::vector<LEVEL_RESULT> results = play_through(2400);
     int level = 1;
     for (const LEVEL_RESULT& r : results) {

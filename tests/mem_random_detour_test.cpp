@@ -1,6 +1,5 @@
-// Random numbers drawn during a detour leave the sequence in use before
-// exactly where it stood: a demo never changes a later game's numbers.
-#include <cstdlib>
+// Random numbers drawn during a detour leave the game's sequence exactly
+// where it stood: a demo never changes a later game's numbers.
 #include <vector>
 
 #include "app/random_detour.h"
@@ -10,28 +9,28 @@ namespace {
 
 std::vector<int> draws(int n) {
     std::vector<int> v;
-    for (int i = 0; i < n; i++) v.push_back(rand());
+    for (int i = 0; i < n; i++) v.push_back(game_random.next());
     return v;
 }
 
 TEST(RandomDetour, TheSequenceGoesOnWhereItStood) {
-    srand(17);
+    game_random = GAME_RANDOM(17);
     draws(5);
     const std::vector<int> undisturbed = draws(20);
 
-    srand(17);
+    game_random = GAME_RANDOM(17);
     draws(5);
     std::vector<int> inside;
     {
         RANDOM_DETOUR detour(3);
         inside = draws(1000);
-        srand(99);  // even a new seed inside stays inside
+        game_random = GAME_RANDOM(99);  // even a new seed inside stays inside
         draws(10);
     }
     EXPECT_EQ(draws(20), undisturbed);
 
     // The detour's own numbers follow its seed, not the outer sequence.
-    srand(4);
+    game_random = GAME_RANDOM(4);
     {
         RANDOM_DETOUR detour(3);
         EXPECT_EQ(draws(1000), inside);

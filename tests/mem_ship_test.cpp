@@ -13,7 +13,9 @@
 #include "app/key_bindings.h"
 #include "app/key_names.h"
 #include "app/player.h"
+#include "display/sprite_index.h"
 #include "game_fixture.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 
 namespace {
@@ -25,9 +27,9 @@ TEST_F(ActorTest, NewShip) {
         SHIP ship(2, 3);
         EXPECT_EQ(ship.cx, t);
         EXPECT_EQ(ship.cy, (globals.scr_h - t) / 2);
-        EXPECT_EQ(ship.get_sprite_index(), 49) << "protected for its first 120 ticks";
+        EXPECT_EQ(ship.get_sprite_index(), SPRITE_SHIP_INVULNERABLE) << "protected for its first 120 ticks";
         EXPECT_EQ(ship.invulnerable_time, 120);
-        EXPECT_EQ(ship.movement_type, 1);
+        EXPECT_EQ(ship.movement_type, MOVE_ARROW_KEYS);
         EXPECT_EQ(ship.speed, 2);
         EXPECT_EQ(ship.shield, 1);
         EXPECT_EQ(ship.flags, AF_HIT_WALL);
@@ -46,7 +48,10 @@ TEST_F(ActorTest, NewShip) {
 TEST_F(ActorTest, ControlKinds) {
     struct {
         int control, movement, index;
-    } cases[] = {{0, 3, 0}, {1, 4, 0}, {2, 1, 1}, {3, 2, 2}, {4, CUSTOM_KEYS_MOVEMENT, 0}, {7, 1, 1}, {-1, 1, 1}};
+    } cases[] = {{CONTROL_JOYSTICK, MOVE_JOYSTICK, 0}, {CONTROL_JOYPAD, MOVE_JOYPAD, 0},
+                 {CONTROL_ARROWS, MOVE_ARROW_KEYS, 1},  {CONTROL_LETTERS, MOVE_LETTER_KEYS, 2},
+                 {CONTROL_CUSTOM, MOVE_CUSTOM_KEYS, 0}, {7, MOVE_ARROW_KEYS, 1},
+                 {-1, MOVE_ARROW_KEYS, 1}};
     SHIP ship(2, 0);
     for (const auto& c : cases) {
         ship.speed = 5;
@@ -158,9 +163,11 @@ TEST_F(ActorTest, LetterKeysUseWNotE) {
 
 TEST_F(ActorTest, Blinking) {
     SHIP ship(2, 0);
+    const int plain = SPRITE_SHIP, shining = SPRITE_SHIP_INVULNERABLE;
     struct {
         int time, sprite;
-    } cases[] = {{-5, 47}, {0, 47}, {610, 49}, {61, 49}, {60, 49}, {59, 47}, {58, 47}, {57, 49}, {3, 47}, {1, 49}};
+    } cases[] = {{-5, plain},   {0, plain},   {610, shining}, {61, shining}, {60, shining},
+                 {59, plain},   {58, plain},  {57, shining},  {3, plain},    {1, shining}};
     for (const auto& c : cases) {
         ship.invulnerable_time = c.time;
         EXPECT_EQ(ship.get_sprite_index(), c.sprite) << c.time;
@@ -256,11 +263,11 @@ TEST_F(PowerUp, GunsKeepCountingPastFive) {
 TEST_F(PowerUp, UnderAWallIsNotTaken) {
     fly_over('.');
     TILE* tile = game.get_tilep(2, 0);
-    tile->set_powerup(1);
+    tile->set_powerup(POWERUP_EXTRA_LIFE);
     tile->make_shootable();
     ship->check_wall_intersects(&game);
     EXPECT_EQ(ship->extra_lives, 0);
-    EXPECT_EQ(tile->get_powerup_type(), 1);
+    EXPECT_EQ(tile->get_powerup_type(), POWERUP_EXTRA_LIFE);
     EXPECT_TRUE(ship->is_exploding()) << "the wall destroys the ship";
     EXPECT_TRUE(tile->is_shootable()) << "the ship is no bullet";
 }
@@ -273,7 +280,7 @@ TEST_F(PowerUp, PassWallsFliesThroughEveryWall) {
         EXPECT_TRUE(game.get_tile(2, 0).is_solid());
     }
     TILE* tile = game.get_tilep(2, 0);
-    tile->set_powerup(2);
+    tile->set_powerup(POWERUP_SHIELD_UP);
     ship->check_wall_intersects(&game);
     EXPECT_EQ(ship->shield, 1) << "not under a wall either";
 }
@@ -284,7 +291,9 @@ TEST_F(ActorTest, StatusLine) {
     struct {
         int sprite;
         unsigned char color;
-    } icons[] = {{13, 201}, {15, 202}, {16, 203}, {10, 204}, {9, 205}, {14, 206}, {12, 207}};
+    } icons[] = {{SPRITE_ICON_EXTRA_LIFE, 201}, {SPRITE_ICON_SHIELD_UP, 202}, {SPRITE_ICON_JET_UP, 203},
+                 {SPRITE_ICON_GUN_UP, 204},     {SPRITE_ICON_FRAP_RAY, 205},  {SPRITE_ICON_MAG_RAY, 206},
+                 {SPRITE_ICON_LASER_BEAM, 207}};
     std::vector<SPRITE_SIZE> sizes;
     for (const auto& i : icons) sizes.push_back({i.sprite, 4, 4, i.color});
     load_sprites(sizes);

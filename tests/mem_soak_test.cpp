@@ -20,6 +20,7 @@
 #include "app/globals.h"
 #include "game/game.h"
 #include "level/bgpainter.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 #include "real_game.h"
 
@@ -41,7 +42,6 @@ namespace {
 const long TICKS = 100000;
 const size_t MAX_ACTORS = 1000;
 // The power-ups the ship fetches, and the keys that place them.
-const int INVULNERABLE = 3, PASS_WALLS = 5;
 const int INVULNERABLE_KEY = KEY_F1, PASS_WALLS_KEY = KEY_F4;
 
 // Heap bytes in use by the program, and how far apart two counts may be
@@ -79,8 +79,8 @@ public:
         }
         ACTOR* ship = game.ship && game.ship->is_player() ? game.ship : nullptr;
         int wanted = 0, wanted_key = 0;
-        if (ship && !(ship->flags & AF_WALLBOUNCE)) wanted = PASS_WALLS, wanted_key = PASS_WALLS_KEY;
-        else if (ship && ship->invulnerable_time < 200) wanted = INVULNERABLE, wanted_key = INVULNERABLE_KEY;
+        if (ship && !(ship->flags & AF_WALLBOUNCE)) wanted = POWERUP_PASS_WALLS, wanted_key = PASS_WALLS_KEY;
+        else if (ship && ship->invulnerable_time < 200) wanted = POWERUP_INVULNERABLE, wanted_key = INVULNERABLE_KEY;
         if (!wanted || !steer_to(game, *ship, wanted)) {
             wander();
             if (wanted && chance(0.05)) game.handle_key(key_value(wanted_key));

@@ -8,11 +8,10 @@
 #include <set>
 #include <string>
 
+#include "display/sprite_index.h"
 #include "test_support.h"
 
 namespace {
-
-const int PALETTE_INDEX = 45;
 
 struct SPRITE_FILES : ::testing::Test {
     DATAFILE* hi = nullptr;
@@ -43,9 +42,9 @@ int luma(const RGB& c) { return (c.r * 30 + c.g * 59 + c.b * 11) / 100; }
 
 TEST_F(SPRITE_FILES, palette_at_45_and_an_8_bit_bitmap_at_every_other_index) {
     for (DATAFILE* d : {hi, lo}) {
-        ASSERT_EQ(count(d), 100);
-        for (int i = 0; i < 100; i++) {
-            if (i == PALETTE_INDEX) {
+        ASSERT_EQ(count(d), NR_SPRITE_OBJECTS);
+        for (int i = 0; i < NR_SPRITE_OBJECTS; i++) {
+            if (i == SPRITE_PALETTE) {
                 EXPECT_EQ(d[i].type, DAT_PALETTE);
                 continue;
             }
@@ -57,19 +56,23 @@ TEST_F(SPRITE_FILES, palette_at_45_and_an_8_bit_bitmap_at_every_other_index) {
 
 TEST_F(SPRITE_FILES, every_object_has_its_own_name_and_both_files_agree) {
     std::set<std::string> seen;
-    for (int i = 0; i < 100; i++) {
+    for (int i = 0; i < NR_SPRITE_OBJECTS; i++) {
         EXPECT_FALSE(name(hi, i).empty()) << "object " << i;
         EXPECT_TRUE(seen.insert(name(hi, i)).second) << "twice: " << name(hi, i);
         EXPECT_EQ(name(hi, i), name(lo, i));
+        EXPECT_EQ(name(hi, i), sprite_object_name(i));
     }
-    const std::pair<int, const char*> named[] = {{45, "PALETTE"},      {47, "SHIP"},         {43, "BOSS1"},
-                                                 {44, "BOSS2"},        {52, "EXPLOSION_00"}, {99, "EXPLOSION_47"}};
+    const std::pair<int, const char*> named[] = {
+        {SPRITE_PALETTE, "PALETTE"}, {SPRITE_SHIP, "SHIP"},
+        {SPRITE_BOSS1, "BOSS1"},     {SPRITE_BOSS2, "BOSS2"},
+        {SPRITE_EXPLOSION_00, "EXPLOSION_00"}, {SPRITE_EXPLOSION_00 + EXPLOSION_FRAMES - 1, "EXPLOSION_47"},
+        {SPRITE_MAG_RAY_00 + 2, "MAG_RAY_02"}, {SPRITE_SPARE_30, "SPARE_30"}};
     for (auto [i, n] : named) EXPECT_EQ(name(hi, i), n);
 }
 
 TEST_F(SPRITE_FILES, low_resolution_sprites_are_drawn_at_half_size) {
-    for (int i = 0; i < 100; i++) {
-        if (i == PALETTE_INDEX) continue;
+    for (int i = 0; i < NR_SPRITE_OBJECTS; i++) {
+        if (i == SPRITE_PALETTE) continue;
         BITMAP *b = bmp(hi, i), *s = bmp(lo, i);
         EXPECT_LE(std::abs(2 * s->w - b->w), 2) << "object " << i << " width " << b->w << " vs " << s->w;
         EXPECT_LE(std::abs(2 * s->h - b->h), 2) << "object " << i << " height " << b->h << " vs " << s->h;
@@ -78,22 +81,23 @@ TEST_F(SPRITE_FILES, low_resolution_sprites_are_drawn_at_half_size) {
 
 TEST_F(SPRITE_FILES, sizes_the_game_relies_on) {
     for (auto [d, tile, w, h] : {std::tuple{hi, 32, 640, 480}, std::tuple{lo, 16, 320, 240}}) {
-        for (int i = 8; i <= 17; i++) {
+        for (int i = SPRITE_MARKER; i <= SPRITE_ICON_PASS_WALLS; i++) {
             EXPECT_EQ(bmp(d, i)->w, tile) << "tile sprite " << i;
             EXPECT_EQ(bmp(d, i)->h, tile) << "tile sprite " << i;
         }
-        for (int i = 31; i <= 36; i++) EXPECT_EQ(bmp(d, i)->h, tile) << "mag ray segment " << i;
-        EXPECT_EQ(bmp(d, 37)->w, w);
-        EXPECT_EQ(bmp(d, 37)->h, h);
-        for (int boss : {43, 44}) EXPECT_GE(bmp(d, boss)->w, 3 * tile) << "boss " << boss;
-        EXPECT_GE(bmp(d, 29)->w, w / 2) << "laser beam";
+        for (int i = SPRITE_MAG_RAY_00; i < SPRITE_MAG_RAY_00 + MAG_RAY_FRAMES; i++)
+            EXPECT_EQ(bmp(d, i)->h, tile) << "mag ray segment " << i;
+        EXPECT_EQ(bmp(d, SPRITE_MENU_BACKGROUND)->w, w);
+        EXPECT_EQ(bmp(d, SPRITE_MENU_BACKGROUND)->h, h);
+        for (int boss : {SPRITE_BOSS1, SPRITE_BOSS2}) EXPECT_GE(bmp(d, boss)->w, 3 * tile) << "boss " << boss;
+        EXPECT_GE(bmp(d, SPRITE_LASER_BEAM)->w, w / 2) << "laser beam";
     }
 }
 
 TEST_F(SPRITE_FILES, sprites_drawn_over_the_scene_have_transparent_corners) {
     for (DATAFILE* d : {hi, lo})
-        for (int i = 1; i < 100; i++) {
-            if (i == PALETTE_INDEX || i == 37 || i == 51) continue;
+        for (int i = 1; i < NR_SPRITE_OBJECTS; i++) {
+            if (i == SPRITE_PALETTE || i == SPRITE_MENU_BACKGROUND || i == SPRITE_BACKGROUND_MOUNTAINS) continue;
             BITMAP* b = bmp(d, i);
             for (auto [x, y] : {std::pair{0, 0}, {b->w - 1, 0}, {0, b->h - 1}, {b->w - 1, b->h - 1}})
                 EXPECT_EQ(getpixel(b, x, y), 0) << "sprite " << i << " at " << x << "," << y;
@@ -104,7 +108,7 @@ TEST_F(SPRITE_FILES, level_backgrounds_fill_the_screen_with_open_sky_and_a_horiz
     // The background painter copies one screen width of the picture per
     // repeat: a picture of another width would leave gaps or be cut.
     for (auto [d, w, h] : {std::tuple{hi, 640, 480}, std::tuple{lo, 320, 240}})
-        for (int i : {0, 51}) {
+        for (int i : {SPRITE_BACKGROUND_CITY, SPRITE_BACKGROUND_MOUNTAINS}) {
             BITMAP* b = bmp(d, i);
             EXPECT_EQ(b->w, w) << "background " << i;
             EXPECT_EQ(b->h, h) << "background " << i;
@@ -120,7 +124,7 @@ TEST_F(SPRITE_FILES, level_backgrounds_fill_the_screen_with_open_sky_and_a_horiz
 
 TEST_F(SPRITE_FILES, palette_rows_are_ramps_and_the_named_colours_fit_their_use) {
     for (DATAFILE* d : {hi, lo}) {
-        const RGB* pal = (const RGB*)d[PALETTE_INDEX].dat;
+        const RGB* pal = (const RGB*)d[SPRITE_PALETTE].dat;
         EXPECT_EQ(pal[0].r + pal[0].g + pal[0].b, 0) << "index 0 is black";
         for (int i = 0; i < 256; i++) EXPECT_LE(std::max({pal[i].r, pal[i].g, pal[i].b}), 63) << i;
         for (int row = 0; row < 16; row++)

@@ -2,6 +2,9 @@
 #include <string>
 
 #include "actors/actor_types.h"
+#include "actors/behaviours.h"
+#include "display/sprite_index.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 #include "test_support.h"
 
@@ -15,12 +18,14 @@ TEST(ActorTypes, OutsideRowsGiveRowZero) {
 
 TEST(ActorTypes, RowsOfTheRoster) {
     const ACTOR_TYPE boss2 = *find_actor_type(11);
-    EXPECT_EQ(boss2, ACTOR_TYPE(44, 5, -3, 6, 3, 2, 1, 2, 1500, 3));
-    EXPECT_EQ(actor_type[0], ACTOR_TYPE(27, 7, -2, 1, 1, 0, 1, 1, 5, 0));
-    EXPECT_EQ(actor_type[9], ACTOR_TYPE(38, 7, -2, 2, 1, 1, 5, 20, 150, 1));
-    EXPECT_EQ(actor_type[10].flags, 3);
-    EXPECT_EQ(actor_type[15], ACTOR_TYPE(2, 20, -2, 10, 17, 0, 3, 6, 500, 0));
-    for (int i = 0; i < 16; i++) EXPECT_EQ(actor_type[i].flags & 8, 0) << "row " << i << " hits walls";
+    EXPECT_EQ(boss2, ACTOR_TYPE(SPRITE_BOSS2, MOVE_BOSS, -3, 6, AF_ENEMY | AF_BOSS, 2, 1, 2, 1500, FIRE_LEVEL_WITH_SHIP));
+    EXPECT_EQ(actor_type[0], ACTOR_TYPE(SPRITE_FLYER_SLOW, MOVE_STRAIGHT, -2, 1, AF_ENEMY, 0, 1, 1, 5, FIRE_NEVER));
+    EXPECT_EQ(actor_type[9],
+              ACTOR_TYPE(SPRITE_GUNNER_00, MOVE_STRAIGHT, -2, 2, AF_ENEMY, 1, GUNNER_FRAMES, 20, 150, FIRE_AT_RANDOM));
+    EXPECT_EQ(actor_type[10].flags, AF_ENEMY | AF_BOSS);
+    EXPECT_EQ(actor_type[15], ACTOR_TYPE(SPRITE_MINE_00, MOVE_BOUNCE_DOWN_LEFT, -2, 10, AF_ENEMY | AF_INVULNERABLE, 0,
+                                         MINE_FRAMES, 6, 500, FIRE_NEVER));
+    for (int i = 0; i < 16; i++) EXPECT_EQ(actor_type[i].flags & AF_HIT_WALL, 0) << "row " << i << " hits walls";
 }
 
 TEST(ActorTypes, EqualityLooksAtEveryField) {
@@ -50,12 +55,29 @@ struct ByteCase {
 
 TEST(Tile, EveryTypeByte) {
     const ByteCase cases[] = {
-        {0, 0x00, 0, -1},     {1, 0x01, 0, -1},     {14, 0x01, 0, -1},    {15, 0x03, 0, -1},
-        {16, 0x04, 0, -1},    {17, 0x40, 0x80, -1}, {18, 0x40, 1, -1},    {19, 0x40, 4, -1},
-        {20, 0x40, 3, -1},    {21, 0x40, 2, -1},    {22, 0x40, 0x81, -1}, {23, 0x40, 0x82, -1},
-        {24, 0x40, 0x83, -1}, {25, 0x40, 5, -1},    {26, 0x01, 0, -1},    {31, 0x01, 0, -1},
-        {32, 0x80, 0, 0},     {33, 0x80, 0, 1},     {43, 0x80, 0, 11},    {47, 0x80, 0, 15},
-        {48, 0x80, 0, 0},     {200, 0x80, 0, 0},    {255, 0x80, 0, 0},
+        {0, 0x00, POWERUP_NONE, -1},
+        {1, 0x01, POWERUP_NONE, -1},
+        {14, 0x01, POWERUP_NONE, -1},
+        {15, 0x03, POWERUP_NONE, -1},
+        {16, 0x04, POWERUP_NONE, -1},
+        {17, 0x40, POWERUP_GUN_UP, -1},
+        {18, 0x40, POWERUP_EXTRA_LIFE, -1},
+        {19, 0x40, POWERUP_JET_UP, -1},
+        {20, 0x40, POWERUP_INVULNERABLE, -1},
+        {21, 0x40, POWERUP_SHIELD_UP, -1},
+        {22, 0x40, POWERUP_FRAP_RAY, -1},
+        {23, 0x40, POWERUP_MAG_RAY, -1},
+        {24, 0x40, POWERUP_LASER_BEAM, -1},
+        {25, 0x40, POWERUP_PASS_WALLS, -1},
+        {26, 0x01, POWERUP_NONE, -1},
+        {31, 0x01, POWERUP_NONE, -1},
+        {32, 0x80, POWERUP_NONE, 0},
+        {33, 0x80, POWERUP_NONE, 1},
+        {43, 0x80, POWERUP_NONE, 11},
+        {47, 0x80, POWERUP_NONE, 15},
+        {48, 0x80, POWERUP_NONE, 0},
+        {200, 0x80, POWERUP_NONE, 0},
+        {255, 0x80, POWERUP_NONE, 0},
     };
     for (const ByteCase& c : cases) {
         const TILE t((unsigned char)c.byte);
@@ -96,10 +118,10 @@ TEST(Tile, ChangingATile) {
     EXPECT_TRUE(t.is_empty());
 
     TILE p(22);
-    p.set_powerup(0);
+    p.set_powerup(POWERUP_NONE);
     EXPECT_EQ(p.get_powerup_type(), 0);
     EXPECT_EQ(p.get_flags() & 0x40, 0);
-    p.set_powerup(0x83);
+    p.set_powerup(POWERUP_LASER_BEAM);
     EXPECT_EQ(p.get_flags(), 0x40);
     p.clear_powerup();
     EXPECT_EQ(p, TILE());

@@ -11,6 +11,8 @@
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
+#include "display/sample_index.h"
+#include "display/sprite_index.h"
 #include "game_fixture.h"
 #include "level/tile.h"
 
@@ -19,7 +21,7 @@ namespace {
 // An actor that only holds a weapon: it stays where it is put.
 ACTOR* gunner_with(WEAPON* w, int x, int y) {
     ACTOR* a = new ACTOR();
-    a->set_movement(7, 0);
+    a->set_movement(MOVE_STRAIGHT, 0);
     a->weapons.push_back(w);
     a->locate(x, y);
     return a;
@@ -56,14 +58,17 @@ std::ostream& operator<<(std::ostream& out, const BULLET& b) {
 // A shot of the standard gun from an owner with no sprite (32x32 in
 // 640x480) centred on (100, 200): top 184, bottom 215, a quarter 8.
 TEST_F(ActorTest, GunPatternsForPlayerAndEnemy) {
+    const int straight = MOVE_STRAIGHT, up_4 = MOVE_ZIGZAG_QUARTER_UP, down_4 = MOVE_ZIGZAG_QUARTER_DOWN,
+              up_3 = MOVE_ZIGZAG_THIRD_UP, down_3 = MOVE_ZIGZAG_THIRD_DOWN, wave_up = MOVE_WAVE_UP,
+              wave_down = MOVE_WAVE_DOWN;
     const std::map<int, std::vector<BULLET>> player_shots = {
         {0, {}},
-        {1, {{200, 7, 8}}},
-        {2, {{192, 7, 8}, {207, 7, 8}}},
-        {3, {{200, 7, 8}, {184, 8, 7}, {215, 9, 7}}},
-        {4, {{184, 7, 8}, {215, 7, 8}, {200, 10, 7}, {200, 11, 7}}},
-        {5, {{200, 7, 8}, {184, 8, 7}, {215, 9, 7}, {200, 16, 8}, {200, 17, 8}}},
-        {6, {{200, 7, 8}, {184, 8, 7}, {215, 9, 7}, {200, 16, 8}, {200, 17, 8}}},
+        {1, {{200, straight, 8}}},
+        {2, {{192, straight, 8}, {207, straight, 8}}},
+        {3, {{200, straight, 8}, {184, up_4, 7}, {215, down_4, 7}}},
+        {4, {{184, straight, 8}, {215, straight, 8}, {200, up_3, 7}, {200, down_3, 7}}},
+        {5, {{200, straight, 8}, {184, up_4, 7}, {215, down_4, 7}, {200, wave_up, 8}, {200, wave_down, 8}}},
+        {6, {{200, straight, 8}, {184, up_4, 7}, {215, down_4, 7}, {200, wave_up, 8}, {200, wave_down, 8}}},
         {-1, {}},
     };
     SHIP ship(2, 0);
@@ -83,7 +88,7 @@ TEST_F(ActorTest, GunPatternsForPlayerAndEnemy) {
             for (ACTOR* b : game.actors) {
                 fired.push_back({b->cy, b->movement_type, b->speed});
                 EXPECT_EQ(b->cx, player ? 115 : 84) << "from the front edge";
-                EXPECT_EQ(b->base_sprite, player ? 6 : 7);
+                EXPECT_EQ(b->base_sprite, player ? SPRITE_BULLET_SHIP : SPRITE_BULLET_ENEMY);
                 EXPECT_EQ(b->flags, AF_HIT_WALL | AF_BULLET | (player ? 0 : AF_ENEMY));
             }
             std::vector<BULLET> wanted = expected;
@@ -105,10 +110,10 @@ TEST_F(ActorTest, WeaponCountsAndSamples) {
         bool maxed[3];
         int sample[2]; // with 0 and with 1 gun
     } cases[] = {
-        {"gun", new WEAPON(0), 20, {0, 1, 2}, {false, false, false}, {-1, 3}},
-        {"frap ray", new FRAPRAY(), 60, {0, 1, 1}, {false, true, true}, {-1, 2}},
-        {"mag ray", new MAGRAYGUN(), 60, {0, 2, 2}, {false, true, true}, {-1, 4}},
-        {"laser beam", new LASERBEAMGUN(), 60, {0, 1, 1}, {false, true, true}, {-1, -1}},
+        {"gun", new WEAPON(0), 20, {0, 1, 2}, {false, false, false}, {NO_SAMPLE, SND_GUN}},
+        {"frap ray", new FRAPRAY(), 60, {0, 1, 1}, {false, true, true}, {NO_SAMPLE, SND_FRAP_RAY}},
+        {"mag ray", new MAGRAYGUN(), 60, {0, 2, 2}, {false, true, true}, {NO_SAMPLE, SND_MAG_RAY}},
+        {"laser beam", new LASERBEAMGUN(), 60, {0, 1, 1}, {false, true, true}, {NO_SAMPLE, NO_SAMPLE}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,8 +140,8 @@ TEST_F(ActorTest, FrapBoltFliesThroughWalls) {
     run_ticks(1);
     ASSERT_EQ(game.actors.size(), 2u);
     ACTOR* bolt = game.actors.back();
-    EXPECT_EQ(bolt->base_sprite, 19);
-    EXPECT_EQ(bolt->animation_frames, 8);
+    EXPECT_EQ(bolt->base_sprite, SPRITE_FRAP_BOLT_00);
+    EXPECT_EQ(bolt->animation_frames, FRAP_BOLT_FRAMES);
     EXPECT_EQ(bolt->animation_time, 16);
     EXPECT_EQ(bolt->speed, 8);
     EXPECT_EQ(bolt->cx, owner->get_r() + 8) << "its first step in the tick it was fired";
@@ -215,7 +220,7 @@ TEST_F(MagRay, SegmentsSpawnOnTheirThirdTickAndLive14) {
     ASSERT_EQ(seen.size(), 2u);
     MAGRAY* first = seen[0];
     EXPECT_EQ(first->spawn_countdown, 2);
-    EXPECT_EQ(first->base_sprite, 31);
+    EXPECT_EQ(first->base_sprite, SPRITE_MAG_RAY_00);
     EXPECT_EQ(first->flags, AF_HIT_WALL | AF_BULLET);
     run_ticks(2);
     ASSERT_EQ(game.actors.size(), 5u) << "owner, two segments and their two successors";
@@ -258,7 +263,7 @@ TEST_F(ActorTest, LaserBeamLivesTwentyTicksOnItsOwnersNose) {
     LASERBEAMGUN* laser = new LASERBEAMGUN();
     laser->increase_nr_guns();
     ACTOR* owner = add(gunner_with(laser, 100, 200));
-    owner->fire_mode = 2;
+    owner->fire_mode = FIRE_ALWAYS;
     run_ticks(1);
     ASSERT_EQ(game.actors.size(), 2u);
     LASERBEAM* beam = dynamic_cast<LASERBEAM*>(game.actors.back());
@@ -267,7 +272,7 @@ TEST_F(ActorTest, LaserBeamLivesTwentyTicksOnItsOwnersNose) {
     EXPECT_EQ(beam->cx, owner->get_r() + beam->get_w() / 2);
     EXPECT_EQ(beam->cy, 200);
     EXPECT_EQ(beam->flags, AF_INVULNERABLE | AF_BULLET);
-    EXPECT_EQ(beam->get_explode_sample_index(), -1);
+    EXPECT_EQ(beam->get_explode_sample_index(), NO_SAMPLE);
     owner->locate(150, 300);
     run_ticks(1);
     EXPECT_EQ(beam->cx, owner->get_r() + beam->get_w() / 2) << "it follows the owner";
@@ -287,7 +292,7 @@ TEST_F(ActorTest, LaserBeamOwnerDestroyedInTheTickOfTheShot) {
     LASERBEAMGUN* laser = new LASERBEAMGUN();
     laser->increase_nr_guns();
     ACTOR* owner = add(gunner_with(laser, 40, 8));
-    owner->fire_mode = 2;
+    owner->fire_mode = FIRE_ALWAYS;
     owner->set_flags(AF_HIT_WALL);
     run_ticks(1);
     ASSERT_EQ(game.actors.size(), 1u) << "the owner was deleted";
@@ -303,7 +308,7 @@ TEST_F(ActorTest, LaserBeamOwnerDestroyedInTheTickOfTheShot) {
 TEST_F(ActorTest, LaserBeamOwnerDeletedWhileTheBeamLives) {
     LASERBEAMGUN* laser = new LASERBEAMGUN();
     laser->increase_nr_guns();
-    add(gunner_with(laser, 100, 200))->fire_mode = 2;
+    add(gunner_with(laser, 100, 200))->fire_mode = FIRE_ALWAYS;
     run_ticks(3);
     ASSERT_EQ(game.actors.size(), 2u);
     LASERBEAM* beam = dynamic_cast<LASERBEAM*>(game.actors.back());

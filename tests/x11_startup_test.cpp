@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dat_writer.h"
+#include "display/sprite_index.h"
 #include "game_run.h"
 #include "test_support.h"
 
@@ -21,10 +22,10 @@ namespace {
 // at 45, but for the ship (47): a font.
 void write_sprites_with_a_font_for_the_ship() {
     DAT_WRITER sprites;
-    for (int i = 0; i < 100; i++) {
-        if (i == 45)
+    for (int i = 0; i < NR_SPRITE_OBJECTS; i++) {
+        if (i == SPRITE_PALETTE)
             sprites.palette();
-        else if (i == 47)
+        else if (i == SPRITE_SHIP)
             sprites.font(4, 4);
         else
             sprites.solid(4, 4, 7);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/sprite_index.h"
 #include "game_run.h"
 #include "test_support.h"
 
@@ -19,7 +20,7 @@ public:
         use_allegro_memory();
         DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
         if (!sprites) return;
-        const RGB* pal = (const RGB*)sprites[45].dat;
+        const RGB* pal = (const RGB*)sprites[SPRITE_PALETTE].dat;
         for (int i = 0; i < 256; i++) palette[i] = pal[i];
         unload_datafile(sprites);
         loaded = true;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/sprite_index.h"
 #include "frontend/hof.h"
 #include "game_run.h"
 #include "test_support.h"
@@ -78,14 +79,14 @@ void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at,
 }
 
 // How many of the pixels where no menu text is (the left strip and the top
-// rows) differ from sprite 37 through palette 45 of the sprite datafile,
-// and how many were looked at.
+// rows) differ from the menu background in the game palette, and how many
+// were looked at.
 std::pair<int, int> off_background(const SHOT& s) {
     use_allegro_memory();
     DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
     if (!sprites) return {-1, 0};
-    BITMAP* bg = (BITMAP*)sprites[37].dat;
-    RGB* pal = (RGB*)sprites[45].dat;
+    BITMAP* bg = (BITMAP*)sprites[SPRITE_MENU_BACKGROUND].dat;
+    RGB* pal = (RGB*)sprites[SPRITE_PALETTE].dat;
     int wrong = 0, checked = 0;
     auto check = [&](int x, int y) {
         const RGB& c = pal[getpixel(bg, x, y)];

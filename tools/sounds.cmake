@@ -7,7 +7,7 @@ target_include_directories(quax_synth PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 add_executable(make_sounds
   ${CMAKE_CURRENT_LIST_DIR}/sounds/make_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sounds/game_sounds.cpp)
-target_link_libraries(make_sounds PRIVATE quax_datafile_writer quax_synth m)
+target_link_libraries(make_sounds PRIVATE quax_datafile_writer quax_synth quax_game_facts m)
 
 add_custom_command(
   OUTPUT ${QUAX_DATA_DIR}/sounds.dat

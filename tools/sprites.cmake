@@ -8,7 +8,7 @@ file(GLOB QUAX_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/*.c
 list(FILTER QUAX_ART_SOURCES EXCLUDE REGEX "/make_[a-z_]+\\.cpp$")
 add_library(quax_art STATIC ${QUAX_ART_SOURCES})
 target_include_directories(quax_art PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(quax_art PUBLIC PkgConfig::ALLEGRO PNG::PNG m)
+target_link_libraries(quax_art PUBLIC quax_game_facts PkgConfig::ALLEGRO PNG::PNG m)
 
 add_executable(make_sprites ${CMAKE_CURRENT_SOURCE_DIR}/art/make_sprites.cpp)
 target_link_libraries(make_sprites PRIVATE quax_art)

@@ -9,9 +9,11 @@
 #include "actors/weapon.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "display/sample_index.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game/game_random.h"
 #include "level/tile.h"
 
 #include <cmath>
@@ -42,8 +44,9 @@ int wave_step(int abs_speed, int phi) {
 } // namespace
 
 ACTOR::ACTOR()
-    : cx(0), cy(0), phi(0), base_sprite(0), movement_type(7), speed(-1), shield(1),
-      flags(0), score_val(0), invulnerable_time(0), fire_mode(0), fire_odds(RANDOM_FIRE_ODDS), animation_frames(1),
+    : cx(0), cy(0), phi(0), base_sprite(0), movement_type(MOVE_STRAIGHT), speed(-1), shield(1),
+      flags(0), score_val(0), invulnerable_time(0), fire_mode(FIRE_NEVER), fire_odds(RANDOM_FIRE_ODDS),
+      animation_frames(1),
       animation_time(30), animation_clock(0), animation_frame(0), nr_guns(0) {}
 
 ACTOR::ACTOR(ACTOR_TYPE const& t)
@@ -75,10 +78,10 @@ int ACTOR::get_base_sprite_index() const { return base_sprite; }
 BITMAP* ACTOR::get_sprite() const { return spritesys.get_sprite(get_sprite_index()); }
 
 int ACTOR::get_explode_sample_index() const {
-    if (is_bullet()) return -1;
-    if (is_player()) return 5;
-    if (is_boss()) return 1;
-    return 0;
+    if (is_bullet()) return NO_SAMPLE;
+    if (is_player()) return SND_SHIP_EXPLOSION;
+    if (is_boss()) return SND_BOSS_EXPLOSION;
+    return SND_ENEMY_EXPLOSION;
 }
 
 void ACTOR::set_sprite(int s) { base_sprite = s; }
@@ -108,17 +111,17 @@ int ACTOR::get_b() const { return get_t() + get_h() - 1; }
 int ACTOR::get_dx() const {
     const int s = speed, as = std::abs(speed);
     switch (movement_type) {
-    case 1: return key_axis(KEY_LEFT, KEY_RIGHT) * s;
-    case 2: return key_axis(KEY_A, KEY_D) * s;
-    case CUSTOM_KEYS_MOVEMENT: return key_axis(custom_keys.key_of(ACTION_LEFT), custom_keys.key_of(ACTION_RIGHT)) * s;
-    case 3: return stick_axis(0).pos * s / 128;
-    case 4: return digital_axis(0) * s;
-    case 5: return get_r() > globals.scr_w - globals.tile_size ? -as : 0;
-    case 18:
-    case 20: return -as;
-    case 19:
-    case 21: return as;
-    case 22: return 0;
+    case MOVE_ARROW_KEYS: return key_axis(KEY_LEFT, KEY_RIGHT) * s;
+    case MOVE_LETTER_KEYS: return key_axis(KEY_A, KEY_D) * s;
+    case MOVE_CUSTOM_KEYS: return key_axis(custom_keys.key_of(ACTION_LEFT), custom_keys.key_of(ACTION_RIGHT)) * s;
+    case MOVE_JOYSTICK: return stick_axis(0).pos * s / 128;
+    case MOVE_JOYPAD: return digital_axis(0) * s;
+    case MOVE_BOSS: return get_r() > globals.scr_w - globals.tile_size ? -as : 0;
+    case MOVE_BOUNCE_UP_LEFT:
+    case MOVE_BOUNCE_DOWN_LEFT: return -as;
+    case MOVE_BOUNCE_UP_RIGHT:
+    case MOVE_BOUNCE_DOWN_RIGHT: return as;
+    case MOVE_VERTICAL: return 0;
     default: return s;
     }
 }
@@ -126,29 +129,29 @@ int ACTOR::get_dx() const {
 int ACTOR::get_dy() const {
     const int s = speed, as = std::abs(speed);
     switch (movement_type) {
-    case 1: return key_axis(KEY_UP, KEY_DOWN) * s;
-    case 2: return key_axis(KEY_W, KEY_S) * s;
-    case CUSTOM_KEYS_MOVEMENT: return key_axis(custom_keys.key_of(ACTION_UP), custom_keys.key_of(ACTION_DOWN)) * s;
-    case 3: return stick_axis(1).pos * s / 128;
-    case 4: return digital_axis(1) * s;
-    case 5:
+    case MOVE_ARROW_KEYS: return key_axis(KEY_UP, KEY_DOWN) * s;
+    case MOVE_LETTER_KEYS: return key_axis(KEY_W, KEY_S) * s;
+    case MOVE_CUSTOM_KEYS: return key_axis(custom_keys.key_of(ACTION_UP), custom_keys.key_of(ACTION_DOWN)) * s;
+    case MOVE_JOYSTICK: return stick_axis(1).pos * s / 128;
+    case MOVE_JOYPAD: return digital_axis(1) * s;
+    case MOVE_BOSS:
         if (get_r() > globals.scr_w - globals.tile_size) return 0;
         return cy >= phi + as ? -as : as;
-    case 8: return -(as / 4);
-    case 9: return as / 4;
-    case 10: return -(as / 3);
-    case 11: return as / 3;
-    case 12: return -(as / 2);
-    case 13: return as / 2;
-    case 14: return -as;
-    case 15: return as;
-    case 16: return -wave_step(as, phi);
-    case 17: return wave_step(as, phi);
-    case 18:
-    case 19: return -as;
-    case 20:
-    case 21: return as;
-    case 22: return s;
+    case MOVE_ZIGZAG_QUARTER_UP: return -(as / 4);
+    case MOVE_ZIGZAG_QUARTER_DOWN: return as / 4;
+    case MOVE_ZIGZAG_THIRD_UP: return -(as / 3);
+    case MOVE_ZIGZAG_THIRD_DOWN: return as / 3;
+    case MOVE_ZIGZAG_HALF_UP: return -(as / 2);
+    case MOVE_ZIGZAG_HALF_DOWN: return as / 2;
+    case MOVE_ZIGZAG_UP: return -as;
+    case MOVE_ZIGZAG_DOWN: return as;
+    case MOVE_WAVE_UP: return -wave_step(as, phi);
+    case MOVE_WAVE_DOWN: return wave_step(as, phi);
+    case MOVE_BOUNCE_UP_LEFT:
+    case MOVE_BOUNCE_UP_RIGHT: return -as;
+    case MOVE_BOUNCE_DOWN_LEFT:
+    case MOVE_BOUNCE_DOWN_RIGHT: return as;
+    case MOVE_VERTICAL: return s;
     default: return 0;
     }
 }
@@ -156,10 +159,10 @@ int ACTOR::get_dy() const {
 int ACTOR::get_speed() const { return speed; }
 
 int ACTOR::get_explosion_type() const {
-    if (is_explosion()) return 0;
-    if (is_boss()) return 2;
-    if (is_bullet()) return 0;
-    return 1;
+    if (is_explosion()) return EXPLOSION_NONE;
+    if (is_boss()) return EXPLOSION_BOSS_BURST;
+    if (is_bullet()) return EXPLOSION_NONE;
+    return EXPLOSION_SINGLE;
 }
 
 bool ACTOR::is_enemy() const { return flags & AF_ENEMY; }
@@ -189,13 +192,14 @@ void ACTOR::tick(GAME* game) {
     for (int i = 0; i < steps; i++) cx += get_dx();
     for (int i = 0; i < steps; i++) cy += get_dy();
 
-    if (fire_mode != 0 && !weapons.empty()) {
+    if (fire_mode != FIRE_NEVER && !weapons.empty()) {
         WEAPON* gun = weapons.front();
-        if (fire_mode == 1) {
-            gun->set_trigger(rand() % fire_odds == 0);
-        } else if (fire_mode == 2) {
+        if (fire_mode == FIRE_AT_RANDOM) {
+            // Of the whole draw: its low fifteen bits would fire at other ticks.
+            gun->set_trigger(game_random.next() % fire_odds == 0);
+        } else if (fire_mode == FIRE_ALWAYS) {
             gun->set_trigger(true);
-        } else if (fire_mode == 3) {
+        } else if (fire_mode == FIRE_LEVEL_WITH_SHIP) {
             ACTOR* p = game ? game->ship : nullptr;
             gun->set_trigger(p && get_t() < p->get_b() && get_b() > p->get_t());
         }
@@ -203,7 +207,7 @@ void ACTOR::tick(GAME* game) {
     for (WEAPON* w : weapons)
         if (w) w->tick(game, this);
 
-    if (movement_type == 5)
+    if (movement_type == MOVE_BOSS)
         aim_at_new_target();
     else
         phi += 1;
@@ -219,7 +223,7 @@ void ACTOR::tick(GAME* game) {
 // A boss that has reached its target height picks a new one.
 void ACTOR::aim_at_new_target() {
     const int reach = std::abs(globals.lores ? speed : 2 * speed);
-    if (phi - reach <= cy && cy <= phi + reach) phi = rand() % globals.scr_h;
+    if (phi - reach <= cy && cy <= phi + reach) phi = game_random.next() % globals.scr_h;
 }
 
 void ACTOR::keep_on_screen() {
@@ -234,40 +238,40 @@ void ACTOR::keep_on_screen() {
 void ACTOR::turn_after_move() {
     const int w = globals.scr_w, h = globals.scr_h;
     switch (movement_type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case CUSTOM_KEYS_MOVEMENT: keep_on_screen(); break;
-    case 8:
-    case 10:
-    case 12:
-    case 14:
-        if (cy <= 0) movement_type += 1;
+    case MOVE_ARROW_KEYS:
+    case MOVE_LETTER_KEYS:
+    case MOVE_JOYSTICK:
+    case MOVE_JOYPAD:
+    case MOVE_CUSTOM_KEYS: keep_on_screen(); break;
+    case MOVE_ZIGZAG_QUARTER_UP:
+    case MOVE_ZIGZAG_THIRD_UP:
+    case MOVE_ZIGZAG_HALF_UP:
+    case MOVE_ZIGZAG_UP:
+        if (cy <= 0) movement_type += 1;  // its down twin
         break;
-    case 9:
-    case 11:
-    case 13:
-    case 15:
+    case MOVE_ZIGZAG_QUARTER_DOWN:
+    case MOVE_ZIGZAG_THIRD_DOWN:
+    case MOVE_ZIGZAG_HALF_DOWN:
+    case MOVE_ZIGZAG_DOWN:
         if (cy >= h) movement_type -= 1;
         break;
     // The bouncers: each test sets the whole direction, so in a corner the
     // second one wins and the other edge is handled a tick later.
-    case 18:
-        if (cy < 0) movement_type = 20;
-        if (cx < 0) movement_type = 19;
+    case MOVE_BOUNCE_UP_LEFT:
+        if (cy < 0) movement_type = MOVE_BOUNCE_DOWN_LEFT;
+        if (cx < 0) movement_type = MOVE_BOUNCE_UP_RIGHT;
         break;
-    case 19:
-        if (cy < 0) movement_type = 21;
-        if (cx >= w) movement_type = 18;
+    case MOVE_BOUNCE_UP_RIGHT:
+        if (cy < 0) movement_type = MOVE_BOUNCE_DOWN_RIGHT;
+        if (cx >= w) movement_type = MOVE_BOUNCE_UP_LEFT;
         break;
-    case 20:
-        if (cy >= h) movement_type = 18;
-        if (cx < 0) movement_type = 21;
+    case MOVE_BOUNCE_DOWN_LEFT:
+        if (cy >= h) movement_type = MOVE_BOUNCE_UP_LEFT;
+        if (cx < 0) movement_type = MOVE_BOUNCE_DOWN_RIGHT;
         break;
-    case 21:
-        if (cy >= h) movement_type = 19;
-        if (cx >= w) movement_type = 20;
+    case MOVE_BOUNCE_DOWN_RIGHT:
+        if (cy >= h) movement_type = MOVE_BOUNCE_UP_RIGHT;
+        if (cx >= w) movement_type = MOVE_BOUNCE_DOWN_LEFT;
         break;
     default: break;
     }
@@ -315,7 +319,7 @@ void ACTOR::handle_tile_intersect(GAME* game, int tx, int ty) {
     e->set_flags(AF_ENEMY);
     game->add_actor(e);
     tile->clear_shootable();
-    play_game_sample_at_random_pitch(7, pan_at(e->cx));
+    play_game_sample_at_random_pitch(SND_WALL_DESTROYED, pan_at(e->cx));
 }
 
 void ACTOR::check_actor_intersect(ACTOR& other) {

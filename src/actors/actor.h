@@ -6,26 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "actors/behaviours.h"
+
 class ACTOR_TYPE;
 class GAME;
 class WEAPON;
-
-// Classification bits of an actor.
-constexpr int AF_ENEMY = 1;         // on the enemy side
-constexpr int AF_BOSS = 2;          // its death finishes the level
-constexpr int AF_BULLET = 4;        // a projectile: no score, no explosion
-constexpr int AF_HIT_WALL = 8;      // tests the level's tiles every tick
-constexpr int AF_INVULNERABLE = 16; // ignores hits
-constexpr int AF_WALLBOUNCE = 32;   // solid tiles do not kill it
 
 // An actor that fires at random pulls its trigger in one tick out of so
 // many, unless it is told otherwise.
 constexpr int RANDOM_FIRE_ODDS = 60;
 // A hit that an actor survives protects it for so many ticks.
 constexpr int HIT_PROTECTION_TICKS = 30;
-// The movement type of a ship steered by the custom keys; types 1 to 4 are
-// the other control devices.
-constexpr int CUSTOM_KEYS_MOVEMENT = 23;
 
 // Everything that moves over the scrolling level. A plain ACTOR is a complete
 // object: enemies of the actor type table and standard bullets differ only in
@@ -40,14 +31,14 @@ public:
     int cy;
     int phi; // age in ticks; the target y of a boss; a delay or lifetime
     int base_sprite;
-    int movement_type;
+    int movement_type; // a MOVEMENT_TYPE
     int speed;
     int shield;
-    int flags;
+    int flags; // AF_ bits
     int score_val;
     int invulnerable_time;
-    int fire_mode; // 0 never, 1 at random, 2 always, 3 level with the ship
-    int fire_odds; // fire mode 1 pulls the trigger in one tick out of so many
+    int fire_mode; // a FIRE_MODE
+    int fire_odds; // FIRE_AT_RANDOM pulls the trigger in one tick out of so many
     int animation_frames;
     int animation_time;
     int animation_clock;

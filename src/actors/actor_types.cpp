@@ -1,12 +1,8 @@
 // The enemy roster: the template for each enemy marker byte of the levels, and the lookup of a row.
 #include "actors/actor_types.h"
 
-namespace {
-
-// The actor flag values the rows use.
-const int ENEMY = 1, BOSS = 2, INVULNERABLE = 16;
-
-}  // namespace
+#include "actors/behaviours.h"
+#include "display/sprite_index.h"
 
 ACTOR_TYPE::ACTOR_TYPE()
     : base_sprite(-1), movement_type(0), speed(0), shield(0), flags(0), nr_guns(0),
@@ -30,26 +26,26 @@ int NR_ACTOR_TYPES = 16;
 // sprite, movement, speed, shield, flags, guns, frames, frame time, score, fire mode
 ACTOR_TYPE actor_type[] = {
     // straight flyers, slow to fast
-    {27, 7, -2, 1, ENEMY, 0, 1, 1, 5, 0},
-    {46, 7, -3, 1, ENEMY, 0, 1, 1, 10, 0},
-    {1, 7, -4, 1, ENEMY, 0, 1, 1, 20, 0},
+    {SPRITE_FLYER_SLOW, MOVE_STRAIGHT, -2, 1, AF_ENEMY, 0, 1, 1, 5, FIRE_NEVER},
+    {SPRITE_FLYER_MEDIUM, MOVE_STRAIGHT, -3, 1, AF_ENEMY, 0, 1, 1, 10, FIRE_NEVER},
+    {SPRITE_FLYER_FAST, MOVE_STRAIGHT, -4, 1, AF_ENEMY, 0, 1, 1, 20, FIRE_NEVER},
     // zig-zag flyers starting upward, then downward
-    {27, 14, -2, 1, ENEMY, 0, 1, 1, 25, 0},
-    {46, 14, -3, 1, ENEMY, 0, 1, 1, 50, 0},
-    {1, 14, -4, 1, ENEMY, 0, 1, 1, 100, 0},
-    {27, 15, -2, 1, ENEMY, 0, 1, 1, 25, 0},
-    {46, 15, -3, 1, ENEMY, 0, 1, 1, 50, 0},
-    {1, 15, -4, 1, ENEMY, 0, 1, 1, 100, 0},
+    {SPRITE_FLYER_SLOW, MOVE_ZIGZAG_UP, -2, 1, AF_ENEMY, 0, 1, 1, 25, FIRE_NEVER},
+    {SPRITE_FLYER_MEDIUM, MOVE_ZIGZAG_UP, -3, 1, AF_ENEMY, 0, 1, 1, 50, FIRE_NEVER},
+    {SPRITE_FLYER_FAST, MOVE_ZIGZAG_UP, -4, 1, AF_ENEMY, 0, 1, 1, 100, FIRE_NEVER},
+    {SPRITE_FLYER_SLOW, MOVE_ZIGZAG_DOWN, -2, 1, AF_ENEMY, 0, 1, 1, 25, FIRE_NEVER},
+    {SPRITE_FLYER_MEDIUM, MOVE_ZIGZAG_DOWN, -3, 1, AF_ENEMY, 0, 1, 1, 50, FIRE_NEVER},
+    {SPRITE_FLYER_FAST, MOVE_ZIGZAG_DOWN, -4, 1, AF_ENEMY, 0, 1, 1, 100, FIRE_NEVER},
     // the gunner
-    {38, 7, -2, 2, ENEMY, 1, 5, 20, 150, 1},
+    {SPRITE_GUNNER_00, MOVE_STRAIGHT, -2, 2, AF_ENEMY, 1, GUNNER_FRAMES, 20, 150, FIRE_AT_RANDOM},
     // the two bosses
-    {43, 5, -2, 4, ENEMY | BOSS, 1, 1, 1, 1000, 1},
-    {44, 5, -3, 6, ENEMY | BOSS, 2, 1, 2, 1500, 3},
+    {SPRITE_BOSS1, MOVE_BOSS, -2, 4, AF_ENEMY | AF_BOSS, 1, 1, 1, 1000, FIRE_AT_RANDOM},
+    {SPRITE_BOSS2, MOVE_BOSS, -3, 6, AF_ENEMY | AF_BOSS, 2, 1, 2, 1500, FIRE_LEVEL_WITH_SHIP},
     // bouncing mines
-    {2, 18, -1, 10, ENEMY | INVULNERABLE, 0, 3, 12, 500, 0},
-    {2, 20, -1, 10, ENEMY | INVULNERABLE, 0, 3, 12, 500, 0},
-    {2, 18, -2, 10, ENEMY | INVULNERABLE, 0, 3, 6, 500, 0},
-    {2, 20, -2, 10, ENEMY | INVULNERABLE, 0, 3, 6, 500, 0},
+    {SPRITE_MINE_00, MOVE_BOUNCE_UP_LEFT, -1, 10, AF_ENEMY | AF_INVULNERABLE, 0, MINE_FRAMES, 12, 500, FIRE_NEVER},
+    {SPRITE_MINE_00, MOVE_BOUNCE_DOWN_LEFT, -1, 10, AF_ENEMY | AF_INVULNERABLE, 0, MINE_FRAMES, 12, 500, FIRE_NEVER},
+    {SPRITE_MINE_00, MOVE_BOUNCE_UP_LEFT, -2, 10, AF_ENEMY | AF_INVULNERABLE, 0, MINE_FRAMES, 6, 500, FIRE_NEVER},
+    {SPRITE_MINE_00, MOVE_BOUNCE_DOWN_LEFT, -2, 10, AF_ENEMY | AF_INVULNERABLE, 0, MINE_FRAMES, 6, 500, FIRE_NEVER},
 };
 
 namespace {

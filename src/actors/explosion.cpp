@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "display/sprite_index.h"
+
 EXPLOSION::EXPLOSION() {
     set_flags(AF_INVULNERABLE);
-    animation_frames = 48;
-    animation_time = 48;
-    base_sprite = 52;
+    animation_frames = EXPLOSION_FRAMES;
+    animation_time = EXPLOSION_FRAMES;
+    base_sprite = SPRITE_EXPLOSION_00;
 }
 
 EXPLOSION::EXPLOSION(ACTOR const& a) : EXPLOSION() {
@@ -18,9 +20,9 @@ EXPLOSION::EXPLOSION(ACTOR const& a) : EXPLOSION() {
 EXPLOSION::~EXPLOSION() {}
 
 // An explosion only ever drifts left with the ground.
-void EXPLOSION::set_movement(int, int s) { ACTOR::set_movement(7, -std::abs(s)); }
+void EXPLOSION::set_movement(int, int s) { ACTOR::set_movement(MOVE_STRAIGHT, -std::abs(s)); }
 
 // Its shield plays no part: a killed explosion goes on until its time is up.
-bool EXPLOSION::is_dead() const { return phi > 47; }
+bool EXPLOSION::is_dead() const { return phi >= EXPLOSION_FRAMES; }
 bool EXPLOSION::is_explosion() const { return phi >= 0; }
 void EXPLOSION::check_wall_intersects(GAME*) {}

@@ -2,14 +2,16 @@
 #include "actors/magray.h"
 
 #include "app/globals.h"
+#include "display/sample_index.h"
+#include "display/sprite_index.h"
 #include "game/game.h"
 #include "level/tile.h"
 
 MAGRAY::MAGRAY(int dir) : direction(dir), spawn_countdown(3) {
     set_flags(AF_BULLET);
-    set_movement(7, -1);
-    set_sprite(31);
-    set_animation(6, 60);
+    set_movement(MOVE_STRAIGHT, -1);
+    set_sprite(SPRITE_MAG_RAY_00);
+    set_animation(MAG_RAY_FRAMES, 60);
 }
 
 MAGRAY::~MAGRAY() {}
@@ -50,13 +52,13 @@ bool MAGRAY::place_next(GAME* game, MAGRAY* next) const {
 LASERBEAM::LASERBEAM(ACTOR* o) : owner(o ? o->watch() : std::weak_ptr<ACTOR*>()) {
     set_flags(AF_INVULNERABLE | AF_BULLET);
     phi = 20;
-    set_sprite(29);
+    set_sprite(SPRITE_LASER_BEAM);
     set_animation(1, 1);
 }
 
 LASERBEAM::~LASERBEAM() {}
 
-int LASERBEAM::get_explode_sample_index() const { return -1; }
+int LASERBEAM::get_explode_sample_index() const { return NO_SAMPLE; }
 bool LASERBEAM::is_dead() const { return phi < 0; }
 
 ACTOR* LASERBEAM::get_owner() const {

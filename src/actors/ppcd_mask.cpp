@@ -13,6 +13,18 @@ bool spans_meet(int a0, int a1, int b0, int b1, int shift) {
     return a0 < a1 && b0 < b1 && a1 >= b0 + shift && a0 <= b1 + shift;
 }
 
+// The opaque span [first, end) of a line of n pixels, from its first to past
+// its last opaque pixel; (n, 0) for a line without one.
+template <class OPAQUE_AT>
+void opaque_span(int n, OPAQUE_AT opaque_at, int& first, int& end) {
+    first = n;
+    end = 0;
+    for (int i = n - 1; i >= 0; i--)
+        if (opaque_at(i)) { end = i + 1; break; }
+    for (int i = 0; i < n; i++)
+        if (opaque_at(i)) { first = i; break; }
+}
+
 }  // namespace
 
 PPCD_MASK::PPCD_MASK(BITMAP* bmp)
@@ -28,22 +40,8 @@ PPCD_MASK::PPCD_MASK(BITMAP* bmp)
 
     const int mask = bitmap_mask_color(bmp);
     auto opaque = [&](int x, int y) { return getpixel(bmp, x, y) != mask; };
-    for (int x = 0; x < w; x++) {
-        col_top[x] = h;
-        col_bottom[x] = 0;
-        for (int y = h - 1; y >= 0; y--)
-            if (opaque(x, y)) { col_bottom[x] = y + 1; break; }
-        for (int y = 0; y < h; y++)
-            if (opaque(x, y)) { col_top[x] = y; break; }
-    }
-    for (int y = 0; y < h; y++) {
-        row_left[y] = w;
-        row_right[y] = 0;
-        for (int x = w - 1; x >= 0; x--)
-            if (opaque(x, y)) { row_right[y] = x + 1; break; }
-        for (int x = 0; x < w; x++)
-            if (opaque(x, y)) { row_left[y] = x; break; }
-    }
+    for (int x = 0; x < w; x++) opaque_span(h, [&](int y) { return opaque(x, y); }, col_top[x], col_bottom[x]);
+    for (int y = 0; y < h; y++) opaque_span(w, [&](int x) { return opaque(x, y); }, row_left[y], row_right[y]);
 }
 
 PPCD_MASK::~PPCD_MASK() { delete[] row_left; }

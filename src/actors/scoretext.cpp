@@ -14,17 +14,17 @@ FONT* text_font() { return fonts ? fonts->get_font(0) : font; }
 } // namespace
 
 SCORETEXT::SCORETEXT(char const* t, int c) : text(t ? ustrdup(t) : nullptr), color(c) {
-    ACTOR::set_movement(22, -1);
+    ACTOR::set_movement(MOVE_VERTICAL, -1);
 }
 
 SCORETEXT::~SCORETEXT() { free(text); }
 
 // A score text only ever rises.
-void SCORETEXT::set_movement(int, int s) { ACTOR::set_movement(22, -std::abs(s)); }
+void SCORETEXT::set_movement(int, int s) { ACTOR::set_movement(MOVE_VERTICAL, -std::abs(s)); }
 
 int SCORETEXT::get_w() const { return text ? text_length(text_font(), text) : 0; }
 int SCORETEXT::get_h() const { return text_height(text_font()); }
-int SCORETEXT::get_explosion_type() const { return 0; }
+int SCORETEXT::get_explosion_type() const { return EXPLOSION_NONE; }
 bool SCORETEXT::is_enemy() const { return false; }
 bool SCORETEXT::is_boss() const { return false; }
 bool SCORETEXT::is_bullet() const { return false; }

@@ -7,10 +7,13 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "app/player.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 
 #include <algorithm>
@@ -20,38 +23,17 @@ namespace {
 // Positions of the four weapons in the ship's list.
 enum { STANDARD_GUN, FRAP_RAY_GUN, MAG_RAY_GUN, LASER_BEAM_GUN };
 
-const int ship_sprite = 47;
-const int protected_ship_sprite = 49;
-
 int movement_of_control(int control) {
     switch (control) {
-    case 0: return 3; // analog joystick
-    case 1: return 4; // digital joypad
-    case 3: return 2; // letter keys
-    case 4: return CUSTOM_KEYS_MOVEMENT;
-    default: return 1; // arrow keys
+    case CONTROL_JOYSTICK: return MOVE_JOYSTICK;
+    case CONTROL_JOYPAD: return MOVE_JOYPAD;
+    case CONTROL_LETTERS: return MOVE_LETTER_KEYS;
+    case CONTROL_CUSTOM: return MOVE_CUSTOM_KEYS;
+    default: return MOVE_ARROW_KEYS;
     }
 }
 
 int one_unit_toward(int v, int target) { return v < target ? v + 1 : v > target ? v - 1 : v; }
-
-struct POWERUP {
-    int kind;
-    const char* caption;
-    int color;
-};
-
-const POWERUP powerups[] = {
-    {1, "EXTRA LIFE", 159},    {2, "SHIELD UP", 79},  {3, "INVULNERABLE!", 47},
-    {4, "JET UP", 191},        {5, "PASS WALLS!", 13}, {0x80, "GUN UP", 223},
-    {0x81, "FRAP RAY", 223},   {0x82, "MAG RAY", 223}, {0x83, "LASER BEAM", 223},
-};
-
-const POWERUP* find_powerup(int kind) {
-    for (const POWERUP& p : powerups)
-        if (p.kind == kind) return &p;
-    return nullptr;
-}
 
 FONT* status_font() { return fonts ? fonts->get_font(0) : font; }
 
@@ -62,7 +44,7 @@ SHIP::SHIP(int control, int lives)
     invulnerable_time = 120;
     const int t = globals.tile_size;
     locate(t, (globals.scr_h - t) / 2);
-    set_sprite(ship_sprite);
+    set_sprite(SPRITE_SHIP);
     set_control(control);
     set_flags(AF_HIT_WALL);
     weapons.push_back(new WEAPON(0));
@@ -79,9 +61,9 @@ void SHIP::set_control(int control) { set_movement(movement_of_control(control),
 
 // Blinks between the two sprites every 2 ticks in the last 60 ticks of protection.
 int SHIP::get_sprite_index() const {
-    if (invulnerable_time <= 0) return ship_sprite;
-    if (invulnerable_time > 60) return protected_ship_sprite;
-    return (invulnerable_time & 2) ? ship_sprite : protected_ship_sprite;
+    if (invulnerable_time <= 0) return SPRITE_SHIP;
+    if (invulnerable_time > 60) return SPRITE_SHIP_INVULNERABLE;
+    return (invulnerable_time & 2) ? SPRITE_SHIP : SPRITE_SHIP_INVULNERABLE;
 }
 
 int SHIP::get_dx() const { return vx; }
@@ -109,11 +91,11 @@ void SHIP::follow_controls() {
 void SHIP::pull_triggers() {
     bool fire;
     switch (movement_type) {
-    case 1: fire = key[KEY_RCONTROL]; break;
-    case 2: fire = key[KEY_LCONTROL]; break;
-    case 3:
-    case 4: fire = pad_fire_held(); break;
-    case CUSTOM_KEYS_MOVEMENT: fire = key[custom_keys.key_of(ACTION_FIRE)]; break;
+    case MOVE_ARROW_KEYS: fire = key[KEY_RCONTROL]; break;
+    case MOVE_LETTER_KEYS: fire = key[KEY_LCONTROL]; break;
+    case MOVE_JOYSTICK:
+    case MOVE_JOYPAD: fire = pad_fire_held(); break;
+    case MOVE_CUSTOM_KEYS: fire = key[custom_keys.key_of(ACTION_FIRE)]; break;
     default: return;
     }
     for (WEAPON* w : weapons)
@@ -124,11 +106,11 @@ void SHIP::handle_tile_intersect(GAME* game, int tx, int ty) {
     TILE* tile = game->get_tilep(tx, ty);
     // A power-up under a wall is not taken; the wall rule below decides.
     if (tile && tile->get_powerup_type() != 0 && !tile->is_solid() && !tile->is_shootable()) {
-        const POWERUP* p = find_powerup(tile->get_powerup_type());
+        const POWERUP_LOOK* p = find_powerup_look(tile->get_powerup_type());
         if (p) take_powerup(p->kind);
         tile->clear_powerup();
         if (p) {
-            SCORETEXT* caption = new SCORETEXT(p->caption, p->color);
+            SCORETEXT* caption = new SCORETEXT(p->caption, p->caption_color);
             caption->locate(cx, cy);
             game->add_actor(caption);
         }
@@ -141,21 +123,21 @@ void SHIP::take_powerup(int kind) {
         if (position < weapons.size() && weapons[position]) weapons[position]->increase_nr_guns();
     };
     switch (kind) {
-    case 1: extra_lives += 1; break;
-    case 2: shield += 1; break;
-    case 3: invulnerable_time += 600; break;
-    case 4:
+    case POWERUP_EXTRA_LIFE: extra_lives += 1; break;
+    case POWERUP_SHIELD_UP: shield += 1; break;
+    case POWERUP_INVULNERABLE: invulnerable_time += 600; break;
+    case POWERUP_JET_UP:
         accel_interval = std::max(accel_interval - 1, 2);
         speed = std::min(speed + 1, 6);
         break;
-    case 5: set_flags(AF_WALLBOUNCE); break;
-    case 0x80:
+    case POWERUP_PASS_WALLS: set_flags(AF_WALLBOUNCE); break;
+    case POWERUP_GUN_UP:
         upgrade(STANDARD_GUN);
         nr_guns += 1; // counted even without a gun to upgrade
         break;
-    case 0x81: upgrade(FRAP_RAY_GUN); break;
-    case 0x82: upgrade(MAG_RAY_GUN); break;
-    case 0x83: upgrade(LASER_BEAM_GUN); break;
+    case POWERUP_FRAP_RAY: upgrade(FRAP_RAY_GUN); break;
+    case POWERUP_MAG_RAY: upgrade(MAG_RAY_GUN); break;
+    case POWERUP_LASER_BEAM: upgrade(LASER_BEAM_GUN); break;
     default: break;
     }
 }
@@ -164,8 +146,8 @@ int SHIP::get_extra_lives() { return extra_lives; }
 void SHIP::set_extra_lives(int n) { extra_lives = n; }
 
 int SHIP::get_control_index() const {
-    if (movement_type == 1) return 1;
-    if (movement_type == 2) return 2;
+    if (movement_type == MOVE_ARROW_KEYS) return 1;
+    if (movement_type == MOVE_LETTER_KEYS) return 2;
     return 0;
 }
 
@@ -208,15 +190,15 @@ int SHIP::status_indent() { return globals.tile_size / 2; }
 void SHIP::paint_status(BITMAP* bmp, int x, int y) const {
     const int t = globals.tile_size;
     const int x0 = x + status_indent();
-    paint_status_icon_val(bmp, x0, y, 13, extra_lives, 159);
-    paint_status_icon_val(bmp, x0 + 2 * t, y, 15, shield, 76);
-    paint_status_icon_val(bmp, x0 + 4 * t, y, 16, speed - 1, 191);
-    paint_status_icon_val(bmp, x0 + 6 * t, y, 10, nr_guns, 223);
+    paint_status_icon_val(bmp, x0, y, SPRITE_ICON_EXTRA_LIFE, extra_lives, 159);
+    paint_status_icon_val(bmp, x0 + 2 * t, y, SPRITE_ICON_SHIELD_UP, shield, 76);
+    paint_status_icon_val(bmp, x0 + 4 * t, y, SPRITE_ICON_JET_UP, speed - 1, 191);
+    paint_status_icon_val(bmp, x0 + 6 * t, y, SPRITE_ICON_GUN_UP, nr_guns, 223);
     // The special weapons keep their places whether or not the others show.
     const struct {
         size_t position;
         int icon;
-    } specials[] = {{FRAP_RAY_GUN, 9}, {MAG_RAY_GUN, 14}, {LASER_BEAM_GUN, 12}};
+    } specials[] = {{FRAP_RAY_GUN, SPRITE_ICON_FRAP_RAY}, {MAG_RAY_GUN, SPRITE_ICON_MAG_RAY}, {LASER_BEAM_GUN, SPRITE_ICON_LASER_BEAM}};
     for (int i = 0; i < 3; i++) {
         const size_t p = specials[i].position;
         if (p < weapons.size() && weapons[p] && weapons[p]->get_nr_guns() != 0)

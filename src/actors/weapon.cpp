@@ -5,6 +5,8 @@
 #include "actors/actor.h"
 #include "actors/magray.h"
 #include "app/globals.h"
+#include "display/sample_index.h"
+#include "display/sprite_index.h"
 #include "game/game.h"
 
 namespace {
@@ -19,12 +21,19 @@ struct SHOT {
 };
 
 // The bullets of one shot by number of guns, 1 to 5 (more fire as 5).
-const SHOT one_gun[] = {{CENTRE, 7, false}};
-const SHOT two_guns[] = {{TOP_QUARTER, 7, false}, {BOTTOM_QUARTER, 7, false}};
-const SHOT three_guns[] = {{CENTRE, 7, false}, {TOP, 8, true}, {BOTTOM, 9, true}};
-const SHOT four_guns[] = {{TOP, 7, false}, {BOTTOM, 7, false}, {CENTRE, 10, true}, {CENTRE, 11, true}};
-const SHOT five_guns[] = {
-    {CENTRE, 7, false}, {TOP, 8, true}, {BOTTOM, 9, true}, {CENTRE, 16, false}, {CENTRE, 17, false}};
+const SHOT one_gun[] = {{CENTRE, MOVE_STRAIGHT, false}};
+const SHOT two_guns[] = {{TOP_QUARTER, MOVE_STRAIGHT, false}, {BOTTOM_QUARTER, MOVE_STRAIGHT, false}};
+const SHOT three_guns[] = {
+    {CENTRE, MOVE_STRAIGHT, false}, {TOP, MOVE_ZIGZAG_QUARTER_UP, true}, {BOTTOM, MOVE_ZIGZAG_QUARTER_DOWN, true}};
+const SHOT four_guns[] = {{TOP, MOVE_STRAIGHT, false},
+                          {BOTTOM, MOVE_STRAIGHT, false},
+                          {CENTRE, MOVE_ZIGZAG_THIRD_UP, true},
+                          {CENTRE, MOVE_ZIGZAG_THIRD_DOWN, true}};
+const SHOT five_guns[] = {{CENTRE, MOVE_STRAIGHT, false},
+                          {TOP, MOVE_ZIGZAG_QUARTER_UP, true},
+                          {BOTTOM, MOVE_ZIGZAG_QUARTER_DOWN, true},
+                          {CENTRE, MOVE_WAVE_UP, false},
+                          {CENTRE, MOVE_WAVE_DOWN, false}};
 
 struct PATTERN {
     const SHOT* shots;
@@ -60,7 +69,7 @@ WEAPON::~WEAPON() {}
 ACTOR* WEAPON::create_a_bullet(int x, int y, int movement_type, int speed) {
     ACTOR* b = new ACTOR();
     b->set_movement(movement_type, speed);
-    b->set_sprite(speed > 0 ? 6 : 7);
+    b->set_sprite(speed > 0 ? SPRITE_BULLET_SHIP : SPRITE_BULLET_ENEMY);
     b->set_flags(AF_HIT_WALL | AF_BULLET);
     if (speed < 0) b->set_flags(AF_ENEMY);
     b->locate(x, y);
@@ -104,7 +113,7 @@ void WEAPON::increase_nr_guns() { nr_guns += 1; }
 bool WEAPON::is_maxed() { return nr_guns >= max_guns; }
 int WEAPON::get_nr_guns() { return nr_guns; }
 int WEAPON::get_max_guns() { return max_guns; }
-int WEAPON::get_fire_sample_index() const { return nr_guns != 0 ? 3 : -1; }
+int WEAPON::get_fire_sample_index() const { return nr_guns != 0 ? SND_GUN : NO_SAMPLE; }
 
 FRAPRAY::FRAPRAY() : WEAPON(0) {
     reload_time = 60;
@@ -114,20 +123,20 @@ FRAPRAY::~FRAPRAY() {}
 
 ACTOR* FRAPRAY::create_a_bullet(int x, int y, int movement_type, int speed) {
     ACTOR* b = WEAPON::create_a_bullet(x, y, movement_type, speed);
-    b->set_sprite(19);
-    b->set_animation(8, 16);
+    b->set_sprite(SPRITE_FRAP_BOLT_00);
+    b->set_animation(FRAP_BOLT_FRAMES, 16);
     b->clear_flags(AF_HIT_WALL);
     return b;
 }
 
 ACTOR* FRAPRAY::create_bullet(int i, ACTOR* owner) {
     if (i != 0 || nr_guns == 0) return nullptr;
-    return create_a_bullet(owner->get_r(), owner->get_cy(), 7, 8);
+    return create_a_bullet(owner->get_r(), owner->get_cy(), MOVE_STRAIGHT, 8);
 }
 
 bool FRAPRAY::is_maxed() { return nr_guns != 0; }
 int FRAPRAY::get_nr_guns() { return nr_guns != 0 ? 1 : 0; }
-int FRAPRAY::get_fire_sample_index() const { return nr_guns != 0 ? 2 : -1; }
+int FRAPRAY::get_fire_sample_index() const { return nr_guns != 0 ? SND_FRAP_RAY : NO_SAMPLE; }
 
 MAGRAYGUN::MAGRAYGUN() {}
 MAGRAYGUN::~MAGRAYGUN() {}
@@ -145,11 +154,11 @@ ACTOR* MAGRAYGUN::create_bullet(int i, ACTOR* owner) {
     // The centre of the owner's tile row; the tile size is a power of two.
     const int t = globals.tile_size;
     const int y0 = (owner->get_cy() & -t) + t / 2;
-    return create_a_bullet(owner->get_r(), y0, 7, i == 0 ? 1 : -1);
+    return create_a_bullet(owner->get_r(), y0, MOVE_STRAIGHT, i == 0 ? 1 : -1);
 }
 
 int MAGRAYGUN::get_nr_guns() { return nr_guns != 0 ? 2 : 0; }
-int MAGRAYGUN::get_fire_sample_index() const { return nr_guns != 0 ? 4 : -1; }
+int MAGRAYGUN::get_fire_sample_index() const { return nr_guns != 0 ? SND_MAG_RAY : NO_SAMPLE; }
 
 LASERBEAMGUN::LASERBEAMGUN() : WEAPON(0) {
     reload_time = 60;
@@ -166,4 +175,4 @@ ACTOR* LASERBEAMGUN::create_bullet(int i, ACTOR* owner) {
 
 bool LASERBEAMGUN::is_maxed() { return nr_guns != 0; }
 int LASERBEAMGUN::get_nr_guns() { return nr_guns != 0 ? 1 : 0; }
-int LASERBEAMGUN::get_fire_sample_index() const { return -1; }
+int LASERBEAMGUN::get_fire_sample_index() const { return NO_SAMPLE; }

@@ -21,6 +21,7 @@
 #include "display/music.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
@@ -29,14 +30,13 @@
 namespace {
 
 const char* const sound_file = "sounds.dat";
-const int GAME_PALETTE = 45;
 // A main menu left alone this long plays a demo; the settings may say
 // otherwise (0: never).
 const int DEMO_AFTER_SECONDS = 30;
 
 // The game palette of the loaded sprite datafile, or null when the file
 // has no palette at its place.
-RGB* game_palette() { return spritesys.get_pal(GAME_PALETTE); }
+RGB* game_palette() { return spritesys.get_pal(SPRITE_PALETTE); }
 
 // Says on stderr why allegro_init failed. Allegro leaves its error text
 // empty when no system driver starts, which on this platform means that no
@@ -118,7 +118,7 @@ bool APP::init() {
         complete = false;
     } else if (!palette) {
         fprintf(stderr, "quax: the sprite datafile %s has no game palette (object %d)\n", globals.sprite_file,
-                GAME_PALETTE);
+                SPRITE_PALETTE);
         complete = false;
     } else if (!has_needed_sprites(spritesys, globals.sprite_file)) {
         complete = false;

@@ -27,7 +27,7 @@ enum {
 // and main menu that every start brings up and every stop takes down.
 class APP {
 public:
-    RGB* palette;      // the game palette, object 45 of the sprite datafile
+    RGB* palette;      // the game palette, SPRITE_PALETTE of the sprite datafile
     MENUSCREEN* menu;  // the main menu, owned
     GAME* game;        // the game being played, owned by play
     bool won;          // the last game ended with the last level finished

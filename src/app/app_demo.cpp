@@ -6,10 +6,9 @@
 #include "app/play_music.h"
 #include "app/quit_request.h"
 #include "app/random_detour.h"
+#include "autopilot/pilot.h"
 #include "display/scrsys.h"
 #include "game/game.h"
-#include "game/pilot.h"
-#include "level/bgpainter.h"
 
 namespace {
 
@@ -35,10 +34,6 @@ bool anything_pressed() {
 
 void APP::play_demo() {
     const int first_level = demos_played++ % NR_LEVELS;
-    // Shared things a game makes with random numbers on first use are made
-    // before the demo's own numbers take over, or a later game would find
-    // them made and draw different numbers.
-    get_std_bgpainter();
     RANDOM_DETOUR own_numbers(DEMO_SEED + first_level);
     GAME demo(DIFFICULTY_NORMAL, first_level);
     PILOT pilot(demo, false);

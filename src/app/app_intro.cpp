@@ -19,7 +19,8 @@ namespace {
 
 // A colour step is 32767 units high, and the dither draws from 0 to 32767:
 // the C library's rand() may reach further (2^31 - 1 here), so only its low
-// fifteen bits are used.
+// fifteen bits are used. Painting draws from the C library, never from the
+// game's generator: however long the intro runs, no game changes.
 const long long STEP_UNITS = 32767;
 
 int dither_draw() { return rand() & 32767; }

@@ -36,9 +36,6 @@ const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 
-// The option items copy their value names.
-char** names(const char** list) { return const_cast<char**>(list); }
-
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
 int window_value(int gfx_card) {
@@ -66,11 +63,11 @@ void apply_resolution(bool lores) {
 std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
     m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
-    m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, names(resolution_names), 0, 1, 0, 0));
-    m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, names(window_names), -1, 1, 0, 0));
+    m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
+    m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
     m->add_item(
-        new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, names(buffer_names), 2, 4, 0, 0));
-    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, names(scale_names), 0, 4, 0, 0));
+        new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
     m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
@@ -91,7 +88,7 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
     m.add_item(new OPTIONITEM("Control", 0, &edited_control,
-                              names(num_joysticks > 0 ? control_names : control_names_without_stick), 0,
+                              num_joysticks > 0 ? control_names : control_names_without_stick, 0,
                               NR_CONTROLS - 1, 0, 0));
     m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
     m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY,

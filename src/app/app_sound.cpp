@@ -2,13 +2,11 @@
 #include "actors/actor.h"
 #include "app/app.h"
 #include "app/sound_options.h"
-
-namespace {
-// The gun shot: short, and heard in every game.
-const int VOLUME_SAMPLE = 3;
-}  // namespace
+#include "display/sample_index.h"
 
 void APP::sound_options_menu() {
-    SOUND_OPTIONS options(settings, [] { play_game_sample(VOLUME_SAMPLE, 127, 1000); });
+    // A new effects volume is heard on the gun shot: short, and heard in
+    // every game.
+    SOUND_OPTIONS options(settings, [] { play_game_sample(SND_GUN, 127, 1000); });
     options.run();
 }

@@ -8,22 +8,31 @@ GLOBALS::GLOBALS()
     go_hires();
 }
 
-void GLOBALS::go_lores() {
-    tile_size = 16;
-    tile_bevel = 2;
-    scr_w = 320;
-    scr_h = 240;
-    lores = true;
-    sprite_file = "sprites05.dat";
-    font_file = "fonts05.dat";
+namespace {
+
+// What a resolution decides: the tile geometry, the screen and the data.
+struct RESOLUTION_SETTINGS {
+    int tile_size, tile_bevel, scr_w, scr_h;
+    bool lores;
+    const char* sprite_file;
+    const char* font_file;
+};
+
+const RESOLUTION_SETTINGS LORES = {16, 2, 320, 240, true, "sprites05.dat", "fonts05.dat"};
+const RESOLUTION_SETTINGS HIRES = {32, 3, 640, 480, false, "sprites.dat", "fonts.dat"};
+
+void take(GLOBALS& g, const RESOLUTION_SETTINGS& r) {
+    g.tile_size = r.tile_size;
+    g.tile_bevel = r.tile_bevel;
+    g.scr_w = r.scr_w;
+    g.scr_h = r.scr_h;
+    g.lores = r.lores;
+    g.sprite_file = r.sprite_file;
+    g.font_file = r.font_file;
 }
 
-void GLOBALS::go_hires() {
-    tile_size = 32;
-    tile_bevel = 3;
-    scr_w = 640;
-    scr_h = 480;
-    lores = false;
-    sprite_file = "sprites.dat";
-    font_file = "fonts.dat";
-}
+}  // namespace
+
+void GLOBALS::go_lores() { take(*this, LORES); }
+
+void GLOBALS::go_hires() { take(*this, HIRES); }

@@ -1,8 +1,6 @@
-// The detour of the C library's random numbers through a state of its own, and the way back.
+// The detour of the game's random numbers through a generator of its own, and the way back.
 #include "app/random_detour.h"
 
-#include <cstdlib>
+RANDOM_DETOUR::RANDOM_DETOUR(unsigned seed) : previous(game_random) { game_random = GAME_RANDOM(seed); }
 
-RANDOM_DETOUR::RANDOM_DETOUR(unsigned seed) : previous_state(initstate(seed, own_state, sizeof own_state)) {}
-
-RANDOM_DETOUR::~RANDOM_DETOUR() { setstate(previous_state); }
+RANDOM_DETOUR::~RANDOM_DETOUR() { game_random = previous; }

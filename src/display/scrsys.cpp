@@ -262,6 +262,19 @@ static void destroy_pages(BITMAP** pages, int n) {
     }
 }
 
+int SWDB_SCRSYS::open_with_pages(BITMAP** pages, int n) {
+    backbuf = nullptr;
+    destroy_pages(pages, n);
+    if (!pages_fit()) return -1;
+    int r = set_mode(globals.scr_w, globals.scr_h);
+    if (!create_pages(pages, n)) {
+        destroy_pages(pages, n);
+        return -1;
+    }
+    backbuf = pages[1];
+    return r;
+}
+
 HWDB_SCRSYS::~HWDB_SCRSYS() { delete_buffers(); }
 
 bool HWDB_SCRSYS::_keeps_frame() { return false; }
@@ -272,15 +285,8 @@ void HWDB_SCRSYS::delete_buffers() {
 }
 
 int HWDB_SCRSYS::_set_screen_mode() {
-    delete_buffers();
-    if (!pages_fit()) return -1;
-    int r = set_mode(globals.scr_w, globals.scr_h);
-    if (!create_pages(pages, 2)) {
-        delete_buffers();
-        return -1;
-    }
-    backbuf = pages[1];
-    show_video_bitmap(pages[0]);
+    const int r = open_with_pages(pages, 2);
+    if (backbuf) show_video_bitmap(pages[0]);
     return r;
 }
 
@@ -304,15 +310,8 @@ void HWTB_SCRSYS::delete_buffers() {
 }
 
 int HWTB_SCRSYS::_set_screen_mode() {
-    delete_buffers();
-    if (!pages_fit()) return -1;
-    int r = set_mode(globals.scr_w, globals.scr_h);
-    if (!create_pages(pages, 3)) {
-        delete_buffers();
-        return -1;
-    }
-    backbuf = pages[1];
-    request_video_bitmap(pages[0]);
+    const int r = open_with_pages(pages, 3);
+    if (backbuf) request_video_bitmap(pages[0]);
     return r;
 }
 

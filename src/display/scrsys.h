@@ -118,6 +118,10 @@ protected:
     int open_for(int w, int h);
     // Replaces the memory back buffer by a new 8-bit one of the settings' size.
     void create_backbuf();
+    // The two hardware strategies: opens the mode of the settings' size with
+    // n video pages, the second one the back buffer; -1, with no pages left,
+    // when they do not fit the screen or cannot be made.
+    int open_with_pages(BITMAP** pages, int n);
 };
 
 // The buffer squeezed into a 320x200 picture, which is then scaled.

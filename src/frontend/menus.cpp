@@ -13,6 +13,7 @@
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menu_pad.h"
 
@@ -21,7 +22,6 @@ namespace {
 char no_label[] = "---";
 
 // The menu background picture in the sprite datafile.
-const int MENU_BACKGROUND = 37;
 
 // The pulse of a selected item: up a palette row and back down over 64
 // frames, each step held for two frames.
@@ -183,6 +183,8 @@ void OPTIONITEM::clamp_value() {
     if (value > max_value) value = max_value;
 }
 
+// A text that changes a value: the value a screen hands in may lie outside
+// the item's range, and the item shows and keeps the nearest one it has.
 const char* OPTIONITEM::shown_text() {
     clamp_value();
     shown = std::string(value > min_value ? "<" : " ") + " " + text + ": " + value_names[value - min_value] + " " +
@@ -335,7 +337,7 @@ void MENUSCREEN::take_looks() {
 }
 
 void MENUSCREEN::draw(BITMAP* bmp, const std::vector<ITEM_LOOK>& l) {
-    if (BITMAP* background = spritesys.get_sprite(MENU_BACKGROUND))
+    if (BITMAP* background = spritesys.get_sprite(SPRITE_MENU_BACKGROUND))
         blit(background, bmp, 0, 0, 0, 0, background->w, background->h);
     for (size_t i = 0; i < l.size(); i++) items[i]->draw_look(bmp, l[i].texts);
     for (size_t i = 0; i < l.size(); i++)

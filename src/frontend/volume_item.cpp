@@ -8,7 +8,7 @@ const char* volume_names[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", 
 }  // namespace
 
 VOLUMEITEM::VOLUMEITEM(const char* text, int id, int* value_ptr, std::function<void(int)> changed)
-    : OPTIONITEM(text, id, value_ptr, const_cast<char**>(volume_names), 0, 10, 0, 0), changed(std::move(changed)) {}
+    : OPTIONITEM(text, id, value_ptr, volume_names, 0, 10, 0, 0), changed(std::move(changed)) {}
 
 int VOLUMEITEM::handle_key(int key) {
     const int scancode = key >> 8;

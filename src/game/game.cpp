@@ -5,33 +5,27 @@
 #include "actors/actor.h"
 #include "actors/ship.h"
 #include "app/globals.h"
+#include "display/sample_index.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "level/bgpainter.h"
 #include "level/level.h"
 #include "level/tile.h"
 #include "level/tile_painter.h"
 
-#include <cstdlib>
-
 const LEVELDEF leveldef[] = {
-    {"levels/startlevel.pcx", 51, 11}, // the lead-in: only its last column is seen
-    {"levels/level00.pcx", 51, 11},
+    {"levels/startlevel.pcx", SPRITE_BACKGROUND_MOUNTAINS, 11}, // the lead-in: only its last column is seen
+    {"levels/level00.pcx", SPRITE_BACKGROUND_MOUNTAINS, 11},
     {"levels/level01.pcx", -1, 230},
     {"levels/level02.pcx", -1, 230},
     {"levels/level03.pcx", -1, 230},
-    {"levels/level04.pcx", 0, 213},
-    {"levels/level05.pcx", 0, 213},
+    {"levels/level04.pcx", SPRITE_BACKGROUND_CITY, 213},
+    {"levels/level05.pcx", SPRITE_BACKGROUND_CITY, 213},
     {nullptr, -1, 0},
 };
 
-namespace {
-const int GAME_PALETTE = 45;
-}
-
-int game_rand() { return rand() & GAME_RAND_MAX; }
-
 RGB* get_game_palette() {
-    RGB* pal = spritesys.get_pal(GAME_PALETTE);
+    RGB* pal = spritesys.get_pal(SPRITE_PALETTE);
     return pal ? pal : default_palette;
 }
 
@@ -70,7 +64,7 @@ void GAME::create_player() {
     if (!kept_arms.empty()) s->take_arms(kept_arms);
     ship = s;
     actors.push_back(ship);
-    play_game_sample(6, 127, 1000);
+    play_game_sample(SND_SHIP_APPEARING, 127, 1000);
 }
 
 LEVEL* GAME::load_level(int nr) {

@@ -34,8 +34,10 @@ public:
     int scroll_speed;
     int level_nr;
     int banner_time;
-    BITMAP* banner; // owned; the banner's text, centred on the screen
-    SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
+    // Drawing caches, which painting fills and empties: painting changes no
+    // game state, so it is const and these are mutable.
+    mutable BITMAP* banner; // owned; the banner's text, centred on the screen
+    mutable SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
     LEVEL* prev_level; // owned
     LEVEL* level;      // owned; null once the level set is done
     bool done;
@@ -94,10 +96,10 @@ public:
 
     // Draws one frame into the screen system's frame, with the caption (if
     // any) over it, and shows it.
-    void paint(const char* caption = nullptr);
+    void paint(const char* caption = nullptr) const;
     // Draws one frame into bmp; drawing never changes the game.
-    void paint_frame(BITMAP* bmp);
-    void paint_level_display(BITMAP* bmp); // the "Level %i" banner
+    void paint_frame(BITMAP* bmp) const;
+    void paint_level_display(BITMAP* bmp) const; // the "Level %i" banner
     void handle_key(int key); // a readkey() value
     // A line of text shown near the bottom of the screen for so many ticks.
     void show_notice(const char* text, int ticks);
@@ -114,11 +116,11 @@ private:
     CONTACT_GRID contact_boxes;
     std::vector<ACTOR*> contact_actors;
     // The status line as last drawn, and what it showed: outlined texts are
-    // dear, and the line changes seldom.
-    BITMAP* status_line = nullptr;
-    std::vector<int> status_shown;
-    std::string status_name;
-    SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
+    // dear, and the line changes seldom. A drawing cache, as the banner is.
+    mutable BITMAP* status_line = nullptr;
+    mutable std::vector<int> status_shown;
+    mutable std::string status_name;
+    mutable SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
     std::string notice;
     int notice_time = 0;
     // The pause button as last read; a button held when the game starts is
@@ -129,10 +131,10 @@ private:
     void actor_pass();
     void removal_pass();
     void delete_actors();
-    void paint_status(BITMAP* bmp);
-    void paint_pause(BITMAP* bmp);
-    void paint_notice(BITMAP* bmp);
-    void paint_caption(BITMAP* bmp, const char* caption);
+    void paint_status(BITMAP* bmp) const;
+    void paint_pause(BITMAP* bmp) const;
+    void paint_notice(BITMAP* bmp) const;
+    void paint_caption(BITMAP* bmp, const char* caption) const;
     void take_cheat_letter(int ch);
     void toggle_tint();
     void place_powerup(int code);
@@ -150,11 +152,6 @@ extern const LEVELDEF leveldef[];
 // Tints the 256 entries of pal in place: each takes the colour of its
 // brightness on the ramp from dark to bright.
 void colorize_palette(RGB* pal, RGB bright, RGB dark);
-
-// The game's random numbers: 0 to GAME_RAND_MAX whatever the C library's
-// range, from rand(), which is never seeded, so a game replays the same.
-const int GAME_RAND_MAX = 32767;
-int game_rand();
 
 // The game palette of the sprite catalogue; Allegro's default palette when
 // the catalogue has none.

@@ -7,6 +7,8 @@
 #include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/key_bindings.h"
+#include "game/game_random.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 
 namespace {
@@ -20,16 +22,9 @@ const RGB tints[4][2] = {
 };
 
 // The power-ups that F1 to F9 place while the cheat keys are on.
-const int function_key_powerups[9] = {
-    3,    // INVULNERABLE!
-    1,    // EXTRA LIFE
-    2,    // SHIELD UP
-    5,    // PASS WALLS!
-    0x80, // GUN UP
-    0x81, // FRAP RAY
-    0x82, // MAG RAY
-    0x83, // LASER BEAM
-    4,    // JET UP
+const POWERUP_KIND function_key_powerups[9] = {
+    POWERUP_INVULNERABLE, POWERUP_EXTRA_LIFE, POWERUP_SHIELD_UP, POWERUP_PASS_WALLS, POWERUP_GUN_UP,
+    POWERUP_FRAP_RAY,     POWERUP_MAG_RAY,    POWERUP_LASER_BEAM, POWERUP_JET_UP,
 };
 
 const int BACKSPACE = 8;
@@ -97,6 +92,8 @@ void GAME::take_cheat_letter(int ch) {
     if (typed.size() > cheat_word1.size() && typed.size() > cheat_word2.size()) typed.clear();
 }
 
+// The tint is the game's, so the key that toggles it sets the palette
+// itself; the fade's ticks keep it on.
 void GAME::toggle_tint() {
     colorize = !colorize;
     PALETTE work;

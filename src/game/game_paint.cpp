@@ -38,7 +38,7 @@ std::string fitted_name(FONT* f, const char* name, int room) {
 
 } // namespace
 
-void GAME::paint(const char* caption) {
+void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return; // no screen to draw on
     acquire_bitmap(bmp);
@@ -53,7 +53,7 @@ void GAME::show_notice(const char* text, int ticks) {
     notice_time = ticks;
 }
 
-void GAME::paint_frame(BITMAP* bmp) {
+void GAME::paint_frame(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // The columns cover the whole screen, background included. A level
     // that is missing (after the last one) leaves its columns as they were:
@@ -72,19 +72,19 @@ void GAME::paint_frame(BITMAP* bmp) {
 }
 
 // Above the pause hint's line, in the colours of an extra life's caption.
-void GAME::paint_notice(BITMAP* bmp) {
+void GAME::paint_notice(BITMAP* bmp) const {
     FONT* f = small_font();
     outl_textout(bmp, f, notice.c_str(), globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
 }
 
 // Over the middle of the screen's lower half.
-void GAME::paint_caption(BITMAP* bmp, const char* caption) {
+void GAME::paint_caption(BITMAP* bmp, const char* caption) const {
     FONT* big = large_font();
     textprintf_centre_ex(bmp, big, globals.scr_w / 2, globals.scr_h * 3 / 4 - text_height(big) / 2, -1, -1, "%s",
                          caption);
 }
 
-void GAME::paint_status(BITMAP* bmp) {
+void GAME::paint_status(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // While the ship's explosion stands in for it there is no ship status.
     SHIP const* s = ship && ship->is_player() ? dynamic_cast<SHIP const*>(ship) : nullptr;
@@ -114,7 +114,7 @@ void GAME::paint_status(BITMAP* bmp) {
     status_runs.draw(bmp, status_line, 0, 0);
 }
 
-void GAME::paint_pause(BITMAP* bmp) {
+void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
     if (tick_count & 32) {
         FONT* big = large_font();
@@ -128,7 +128,7 @@ void GAME::paint_pause(BITMAP* bmp) {
                  color, 0);
 }
 
-void GAME::paint_level_display(BITMAP* bmp) {
+void GAME::paint_level_display(BITMAP* bmp) const {
     const int time = banner_time;
     if (time <= 0) {
         if (banner) destroy_bitmap(banner);

@@ -7,6 +7,7 @@
 #include "actors/explosion.h"
 #include "actors/scoretext.h"
 #include "app/globals.h"
+#include "game/game_random.h"
 #include "level/level.h"
 #include "level/tile.h"
 
@@ -42,10 +43,12 @@ void GAME::tick() {
     }
 }
 
-// One palette step per tick. The palette is set without waiting for the
-// retrace: on X11 that wait is longer than a tick, and 64 such waits in a
-// row would put the game behind the timer and then make it catch up in a
-// burst. The colours are the same.
+// One palette step per tick. The fade is part of the game's course (play
+// waits for it), so the tick itself shows it: logic reaching the screen by
+// design, as the tint of the second cheat word does. The palette is set
+// without waiting for the retrace: on X11 that wait is longer than a tick,
+// and 64 such waits in a row would put the game behind the timer and then
+// make it catch up in a burst. The colours are the same.
 void GAME::fade_step() {
     fade_pos += fade_dir;
     PALETTE out;
@@ -69,7 +72,9 @@ void GAME::fade_step() {
     restart_level(rules.checkpoint_column(std::max(level_start, level_start + scroll_col), width));
     delete_actors();
     create_player();
-    // Both frames are drawn while the palette is still black.
+    // The one place where the tick draws: the restarted level, twice, so
+    // that every page of a flipping screen holds it before the palette comes
+    // back. Both frames are drawn while the palette is still black.
     paint();
     paint();
     fade_dir = 1;
@@ -179,11 +184,11 @@ void GAME::explode_actor(ACTOR_LIST::iterator position) {
     evaluate_death(a);
     EXPLOSION* e = nullptr;
     switch (a->get_explosion_type()) {
-    case 1:
+    case EXPLOSION_SINGLE:
         e = new EXPLOSION(*a);
         actors.push_back(e);
         break;
-    case 2:
+    case EXPLOSION_BOSS_BURST:
         // A boss bursts at eight random points of its box, 6 ticks apart.
         for (int i = 0; i < BOSS_EXPLOSIONS; i++) {
             e = new EXPLOSION(*a);

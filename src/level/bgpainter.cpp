@@ -23,6 +23,8 @@ int floor_mod(int a, int n) {
     return m < 0 ? m + n : m;
 }
 
+// The stars are painting's: their numbers come from the C library, not from
+// the game's generator.
 void place_at_random(SPACE_BG_STAR& s) {
     s.layer = rand() & 3;
     s.color = 63 - 2 * s.layer;
@@ -81,7 +83,7 @@ void SPACE_BGPAINTER::star_pixels(int pos, int w, int h, std::vector<STAR_PIXEL>
     out.resize(n);
 }
 
-void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
+void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) const {
     if (bmp == cache && plain_8bit(bmp)) {
         paint_cache(pos);
         return;
@@ -99,7 +101,7 @@ void SPACE_BGPAINTER::paint(BITMAP* bmp, int pos) {
 
 // Only the star pixels change from one position to the next: the old ones
 // go back to the background colour and the new ones are drawn.
-void SPACE_BGPAINTER::paint_cache(int pos) {
+void SPACE_BGPAINTER::paint_cache(int pos) const {
     if (drawn.known && !drawn.picture && drawn.bg == bg_color)
         erase_stars();
     else
@@ -117,23 +119,23 @@ void SPACE_BGPAINTER::paint_cache(int pos) {
     }
 }
 
-void SPACE_BGPAINTER::erase_stars() {
+void SPACE_BGPAINTER::erase_stars() const {
     for (unsigned char* at : drawn.stars) *at = drawn.bg;
 }
 
-void SPACE_BGPAINTER::turn_ring_to(int pos) {
+void SPACE_BGPAINTER::turn_ring_to(int pos) const {
     ring.shift = floor_mod(pos, ring.w);
     drawn.pos = pos;
 }
 
-void BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) {
+void BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) const {
     const int ts = globals.tile_size;
     for (int cx = x; cx < x + w; cx += ts) paint_tile(bmp, pos, cx, y);
 }
 
-void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) { paint_span(bmp, pos, x, y, globals.tile_size); }
+void SPACE_BGPAINTER::paint_tile(BITMAP* bmp, int pos, int x, int y) const { paint_span(bmp, pos, x, y, globals.tile_size); }
 
-void SPACE_BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) {
+void SPACE_BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) const {
     if (!cache) {
         cache = ring.create(bmp->w, bmp->h);
         if (!cache) return;
@@ -171,7 +173,7 @@ BITMAP_BGPAINTER::~BITMAP_BGPAINTER() {
     if (image) destroy_bitmap(image);
 }
 
-void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) {
+void BITMAP_BGPAINTER::paint(BITMAP* bmp, int pos) const {
     get_std_bgpainter();
     if (bmp == cache && plain_8bit(cache)) {
         paint_picture_cache(pos, *std_bgpainter);
@@ -193,7 +195,7 @@ bool BITMAP_BGPAINTER::can_scroll_cache(int pos, const SPACE_BGPAINTER& field) c
 // The picture moves with the scroll position, so the ring turns by the step
 // and only the strip that came into view is drawn; the stars, which move at
 // their own speeds, are taken away and drawn again.
-void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field) {
+void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field) const {
     if (can_scroll_cache(pos, field)) {
         const int step = pos - drawn.pos;
         erase_stars();
@@ -212,7 +214,7 @@ void BITMAP_BGPAINTER::paint_picture_cache(int pos, const SPACE_BGPAINTER& field
     draw_visible_stars(field);
 }
 
-void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
+void BITMAP_BGPAINTER::fill_columns(int x0, int n) const {
     const int iw = image ? image->w : 1, ih = image ? std::min(image->h, ring.h) : 0;
     const unsigned char bg = (unsigned char)drawn.bg;
     int column = floor_mod(drawn.pos + x0, iw);
@@ -224,7 +226,7 @@ void BITMAP_BGPAINTER::fill_columns(int x0, int n) {
     }
 }
 
-void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) {
+void BITMAP_BGPAINTER::draw_visible_stars(const SPACE_BGPAINTER& field) const {
     const int iw = image ? image->w : 1, ih = image ? image->h : 0, first_column = floor_mod(drawn.pos, iw);
     field.star_pixels(drawn.pos, ring.w, ring.h, scratch);
     // A star shows where the picture is transparent. On a background of 0,

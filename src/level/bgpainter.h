@@ -17,13 +17,14 @@ public:
     BGPAINTER(const BGPAINTER&) = delete;
     BGPAINTER& operator=(const BGPAINTER&) = delete;
 
-    // The whole background over all of bmp.
-    virtual void paint(BITMAP*, int) {}
+    // The whole background over all of bmp. Painting changes nothing but
+    // the painter's drawing caches, which are mutable.
+    virtual void paint(BITMAP*, int) const {}
     // The background of the one cell with its top-left corner at (x, y).
-    virtual void paint_tile(BITMAP*, int, int, int) {}
+    virtual void paint_tile(BITMAP*, int, int, int) const {}
     // The background of the w / tile size cells side by side from (x, y):
     // those cells one by one unless a painter can do better.
-    virtual void paint_span(BITMAP* bmp, int pos, int x, int y, int w);
+    virtual void paint_span(BITMAP* bmp, int pos, int x, int y, int w) const;
     virtual void reset() {}
 };
 
@@ -41,16 +42,16 @@ class SPACE_BGPAINTER : public BGPAINTER {
 public:
     std::vector<SPACE_BG_STAR> stars;
     int bg_color;
-    int cache_pos;
-    BITMAP* cache;
+    mutable int cache_pos;
+    mutable BITMAP* cache;
 
     SPACE_BGPAINTER(int nr_stars, int bg_color);
     ~SPACE_BGPAINTER() override;
 
-    void paint(BITMAP* bmp, int pos) override;
-    void paint_tile(BITMAP* bmp, int pos, int x, int y) override;
+    void paint(BITMAP* bmp, int pos) const override;
+    void paint_tile(BITMAP* bmp, int pos, int x, int y) const override;
     // One copy from the cache per row of the span.
-    void paint_span(BITMAP* bmp, int pos, int x, int y, int w) override;
+    void paint_span(BITMAP* bmp, int pos, int x, int y, int w) const override;
     // Every star gets a new random place, layer and colour.
     void reset() override;
 
@@ -65,7 +66,7 @@ protected:
     // The cache keeps the background in a turned ring (see CACHE_RING),
     // exactly as drawing the whole background at drawn.pos would leave it,
     // so that a new scroll position redraws only what changed.
-    CACHE_RING ring;
+    mutable CACHE_RING ring;
     struct DRAWN {
         bool known = false;
         bool picture = false;  // drawn by a picture background
@@ -73,15 +74,15 @@ protected:
         int bg = 0;            // the colour under the stars
         std::vector<unsigned char*> stars;  // the cache pixels that show a star
     };
-    DRAWN drawn;
-    std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
+    mutable DRAWN drawn;
+    mutable std::vector<STAR_PIXEL> scratch;  // star pixels being placed, kept to save allocations
 
     // Paints the cache when it is an 8-bit memory bitmap, kept as a ring.
-    void paint_cache(int pos);
+    void paint_cache(int pos) const;
     // Puts the background colour back where stars were drawn.
-    void erase_stars();
+    void erase_stars() const;
     // Turns the ring so that screen column 0 shows world column pos.
-    void turn_ring_to(int pos);
+    void turn_ring_to(int pos) const;
 };
 
 // A picture repeated to the right and scrolling with the level, over the
@@ -94,7 +95,7 @@ public:
     explicit BITMAP_BGPAINTER(BITMAP* picture);
     ~BITMAP_BGPAINTER() override;
 
-    void paint(BITMAP* bmp, int pos) override;
+    void paint(BITMAP* bmp, int pos) const override;
 
 private:
     // The opaque runs of the copy: drawing skips the transparent parts and
@@ -111,12 +112,12 @@ private:
     // Whether the cache can follow a scroll to pos by redrawing a strip.
     bool can_scroll_cache(int pos, const SPACE_BGPAINTER& field) const;
     // The cache for pos, drawn whole or scrolled from where it was.
-    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field);
+    void paint_picture_cache(int pos, const SPACE_BGPAINTER& field) const;
     // Screen columns [x0, x0 + n) of the cache at drawn.pos: the picture
     // over the background colour (the stars come after).
-    void fill_columns(int x0, int n);
+    void fill_columns(int x0, int n) const;
     // Draws the stars of field at drawn.pos where the picture lets them through.
-    void draw_visible_stars(const SPACE_BGPAINTER& field);
+    void draw_visible_stars(const SPACE_BGPAINTER& field) const;
 };
 
 // The star field of every level without its own background: 100 stars on

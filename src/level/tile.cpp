@@ -1,10 +1,15 @@
 // A map cell made from its type byte: walls, markers, power-ups and the enemy template it owns.
 #include "level/tile.h"
 
+#include "level/powerup.h"
+
 namespace {
 
 // The power-up kinds of the type bytes 17 to 25.
-const unsigned char POWERUP_OF_BYTE[] = {0x80, 1, 4, 3, 2, 0x81, 0x82, 0x83, 5};
+const unsigned char POWERUP_OF_BYTE[] = {
+    POWERUP_GUN_UP,   POWERUP_EXTRA_LIFE, POWERUP_JET_UP,     POWERUP_INVULNERABLE, POWERUP_SHIELD_UP,
+    POWERUP_FRAP_RAY, POWERUP_MAG_RAY,    POWERUP_LASER_BEAM, POWERUP_PASS_WALLS,
+};
 
 }  // namespace
 

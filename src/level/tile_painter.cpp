@@ -4,14 +4,15 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "level/cell_blit.h"
+#include "level/powerup.h"
 
 TILE_PAINTER* std_tile_painter = nullptr;
 
 namespace {
 
-const int MARKER_SPRITE = 8;
 const int MARKER_FALLBACK_COLOR = 143;
 const int SHOOTABLE_COLOR = 157;
 const int STD_WALL_COLOR = 202;
@@ -40,18 +41,8 @@ void draw_block(BITMAP* bmp, int x, int y, int ts, int b, int c) {
 }  // namespace
 
 int get_powerup_icon(int kind) {
-    switch (kind) {
-        case 1: return 13;
-        case 2: return 15;
-        case 3: return 11;
-        case 4: return 16;
-        case 5: return 17;
-        case 0x80: return 10;
-        case 0x81: return 9;
-        case 0x82: return 14;
-        case 0x83: return 12;
-        default: return -1;
-    }
+    const POWERUP_LOOK* look = find_powerup_look(kind);
+    return look ? look->icon : -1;
 }
 
 TILE_PAINTER::TILE_PAINTER() : color(STD_WALL_COLOR) {}
@@ -81,7 +72,7 @@ BITMAP* TILE_PAINTER::blocks_of(BLOCK& block, int c) const {
 void TILE_PAINTER::paint_tile(BITMAP* bmp, int x, int y, const TILE& tile) const {
     const int ts = globals.tile_size;
     if (tile.is_marker()) {
-        if (BITMAP* sprite = spritesys.get_sprite(MARKER_SPRITE))
+        if (BITMAP* sprite = spritesys.get_sprite(SPRITE_MARKER))
             cell_draw_sprite(bmp, sprite, x, y);
         else
             rectfill(bmp, x, y, x + ts - 1, y + ts - 1, MARKER_FALLBACK_COLOR);

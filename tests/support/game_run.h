@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "display/sprite_index.h"
 #include "shared_memory.h"
 #include "test_support.h"
 #include "x_window.h"
@@ -280,15 +281,15 @@ inline bool in_play(const GAME_RUN::SHOT& s) {
 }
 
 // Whether the window shows the main menu: its top rows are the menu
-// picture (sprite 37 through the game palette, object 45).
+// picture through the game palette.
 inline bool shows_main_menu(GAME_RUN& game) {
     static std::vector<RGB> expected;
     if (expected.empty()) {
         use_allegro_memory();
         DATAFILE* sprites = load_datafile(data_path("sprites.dat").c_str());
         if (!sprites) return false;
-        BITMAP* picture = (BITMAP*)sprites[37].dat;
-        const RGB* pal = (const RGB*)sprites[45].dat;
+        BITMAP* picture = (BITMAP*)sprites[SPRITE_MENU_BACKGROUND].dat;
+        const RGB* pal = (const RGB*)sprites[SPRITE_PALETTE].dat;
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 640; x += 8) expected.push_back(pal[getpixel(picture, x, y)]);
         unload_datafile(sprites);

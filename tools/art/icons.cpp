@@ -39,16 +39,16 @@ BITMAP* draw_marker(float scale) {
     return pic.render(scale);
 }
 
-BITMAP* draw_powerup(float scale, POWERUP kind) {
+BITMAP* draw_powerup(float scale, POWERUP_KIND kind) {
     switch (kind) {
-    case FRAP_RAY: {
+    case POWERUP_FRAP_RAY: {
         PICTURE pic = badge(VIOLET);
         SHAPE bolt = polygon({{19, 4}, {9, 17.5f}, {15, 17.5f}, {12, 28}, {23.5f, 13.5f}, {17.5f, 13.5f}, {22.5f, 4}});
         pic.glow(grown(bolt, -0.5f), GREEN, 2.5f, 15, 8);
         pic.part(bolt, material(GREEN, 6, 15, 1.0f), BEVEL, 1.5f);
         return pic.render(scale);
     }
-    case GUN_UP: {
+    case POWERUP_GUN_UP: {
         PICTURE pic = badge(VIOLET);
         for (float y : {9.5f, 16.0f, 22.5f}) {
             float x0 = y == 16 ? 6 : 8;
@@ -58,14 +58,14 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         }
         return pic.render(scale);
     }
-    case INVULNERABLE: {
+    case POWERUP_INVULNERABLE: {
         PICTURE pic = badge(DEEP_BLUE);
         pic.glow(ring({16, 16}, 10.5f, 1.5f), ICE, 2, 15, 8);
         SHAPE s = star({16, 16.5f}, 8.5f, 3.6f, 5, 0);
         pic.part(s, material(YELLOW, 6, 15, 1.0f), BEVEL, 2);
         return pic.render(scale);
     }
-    case LASER_BEAM: {
+    case POWERUP_LASER_BEAM: {
         PICTURE pic = badge(VIOLET);
         pic.part(box({10, 13}, {27.5f, 19}, 1), material(RED, 7, 12, 0.3f), FLAT, 1, false);
         pic.glow(box({10, 15.2f}, {27.5f, 16.8f}), RED, 1, 15, 13);
@@ -73,13 +73,13 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         pic.glow(star({12, 16}, 6, 1.5f, 4, PI / 4), RED, 1, 15, 11);
         return pic.render(scale);
     }
-    case EXTRA_LIFE: {
+    case POWERUP_EXTRA_LIFE: {
         PICTURE pic = badge(AMBER);
         add_ship(pic, {1.5f, 3.5f}, 0.52f);
         pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)), material(GREEN, 6, 15), BEVEL, 1.5f);
         return pic.render(scale);
     }
-    case MAG_RAY: {
+    case POWERUP_MAG_RAY: {
         PICTURE pic = badge(VIOLET);
         SHAPE horseshoe = unite(cut(ring({16, 18}, 7.5f, 6), box({0, 0}, {32, 18})), unite(box({5.5f, 11}, {11.5f, 18}), box({20.5f, 11}, {26.5f, 18})));
         pic.part(horseshoe, material(RED, 3, 13, 0.9f), DOME, 3);
@@ -88,19 +88,19 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         for (float r : {2.5f, 5.0f}) pic.glow(intersect(ring({16, 9.5f}, r, 0.9f), box({0, 0}, {32, 9.5f})), CYAN, 1, 15, 9);
         return pic.render(scale);
     }
-    case SHIELD_UP: {
+    case POWERUP_SHIELD_UP: {
         PICTURE pic = badge(TEAL);
         SHAPE shield = intersect(polygon({{7, 5}, {25, 5}, {25, 15}, {16, 28.5f}, {7, 15}}), circle({16, 6}, 22.5f));
         pic.part(shield, material(ICE, 4, 14, 1.0f), BEVEL, 2.5f);
         pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), material(TEAL, 4, 13), BEVEL, 1.2f);
         return pic.render(scale);
     }
-    case JET_UP: {
+    case POWERUP_JET_UP: {
         PICTURE pic = badge(YELLOW);
         for (float x : {7.0f, 15.0f}) pic.part(polygon({{x, 7}, {x + 5, 7}, {x + 12, 16}, {x + 5, 25}, {x, 25}, {x + 7, 16}}), material(FIRE, 5, 14), BEVEL, 1.5f);
         return pic.render(scale);
     }
-    case PASS_WALLS: {
+    case POWERUP_PASS_WALLS: {
         PICTURE pic = badge(GREY);
         MATERIAL brick = material(RUST, 3, 11, 0.3f);
         brick.pattern = [](V2 p) {
@@ -113,6 +113,7 @@ BITMAP* draw_powerup(float scale, POWERUP kind) {
         pic.glow(arrow, CYAN, 1.5f, 15, 9);
         return pic.render(scale);
     }
+    default: break;
     }
     return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "art/datafile_writer.h"
 #include "art/palette.h"
 #include "art/sprite_set.h"
+#include "display/sprite_index.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     DATAFILE_WRITER out;
     for (size_t i = 0; i < set.size(); i++) {
         names.push_back(set[i].name);
-        if ((int)i == PALETTE_INDEX) {
+        if ((int)i == SPRITE_PALETTE) {
             out.add_palette(set[i].name, pal);
             drawn.push_back(nullptr);
             continue;

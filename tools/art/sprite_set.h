@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-// The objects of the sprite datafile in index order: object i is the sprite
-// the game asks for with index i. The palette's entry has no painter.
+// The objects of the sprite datafile in index order, named and numbered as
+// display/sprite_index.h has them: object i is the sprite the game asks for
+// with index i. The palette's entry has no painter.
 struct SPRITE_ENTRY {
     std::string name;
     std::function<BITMAP*(float scale)> draw;
 };
-
-const int PALETTE_INDEX = 45;
 
 std::vector<SPRITE_ENTRY> sprite_set();
 

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "art/picture.h"
+#include "level/powerup.h"
 
 // Every sprite of the game, drawn at a scale: 1 for the 640x480 art, 0.5 for
 // the 320x240 art. Each returns a new 8-bit bitmap.
@@ -22,8 +23,7 @@ BITMAP* draw_leviathan(float scale);          // the second boss
 
 // Tiles (icons.cpp).
 BITMAP* draw_marker(float scale);
-enum POWERUP { FRAP_RAY, GUN_UP, INVULNERABLE, LASER_BEAM, EXTRA_LIFE, MAG_RAY, SHIELD_UP, JET_UP, PASS_WALLS };
-BITMAP* draw_powerup(float scale, POWERUP kind);
+BITMAP* draw_powerup(float scale, POWERUP_KIND kind);
 
 // Shots and blasts (effects.cpp).
 BITMAP* draw_player_bullet(float scale);

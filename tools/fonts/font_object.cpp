@@ -13,40 +13,43 @@ int chrome(int t) {
     return curve[std::clamp(t, 0, 16)];
 }
 
-void put_header(OBJECT_BYTES& out, const std::vector<CHAR_RANGE>& ranges) {
+// The font object of either kind: its header, then for each range its
+// header and for each character the glyph's size and the bytes that
+// `put_glyph` writes of its cell.
+template <class PUT_GLYPH>
+OBJECT_BYTES font_object(GLYPH_RENDERER& renderer, const std::vector<CHAR_RANGE>& ranges, bool mono,
+                         PUT_GLYPH put_glyph) {
+    OBJECT_BYTES out;
     out.put16(0);  // the font format with character ranges
     out.put16((int)ranges.size());
-}
-
-void put_range_header(OBJECT_BYTES& out, bool mono, const CHAR_RANGE& r) {
-    out.put8(mono ? 1 : 0);
-    out.put32((long)r.first);
-    out.put32((long)r.last);
+    for (const CHAR_RANGE& r : ranges) {
+        out.put8(mono ? 1 : 0);
+        out.put32((long)r.first);
+        out.put32((long)r.last);
+        for (unsigned long c = r.first; c <= r.last; c++) {
+            GLYPH_CELL cell = renderer.render(c);
+            out.put16(cell.w);
+            out.put16(cell.h);
+            put_glyph(out, cell);
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
 OBJECT_BYTES mono_font(GLYPH_RENDERER& renderer, const std::vector<CHAR_RANGE>& ranges) {
-    OBJECT_BYTES out;
-    put_header(out, ranges);
-    for (const CHAR_RANGE& r : ranges) {
-        put_range_header(out, true, r);
-        for (unsigned long c = r.first; c <= r.last; c++) {
-            GLYPH_CELL cell = renderer.render(c);
-            out.put16(cell.w);
-            out.put16(cell.h);
-            // One bit per pixel, rows padded to whole bytes, leftmost pixel
-            // in the highest bit.
-            for (int y = 0; y < cell.h; y++)
-                for (int x0 = 0; x0 < cell.w; x0 += 8) {
-                    int byte = 0;
-                    for (int b = 0; b < 8; b++)
-                        if (cell.at(x0 + b, y)) byte |= 0x80 >> b;
-                    out.put8(byte);
-                }
-        }
-    }
-    return out;
+    return font_object(renderer, ranges, true, [](OBJECT_BYTES& out, const GLYPH_CELL& cell) {
+        // One bit per pixel, rows padded to whole bytes, leftmost pixel in
+        // the highest bit.
+        for (int y = 0; y < cell.h; y++)
+            for (int x0 = 0; x0 < cell.w; x0 += 8) {
+                int byte = 0;
+                for (int b = 0; b < 8; b++)
+                    if (cell.at(x0 + b, y)) byte |= 0x80 >> b;
+                out.put8(byte);
+            }
+    });
 }
 
 std::vector<unsigned char> shade_cell(const GLYPH_CELL& cell, const SHADING& s, int pad) {
@@ -74,17 +77,7 @@ std::vector<unsigned char> shade_cell(const GLYPH_CELL& cell, const SHADING& s, 
 
 OBJECT_BYTES colour_font(GLYPH_RENDERER& renderer, const std::vector<CHAR_RANGE>& ranges,
                          const SHADING& shading, int pad) {
-    OBJECT_BYTES out;
-    put_header(out, ranges);
-    for (const CHAR_RANGE& r : ranges) {
-        put_range_header(out, false, r);
-        for (unsigned long c = r.first; c <= r.last; c++) {
-            GLYPH_CELL cell = renderer.render(c);
-            out.put16(cell.w);
-            out.put16(cell.h);
-            std::vector<unsigned char> pixels = shade_cell(cell, shading, pad);
-            out.append(pixels);
-        }
-    }
-    return out;
+    return font_object(renderer, ranges, false, [&](OBJECT_BYTES& out, const GLYPH_CELL& cell) {
+        out.append(shade_cell(cell, shading, pad));
+    });
 }

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "autopilot/pilot.h"
+#include "autopilot/replay.h"
 #include "display/fonts.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/difficulty.h"
 #include "game/game.h"
-#include "game/pilot.h"
-#include "game/replay.h"
+#include "game/game_random.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void usage() {
 }
 
 int record(const char* filename, int ticks, bool cheats) {
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     REPLAY replay;
     GAME game;
     PILOT pilot(game, cheats);
@@ -61,7 +62,7 @@ int record(const char* filename, int ticks, bool cheats) {
 }
 
 int play_all(int spare) {
-    restart_random_numbers();
+    game_random = GAME_RANDOM();
     bool all = true;
     for (const LEVEL_RESULT& r : play_through(spare)) {
         const int lost = (int)r.losses.size();

@@ -1,6 +1,7 @@
 #ifndef QUAX_TOOLS_GAME_SOUNDS_H
 #define QUAX_TOOLS_GAME_SOUNDS_H
 
+#include "display/sample_index.h"
 #include "synth.h"
 
 #include <string>
@@ -12,9 +13,8 @@ struct GAME_SOUND {
     synth::WAVE wave;
 };
 
-// The eight samples in the order the game numbers them: 0 enemy explosion,
-// 1 boss explosion, 2 frap ray shot, 3 gun shot, 4 mag ray shot, 5 the ship
-// exploding, 6 the ship appearing, 7 a wall shot away.
+// The samples in the order the game numbers them (display/sample_index.h),
+// under their names there.
 std::vector<GAME_SOUND> make_game_sounds();
 
 #endif

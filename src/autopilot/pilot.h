@@ -1,5 +1,5 @@
-#ifndef QUAX_GAME_PILOT_H
-#define QUAX_GAME_PILOT_H
+#ifndef QUAX_AUTOPILOT_PILOT_H
+#define QUAX_AUTOPILOT_PILOT_H
 
 #include <random>
 #include <vector>
@@ -87,7 +87,7 @@ int level_time_limit(GAME const& game, int spare_ticks);
 std::vector<LEVEL_RESULT> play_through(int spare_ticks);
 
 // One level played by the pilot without cheats on a difficulty, from a new
-// game that starts there, with the C library's random numbers seeded first:
+// game that starts there, with the game's generator seeded first:
 // whether its boss died within the limit of play_through, and the ships lost.
 struct LEVEL_RUN {
     bool finished;

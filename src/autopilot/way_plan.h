@@ -1,5 +1,5 @@
-#ifndef QUAX_GAME_WAY_PLAN_H
-#define QUAX_GAME_WAY_PLAN_H
+#ifndef QUAX_AUTOPILOT_WAY_PLAN_H
+#define QUAX_AUTOPILOT_WAY_PLAN_H
 
 #include <vector>
 

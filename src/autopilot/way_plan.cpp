@@ -1,5 +1,5 @@
 // The ship's planned way over the columns ahead: the tiles it may cross and the cheapest rows through them.
-#include "game/way_plan.h"
+#include "autopilot/way_plan.h"
 
 #include "actors/actor.h"
 #include "app/globals.h"

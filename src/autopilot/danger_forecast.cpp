@@ -1,8 +1,9 @@
 // The forecast of dangers: each enemy, bullet and explosion carried on tick by tick with its turns at the
 // edges, the enemies the ship's bullets will hit exploding there, and the boxes the ship must keep out of.
-#include "game/danger_forecast.h"
+#include "autopilot/danger_forecast.h"
 
 #include "actors/actor.h"
+#include "actors/behaviours.h"
 #include "actors/explosion.h"
 #include "actors/ppcd_mask.h"
 #include "app/globals.h"
@@ -44,8 +45,12 @@ int frame_after(ACTOR const& a, int k) {
 }
 
 // Moves of the patterns that turn at the screen's top or bottom edge.
-bool turns_at_top_and_bottom(int movement_type) { return movement_type >= 8 && movement_type <= 21; }
-bool turns_at_sides(int movement_type) { return movement_type >= 18 && movement_type <= 21; }
+bool turns_at_top_and_bottom(int movement_type) {
+    return movement_type >= MOVE_ZIGZAG_QUARTER_UP && movement_type <= MOVE_BOUNCE_DOWN_RIGHT;
+}
+bool turns_at_sides(int movement_type) {
+    return movement_type >= MOVE_BOUNCE_UP_LEFT && movement_type <= MOVE_BOUNCE_DOWN_RIGHT;
+}
 
 } // namespace
 

@@ -1,17 +1,18 @@
-#ifndef QUAX_GAME_REPLAY_H
-#define QUAX_GAME_REPLAY_H
+#ifndef QUAX_AUTOPILOT_REPLAY_H
+#define QUAX_AUTOPILOT_REPLAY_H
 
 #include <string>
 #include <vector>
 
-#include "game/pilot.h"
+#include "autopilot/pilot.h"
 
 class GAME;
 
 // The keys of every tick of a game, kept in a text file together with the
 // summary of what the game showed when it was recorded. The game is
 // deterministic for given keys, so playing the keys again from a new game
-// must show the same summary.
+// with a fresh generator (game_random = GAME_RANDOM()) must show the same
+// summary.
 //
 // The file: comment lines begin with '#'; a line "keys" starts the runs of
 // equal ticks, one a line: the count, the held keys (L R U D F, or "-"),
@@ -44,10 +45,5 @@ private:
     int level_nr;
     std::string lines;
 };
-
-// Resets the C library's random numbers to those of a freshly started
-// program, with the shared painters made, so that a recorded game replays
-// the same in any process.
-void restart_random_numbers();
 
 #endif

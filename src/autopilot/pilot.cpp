@@ -1,16 +1,17 @@
 // The automatic player: the moves it plays out against the walls and the foreseen dangers, the aim it
 // picks along its planned way, and whole games or single levels played through by it.
-#include "game/pilot.h"
+#include "autopilot/pilot.h"
 
 #include "actors/actor.h"
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
-#include "game/danger_forecast.h"
+#include "autopilot/danger_forecast.h"
+#include "autopilot/way_plan.h"
 #include "game/game.h"
-#include "game/replay.h"
-#include "game/way_plan.h"
+#include "game/game_random.h"
 #include "level/level.h"
+#include "level/powerup.h"
 #include "level/tile.h"
 
 #include <allegro.h>
@@ -21,7 +22,6 @@
 
 namespace {
 
-const int INVULNERABLE_POWERUP = 3;
 // Ticks of protection left below which the pilot asks for more and takes
 // it when nothing else is to be done, and below which it goes for it first.
 const int STOCK_UP = 1500;
@@ -181,7 +181,7 @@ TICK_KEYS PILOT::steer() {
     SHIP const* ship = game.ship && game.ship->is_player() ? dynamic_cast<SHIP const*>(game.ship) : nullptr;
     if (!ship) return keys;
 
-    if (ship->invulnerable_time < STOCK_UP && powerup_row_ahead(ship->get_l(), INVULNERABLE_POWERUP) < 0 &&
+    if (ship->invulnerable_time < STOCK_UP && powerup_row_ahead(ship->get_l(), POWERUP_INVULNERABLE) < 0 &&
         game.tick_count - last_f1 >= F1_INTERVAL && game.cheat_keys) {
         keys.typed.push_back(KEY_F1 << 8);
         last_f1 = game.tick_count;
@@ -234,7 +234,7 @@ PILOT::AIM PILOT::choose_aim(SHIP const& ship) const {
         const bool ahead = a->get_cx() > ship.get_cx() && a->get_l() < globals.scr_w;
         if (ahead && (!nearest || a->get_cx() < nearest->get_cx())) nearest = a;
     }
-    const int shield_row = powerup_row_ahead(ship.get_l(), INVULNERABLE_POWERUP);
+    const int shield_row = powerup_row_ahead(ship.get_l(), POWERUP_INVULNERABLE);
     const int left = ship.invulnerable_time;
     if (cheats) {
         if (shield_row >= 0 && (left < RUNNING_OUT || (!boss && left < STOCK_UP))) return {top_for(shield_row), -1};
@@ -322,8 +322,7 @@ std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
 }
 
 LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks) {
-    restart_random_numbers();
-    srand(seed);
+    game_random = GAME_RANDOM(seed);
     GAME game(difficulty, level);
     PILOT pilot(game, false, seed);
     const int level_nr = game.level_nr;

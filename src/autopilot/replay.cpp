@@ -1,10 +1,9 @@
 // Replays: the keys of every tick saved and loaded as text, and the run's summary they are checked by.
-#include "game/replay.h"
+#include "autopilot/replay.h"
 
 #include "actors/actor.h"
 #include "app/file_io.h"
 #include "game/game.h"
-#include "level/bgpainter.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,10 +132,3 @@ std::string RUN_LOG::summary() const {
     return lines + line;
 }
 
-// The C library starts every program as if seeded with 1. The standard
-// star field draws its stars on first use, which would shift every later
-// number in a process that had not made it yet: it is made before.
-void restart_random_numbers() {
-    get_std_bgpainter();
-    srand(1);
-}
