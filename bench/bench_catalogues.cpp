@@ -34,7 +34,8 @@ bool skip_without(benchmark::State& state, const NAMES& names) {
     for (const char* name : names)
         if (missing.empty() && !exists(name)) missing = name;
     if (missing.empty()) return false;
-    state.SkipWithError((missing + " is not here; run from the data directory once the game data is built (make bench)").c_str());
+    state.SkipWithError(
+        (missing + " is not here; run from the data directory once the game data is built (make bench)").c_str());
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <unistd.h>
 
 #include <vector>
 
@@ -54,7 +54,7 @@ void populate(GAME& game, int n, int max_bosses = NR_ACTOR_TYPES) {
         bosses += a->is_boss();
         a->speed = 0;
         a->fire_mode = FIRE_NEVER;
-        a->flags |= AF_INVULNERABLE; // stays alive through the contacts
+        a->flags |= AF_INVULNERABLE;  // stays alive through the contacts
         if (i % 5 == 4) a->flags = AF_BULLET | AF_INVULNERABLE;
         a->locate(40 + (i * 37) % 580, 40 + (i * 53) % 400);
         game.add_actor(a);
@@ -82,7 +82,8 @@ double median(std::vector<double> v) {
 }
 
 // Nanoseconds of `reps` calls of f, per call.
-template <typename F> double ns_per_call(F f, int reps) {
+template <typename F>
+double ns_per_call(F f, int reps) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < reps; i++) f();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
@@ -90,7 +91,8 @@ template <typename F> double ns_per_call(F f, int reps) {
 
 // The work timed beside the reference blit in 15 rounds: the medians of
 // both, in microseconds, and of their ratio, as counters.
-template <typename F> void against_blit(benchmark::State& state, F work, int reps) {
+template <typename F>
+void against_blit(benchmark::State& state, F work, int reps) {
     std::vector<double> work_ns, blit_ns, ratios;
     for (int round = 0; round < 15; round++) {
         work_ns.push_back(ns_per_call(work, reps));
@@ -110,7 +112,8 @@ void BM_TickWithLivingActors(benchmark::State& state) {
     delete game.level;
     game.level = new LEVEL();
     for (auto _ : state) game.tick();
-    against_blit(state, [&] { game.tick(); }, 20);
+    against_blit(
+        state, [&] { game.tick(); }, 20);
     state.counters["share_of_1ms"] = state.counters["median_us"] / 1000;  // at most 1 with 500 actors
     state.counters["actors"] = (double)game.actors.size();
 }
@@ -124,7 +127,7 @@ void BM_PaintBusyFrame(benchmark::State& state) {
     use_data();
     GAME game;
     game.level_nr = 5;
-    game.kill_boss(); // on to the last level
+    game.kill_boss();  // on to the last level
     // Placed as the game's own scrolling would leave it: the total moves
     // with the fine scroll, which keeps every cell on whole cache strips.
     game.scroll_col = game.level->get_width() / 2;
@@ -145,11 +148,12 @@ void BM_PaintBusyFrame(benchmark::State& state) {
         game.add_actor(s);
     }
     for (auto _ : state) game.paint_frame(frame());
-    against_blit(state, [&] { game.paint_frame(frame()); }, 40);  // blits: at most 5
+    against_blit(
+        state, [&] { game.paint_frame(frame()); }, 40);  // blits: at most 5
     int bosses = 0;
     for (ACTOR* a : game.actors) bosses += a->is_boss();
     state.counters["bosses"] = bosses;
 }
 BENCHMARK(BM_PaintBusyFrame)->ArgName("max_bosses")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

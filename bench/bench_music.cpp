@@ -50,5 +50,4 @@ BENCHMARK_CAPTURE(BM_RenderOneMinute, squadron, std::string("squadron"))->Unit(b
 BENCHMARK_CAPTURE(BM_RenderOneMinute, boss, std::string("boss"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderOneMinute, level_clear, std::string("level_clear"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderOneMinute, game_over, std::string("game_over"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RenderOneMinute, mission_complete, std::string("mission_complete"))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderOneMinute, mission_complete, std::string("mission_complete"))->Unit(benchmark::kMillisecond);

@@ -57,11 +57,16 @@ std::vector<TILE> screen_tiles() {
     for (int c = 0; c < COLS; c++)
         for (int r = 0; r < ROWS; r++) {
             unsigned char type = 0;
-            if (r < 2 || r > 12 || (c == 6 && r > 8)) type = 1 + (c + r) % 14;
-            else if (c == 12 && r > 3 && r < 10) type = 15;
-            else if (r == 7 && c % 2 == 0 && c / 2 < 9) type = powerups[c / 2];
-            else if (r == 4 && c == 3) type = 16;
-            else if (r == 10 && c % 4 == 1) type = 32 + c % 16;
+            if (r < 2 || r > 12 || (c == 6 && r > 8))
+                type = 1 + (c + r) % 14;
+            else if (c == 12 && r > 3 && r < 10)
+                type = 15;
+            else if (r == 7 && c % 2 == 0 && c / 2 < 9)
+                type = powerups[c / 2];
+            else if (r == 4 && c == 3)
+                type = 16;
+            else if (r == 10 && c % 4 == 1)
+                type = 32 + c % 16;
             tiles[c * ROWS + r] = TILE(type);
         }
     return tiles;
@@ -78,7 +83,8 @@ void BM_Frame(benchmark::State& state, bool picture_background) {
     spritesys.load("sprites.dat");
     BITMAP* picture = spritesys.get_sprite(LEVEL_BACKGROUND_SPRITE);
     if (!spritesys.count || !picture) {
-        state.SkipWithError("no sprites.dat here; run from the data directory once the game data is built (make bench)");
+        state.SkipWithError(
+            "no sprites.dat here; run from the data directory once the game data is built (make bench)");
         spritesys.unload();
         return;
     }

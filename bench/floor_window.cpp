@@ -33,8 +33,7 @@ void wait_for_tick() {
         until.tv_sec += 1;
         until.tv_nsec -= 1000000000L;
     }
-    while (sem_timedwait(&tick_posted, &until) != 0 && errno == EINTR) {
-    }
+    while (sem_timedwait(&tick_posted, &until) != 0 && errno == EINTR) {}
 }
 
 // A picture that uses the whole palette, so that the push converts every

@@ -24,20 +24,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 static void use(const DATAFILE& object, BITMAP* canvas) {
     switch (object.type) {
-        case DAT_FONT: {
-            FONT* f = (FONT*)object.dat;
-            if (text_height(f) < 0 || text_length(f, "Quax 0123") < 0) abort();
-            textout_ex(canvas, f, "Quax 0123", 0, 0, 15, -1);
-            break;
-        }
-        case DAT_BITMAP: {
-            BITMAP* b = (BITMAP*)object.dat;
-            if (b->w > 0 && b->h > 0) getpixel(b, b->w - 1, b->h - 1);
-            break;
-        }
-        case DAT_FILE:
-            for (const DATAFILE* inner = (const DATAFILE*)object.dat; inner->type != DAT_END; inner++) use(*inner, canvas);
-            break;
+    case DAT_FONT: {
+        FONT* f = (FONT*)object.dat;
+        if (text_height(f) < 0 || text_length(f, "Quax 0123") < 0) abort();
+        textout_ex(canvas, f, "Quax 0123", 0, 0, 15, -1);
+        break;
+    }
+    case DAT_BITMAP: {
+        BITMAP* b = (BITMAP*)object.dat;
+        if (b->w > 0 && b->h > 0) getpixel(b, b->w - 1, b->h - 1);
+        break;
+    }
+    case DAT_FILE:
+        for (const DATAFILE* inner = (const DATAFILE*)object.dat; inner->type != DAT_END; inner++) use(*inner, canvas);
+        break;
     }
 }
 

@@ -38,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const bool lores = data[0] & 1;
     if (!story_file.write(data + 1, size - 1)) return 0;
-    if (lores) globals.go_lores();
-    else globals.go_hires();
+    if (lores)
+        globals.go_lores();
+    else
+        globals.go_hires();
     FONT* title = story_font(lores, 3);
     FONT* story_face = story_font(lores, 1);
 

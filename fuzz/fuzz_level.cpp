@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "app/globals.h"
-#include "level/level.h"
 #include "input_file.h"
+#include "level/level.h"
 
 static INPUT_FILE level_file("level.pcx");
 

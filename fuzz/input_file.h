@@ -4,11 +4,11 @@
 // The file through which a fuzz target hands its input to the game, which
 // reads its files by name: one per process in the temporary folder, with the
 // suffix the loader goes by, removed when the fuzzer ends.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 class INPUT_FILE {
 public:

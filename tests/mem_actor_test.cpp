@@ -35,9 +35,9 @@ struct MOVE {
     COORD x, y;
     int phi;
     INPUT input;
-    int stick_x, stick_y; // analog positions, or digital flags for PAD: 1 d1, 2 d2, 3 both
+    int stick_x, stick_y;  // analog positions, or digital flags for PAD: 1 d1, 2 d2, 3 both
     int dx, dy;
-    int type_lores, type_hires; // the pattern after one tick
+    int type_lores, type_hires;  // the pattern after one tick
 };
 
 const COORD at0{0, 0}, at1{0, 1}, at100{0, 100}, at3{0, 3};
@@ -70,18 +70,30 @@ const MOVE moves[] = {
     {"boss entering", MOVE_BOSS, -2, far_x, at100, 0, NONE, 0, 0, -2, 0, MOVE_BOSS, MOVE_BOSS},
     {"boss rising to its target", MOVE_BOSS, -2, at100, at100, 0, NONE, 0, 0, 0, -2, MOVE_BOSS, MOVE_BOSS},
     {"boss sinking to its target", MOVE_BOSS, -2, at100, at100, 200, NONE, 0, 0, 0, 2, MOVE_BOSS, MOVE_BOSS},
-    {"zig-zag 8 up", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -1, MOVE_ZIGZAG_QUARTER_UP, MOVE_ZIGZAG_QUARTER_UP},
-    {"zig-zag 8 turns at the top", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -1, MOVE_ZIGZAG_QUARTER_DOWN, MOVE_ZIGZAG_QUARTER_DOWN},
-    {"zig-zag 9 down", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 1, MOVE_ZIGZAG_QUARTER_DOWN, MOVE_ZIGZAG_QUARTER_DOWN},
-    {"zig-zag 9 turns at the bottom", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 1, MOVE_ZIGZAG_QUARTER_UP, MOVE_ZIGZAG_QUARTER_UP},
-    {"zig-zag 10", MOVE_ZIGZAG_THIRD_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_UP, MOVE_ZIGZAG_THIRD_UP},
-    {"zig-zag 10 turns", MOVE_ZIGZAG_THIRD_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_DOWN, MOVE_ZIGZAG_THIRD_DOWN},
-    {"zig-zag 11", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_DOWN, MOVE_ZIGZAG_THIRD_DOWN},
-    {"zig-zag 11 turns", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_UP, MOVE_ZIGZAG_THIRD_UP},
-    {"zig-zag 12", MOVE_ZIGZAG_HALF_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_UP, MOVE_ZIGZAG_HALF_UP},
-    {"zig-zag 12 turns", MOVE_ZIGZAG_HALF_UP, -6, at100, at3, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_DOWN, MOVE_ZIGZAG_HALF_DOWN},
-    {"zig-zag 13", MOVE_ZIGZAG_HALF_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_DOWN, MOVE_ZIGZAG_HALF_DOWN},
-    {"zig-zag 13 turns", MOVE_ZIGZAG_HALF_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_UP, MOVE_ZIGZAG_HALF_UP},
+    {"zig-zag 8 up", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -1, MOVE_ZIGZAG_QUARTER_UP,
+     MOVE_ZIGZAG_QUARTER_UP},
+    {"zig-zag 8 turns at the top", MOVE_ZIGZAG_QUARTER_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -1,
+     MOVE_ZIGZAG_QUARTER_DOWN, MOVE_ZIGZAG_QUARTER_DOWN},
+    {"zig-zag 9 down", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 1, MOVE_ZIGZAG_QUARTER_DOWN,
+     MOVE_ZIGZAG_QUARTER_DOWN},
+    {"zig-zag 9 turns at the bottom", MOVE_ZIGZAG_QUARTER_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 1,
+     MOVE_ZIGZAG_QUARTER_UP, MOVE_ZIGZAG_QUARTER_UP},
+    {"zig-zag 10", MOVE_ZIGZAG_THIRD_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_UP,
+     MOVE_ZIGZAG_THIRD_UP},
+    {"zig-zag 10 turns", MOVE_ZIGZAG_THIRD_UP, -6, at100, at1, 0, NONE, 0, 0, -6, -2, MOVE_ZIGZAG_THIRD_DOWN,
+     MOVE_ZIGZAG_THIRD_DOWN},
+    {"zig-zag 11", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_DOWN,
+     MOVE_ZIGZAG_THIRD_DOWN},
+    {"zig-zag 11 turns", MOVE_ZIGZAG_THIRD_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 2, MOVE_ZIGZAG_THIRD_UP,
+     MOVE_ZIGZAG_THIRD_UP},
+    {"zig-zag 12", MOVE_ZIGZAG_HALF_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_UP,
+     MOVE_ZIGZAG_HALF_UP},
+    {"zig-zag 12 turns", MOVE_ZIGZAG_HALF_UP, -6, at100, at3, 0, NONE, 0, 0, -6, -3, MOVE_ZIGZAG_HALF_DOWN,
+     MOVE_ZIGZAG_HALF_DOWN},
+    {"zig-zag 13", MOVE_ZIGZAG_HALF_DOWN, -6, at100, at100, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_DOWN,
+     MOVE_ZIGZAG_HALF_DOWN},
+    {"zig-zag 13 turns", MOVE_ZIGZAG_HALF_DOWN, -6, at100, bottom_1, 0, NONE, 0, 0, -6, 3, MOVE_ZIGZAG_HALF_UP,
+     MOVE_ZIGZAG_HALF_UP},
     {"zig-zag 14", MOVE_ZIGZAG_UP, -6, at100, at100, 0, NONE, 0, 0, -6, -6, MOVE_ZIGZAG_UP, MOVE_ZIGZAG_UP},
     {"zig-zag 14 turns", MOVE_ZIGZAG_UP, -6, at100, at3, 0, NONE, 0, 0, -6, -6, MOVE_ZIGZAG_DOWN, MOVE_ZIGZAG_DOWN},
     {"zig-zag 15", MOVE_ZIGZAG_DOWN, -2, at100, at100, 0, NONE, 0, 0, -2, 2, MOVE_ZIGZAG_DOWN, MOVE_ZIGZAG_DOWN},
@@ -89,17 +101,28 @@ const MOVE moves[] = {
     {"wave", MOVE_WAVE_UP, 8, at100, at100, 0, NONE, 0, 0, 8, -8, MOVE_WAVE_UP, MOVE_WAVE_UP},
     {"mirrored wave", MOVE_WAVE_DOWN, 8, at100, at100, 0, NONE, 0, 0, 8, 8, MOVE_WAVE_DOWN, MOVE_WAVE_DOWN},
     {"up-left", MOVE_BOUNCE_UP_LEFT, -1, at100, at100, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
-    {"up-left off the top", MOVE_BOUNCE_UP_LEFT, -1, at100, at0, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
-    {"up-left in the corner: the left edge wins", MOVE_BOUNCE_UP_LEFT, -1, at0, at0, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
-    {"up-right", MOVE_BOUNCE_UP_RIGHT, -2, at100, at100, 0, NONE, 0, 0, 2, -2, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
-    {"up-right off the top", MOVE_BOUNCE_UP_RIGHT, -1, at100, at0, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
-    {"up-right off the right", MOVE_BOUNCE_UP_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
-    {"down-left", MOVE_BOUNCE_DOWN_LEFT, 1, at100, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
-    {"down-left off the bottom", MOVE_BOUNCE_DOWN_LEFT, -1, at100, bottom_1, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_UP_LEFT, MOVE_BOUNCE_UP_LEFT},
-    {"down-left off the left", MOVE_BOUNCE_DOWN_LEFT, -1, at0, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
-    {"down-right", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_RIGHT, MOVE_BOUNCE_DOWN_RIGHT},
-    {"down-right off the bottom", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, bottom_1, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
-    {"down-right off the right", MOVE_BOUNCE_DOWN_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_LEFT, MOVE_BOUNCE_DOWN_LEFT},
+    {"up-left off the top", MOVE_BOUNCE_UP_LEFT, -1, at100, at0, 0, NONE, 0, 0, -1, -1, MOVE_BOUNCE_DOWN_LEFT,
+     MOVE_BOUNCE_DOWN_LEFT},
+    {"up-left in the corner: the left edge wins", MOVE_BOUNCE_UP_LEFT, -1, at0, at0, 0, NONE, 0, 0, -1, -1,
+     MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
+    {"up-right", MOVE_BOUNCE_UP_RIGHT, -2, at100, at100, 0, NONE, 0, 0, 2, -2, MOVE_BOUNCE_UP_RIGHT,
+     MOVE_BOUNCE_UP_RIGHT},
+    {"up-right off the top", MOVE_BOUNCE_UP_RIGHT, -1, at100, at0, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_DOWN_RIGHT,
+     MOVE_BOUNCE_DOWN_RIGHT},
+    {"up-right off the right", MOVE_BOUNCE_UP_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, -1, MOVE_BOUNCE_UP_LEFT,
+     MOVE_BOUNCE_UP_LEFT},
+    {"down-left", MOVE_BOUNCE_DOWN_LEFT, 1, at100, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_LEFT,
+     MOVE_BOUNCE_DOWN_LEFT},
+    {"down-left off the bottom", MOVE_BOUNCE_DOWN_LEFT, -1, at100, bottom_1, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_UP_LEFT,
+     MOVE_BOUNCE_UP_LEFT},
+    {"down-left off the left", MOVE_BOUNCE_DOWN_LEFT, -1, at0, at100, 0, NONE, 0, 0, -1, 1, MOVE_BOUNCE_DOWN_RIGHT,
+     MOVE_BOUNCE_DOWN_RIGHT},
+    {"down-right", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_RIGHT,
+     MOVE_BOUNCE_DOWN_RIGHT},
+    {"down-right off the bottom", MOVE_BOUNCE_DOWN_RIGHT, -1, at100, bottom_1, 0, NONE, 0, 0, 1, 1,
+     MOVE_BOUNCE_UP_RIGHT, MOVE_BOUNCE_UP_RIGHT},
+    {"down-right off the right", MOVE_BOUNCE_DOWN_RIGHT, -1, right_1, at100, 0, NONE, 0, 0, 1, 1, MOVE_BOUNCE_DOWN_LEFT,
+     MOVE_BOUNCE_DOWN_LEFT},
     {"vertical", MOVE_VERTICAL, -1, at100, at100, 0, NONE, 0, 0, 0, -1, MOVE_VERTICAL, MOVE_VERTICAL},
     {"vertical down", MOVE_VERTICAL, 3, at100, at100, 0, NONE, 0, 0, 0, 3, MOVE_VERTICAL, MOVE_VERTICAL},
 };
@@ -298,13 +321,13 @@ TEST_F(ActorTest, Hits) {
 }
 
 TEST_F(ActorTest, DeathFollowsTheSignOfTheSpeed) {
-    ACTOR a; // no sprite: T wide
+    ACTOR a;  // no sprite: T wide
     const int w = globals.tile_size, sw = globals.scr_w;
     struct {
         int speed, cx;
         bool dead;
-    } cases[] = {{-2, -w, false}, {-2, -w - 1, true}, {-2, sw + 500, false}, {2, sw + w, false},
-                 {2, sw + w + 1, true}, {2, -500, false}, {0, -5000, false}, {0, 5000, false}};
+    } cases[] = {{-2, -w, false},       {-2, -w - 1, true}, {-2, sw + 500, false}, {2, sw + w, false},
+                 {2, sw + w + 1, true}, {2, -500, false},   {0, -5000, false},     {0, 5000, false}};
     for (const auto& c : cases) {
         a.set_movement(MOVE_STRAIGHT, c.speed);
         a.locate(c.cx, 100);
@@ -341,15 +364,15 @@ TEST_F(ActorTest, ExplosionKindAndSample) {
 
 TEST_F(ActorTest, FireModes) {
     ACTOR ship_stand_in;
-    ship_stand_in.locate(100, 100); // rows 84 to 115 in 640x480
+    ship_stand_in.locate(100, 100);  // rows 84 to 115 in 640x480
     struct {
         int mode;
         int cy;
         bool with_ship;
         bool fires;
     } cases[] = {{FIRE_NEVER, 100, true, false},          {FIRE_ALWAYS, 300, true, true},
-                 {FIRE_LEVEL_WITH_SHIP, 130, true, true},  {FIRE_LEVEL_WITH_SHIP, 132, true, false},
-                 {FIRE_LEVEL_WITH_SHIP, 68, true, false},  {FIRE_LEVEL_WITH_SHIP, 100, false, false}};
+                 {FIRE_LEVEL_WITH_SHIP, 130, true, true}, {FIRE_LEVEL_WITH_SHIP, 132, true, false},
+                 {FIRE_LEVEL_WITH_SHIP, 68, true, false}, {FIRE_LEVEL_WITH_SHIP, 100, false, false}};
     for (const auto& c : cases) {
         game.ship = c.with_ship ? &ship_stand_in : nullptr;
         ACTOR* gunner = add(new ACTOR(*find_actor_type(9)));
@@ -369,7 +392,7 @@ TEST_F(ActorTest, PaintDrawsTheSpriteMaskedAtItsBox) {
     clear_to_color(bmp, 5);
     ACTOR a;
     a.set_sprite(3);
-    a.locate(8, 8); // box 6..9 x 7..8
+    a.locate(8, 8);  // box 6..9 x 7..8
     a.paint(bmp);
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
@@ -377,7 +400,7 @@ TEST_F(ActorTest, PaintDrawsTheSpriteMaskedAtItsBox) {
             ASSERT_EQ(getpixel(bmp, x, y), inside ? 9 : 5) << x << "," << y;
         }
     clear_to_color(bmp, 5);
-    a.set_sprite(4); // outside the datafile
+    a.set_sprite(4);  // outside the datafile
     a.paint(bmp);
     EXPECT_EQ(a.get_w(), globals.tile_size);
     for (int y = 0; y < 16; y++)
@@ -394,12 +417,9 @@ TEST_F(ActorTest, ContactsHurtOnlyOppositeSidesOnePointEach) {
         int a, b;
         int shield_a, shield_b;
     } cases[] = {
-        {"shot and enemy", shot, enemy, 1, 1},
-        {"shot and enemy shot", shot, enemy_shot, 1, 1},
-        {"two shots pass", shot, shot, 2, 2},
-        {"two enemies pass", enemy, enemy, 2, 2},
-        {"enemy rams the player", enemy, player, 1, 1},
-        {"a mine is not hurt", enemy | AF_INVULNERABLE, shot, 2, 1},
+        {"shot and enemy", shot, enemy, 1, 1},          {"shot and enemy shot", shot, enemy_shot, 1, 1},
+        {"two shots pass", shot, shot, 2, 2},           {"two enemies pass", enemy, enemy, 2, 2},
+        {"enemy rams the player", enemy, player, 1, 1}, {"a mine is not hurt", enemy | AF_INVULNERABLE, shot, 2, 1},
     };
     for (const auto& c : cases) {
         ACTOR a, b;
@@ -418,19 +438,17 @@ TEST_F(ActorTest, ContactsHurtOnlyOppositeSidesOnePointEach) {
     far.set_sprite(3);
     near.set_sprite(3);
     far.locate(20, 20);
-    near.locate(28, 20); // side by side
+    near.locate(28, 20);  // side by side
     EXPECT_FALSE(near.does_intersect(far));
-    near.set_sprite(40); // no such sprite: no mask, intangible
+    near.set_sprite(40);  // no such sprite: no mask, intangible
     near.locate(20, 20);
     EXPECT_FALSE(near.does_intersect(far));
 }
 
 // A T-sized actor (no sprite) covers exactly the tiles under its box.
 TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
-    use_lores(); // T 16
-    set_level({"....%%..",
-               "..#.%...",
-               "....%..."});
+    use_lores();  // T 16
+    set_level({"....%%..", "..#.%...", "....%..."});
     auto bullet_at = [this](int x, int y, int more_flags = 0) {
         ACTOR* b = add(new ACTOR());
         b->set_flags(AF_HIT_WALL | AF_BULLET | more_flags);
@@ -439,7 +457,7 @@ TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
         return b;
     };
 
-    ACTOR* wide = bullet_at(80, 8); // box 72..87: columns 4 and 5 of row 0
+    ACTOR* wide = bullet_at(80, 8);  // box 72..87: columns 4 and 5 of row 0
     EXPECT_TRUE(wide->is_exploding());
     EXPECT_FALSE(game.get_tile(4, 0).is_solid());
     EXPECT_FALSE(game.get_tile(5, 0).is_solid());
@@ -453,7 +471,7 @@ TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
     }
 
     game.scroll_x = 16;
-    bullet_at(56, 24); // screen 48..63 is level 64..79: column 4 of row 1
+    bullet_at(56, 24);  // screen 48..63 is level 64..79: column 4 of row 1
     EXPECT_FALSE(game.get_tile(4, 1).is_solid());
     EXPECT_EQ(game.actors.back()->cx, 4 * 16 - 16 + 8);
     EXPECT_EQ(game.actors.back()->cy, 24);
@@ -474,7 +492,7 @@ TEST_F(ActorTest, WallsKillAndShotsBreakShootableWalls) {
     EXPECT_FALSE(bullet_at(72, 40, AF_WALLBOUNCE)->is_exploding());
     EXPECT_TRUE(game.get_tile(4, 2).is_shootable());
 
-    ACTOR* free_flyer = add(new ACTOR()); // no AF_HIT_WALL
+    ACTOR* free_flyer = add(new ACTOR());  // no AF_HIT_WALL
     free_flyer->locate(40, 24);
     free_flyer->check_wall_intersects(&game);
     EXPECT_FALSE(free_flyer->is_exploding());
@@ -487,7 +505,7 @@ TEST_F(ActorTest, ASilentShotWallDrawsNoPitch) {
     b->set_flags(AF_HIT_WALL | AF_BULLET);
     b->locate(8, 8);
     game_random = GAME_RANDOM(11);
-    b->check_wall_intersects(&game); // no sound datafile: no SND_WALL_DESTROYED
+    b->check_wall_intersects(&game);  // no sound datafile: no SND_WALL_DESTROYED
     EXPECT_FALSE(game.get_tile(0, 0).is_solid());
     EXPECT_EQ(game_random.next(), GAME_RANDOM(11).next());
 }
@@ -497,10 +515,10 @@ TEST_F(ActorTest, BoxesLeftOfTheScreenTestColumnZero) {
     set_level({"#...."});
     ACTOR a;
     a.set_flags(AF_HIT_WALL);
-    a.locate(-8 + 5, 8); // get_l() = -11: (-11 + 0) / 16 truncates to 0
+    a.locate(-8 + 5, 8);  // get_l() = -11: (-11 + 0) / 16 truncates to 0
     EXPECT_EQ(a.get_tile_l(&game), 0);
     a.check_wall_intersects(&game);
     EXPECT_TRUE(a.is_exploding());
 }
 
-} // namespace
+}  // namespace

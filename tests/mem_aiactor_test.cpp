@@ -59,4 +59,4 @@ TEST_F(ActorTest, ScriptedEnemyFromATypeRowFires) {
     EXPECT_EQ(game.actors.size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -18,12 +18,7 @@ protected:
     TEMP_DIR dir;
     void SetUp() override {
         use_allegro_memory();
-        DAT_WRITER()
-            .solid(2, 2, 9, "ship")
-            .palette("pal")
-            .solid(3, 1, 9)
-            .solid(4, 4, 9, "ship")
-            .save("sprites.dat");
+        DAT_WRITER().solid(2, 2, 9, "ship").palette("pal").solid(3, 1, 9).solid(4, 4, 9, "ship").save("sprites.dat");
         spritesys.load("sprites.dat");
     }
     void TearDown() override { spritesys.unload(); }
@@ -63,7 +58,7 @@ TEST_F(SpriteCatalogue, OneMaskPerBitmap) {
 TEST_F(SpriteCatalogue, FindByNameAndByBitmap) {
     EXPECT_EQ(spritesys.find_sprite("ship"), 0);  // named twice: the lower index
     EXPECT_EQ(spritesys.find_sprite("pal"), 1);
-    EXPECT_EQ(spritesys.find_sprite(""), 2);      // the first object without a name
+    EXPECT_EQ(spritesys.find_sprite(""), 2);  // the first object without a name
     EXPECT_EQ(spritesys.find_sprite("Ship"), -1);
     EXPECT_EQ(spritesys.find_sprite((const char*)nullptr), -1);
 
@@ -147,8 +142,7 @@ TEST(SoundCatalogue, SamplesByIndex) {
     ASSERT_EQ(catalogue.count, 9);
     ASSERT_NE(catalogue.get_sample(7), nullptr);
     EXPECT_EQ(catalogue.get_sample(7)->len, 107u);
-    for (int index : {8, 9, -1, -2})
-        EXPECT_EQ(catalogue.get_sample(index), nullptr) << index;
+    for (int index : {8, 9, -1, -2}) EXPECT_EQ(catalogue.get_sample(index), nullptr) << index;
 
     catalogue.load("sounds.dat");
     EXPECT_EQ(catalogue.count, 9);
@@ -174,8 +168,7 @@ TEST(FontCatalogue, OutsideIndicesAndOtherObjectsGiveTheFontOfItsMaking) {
     ASSERT_EQ(catalogue->count, 2);
     EXPECT_EQ(catalogue->get_font(1), (FONT*)catalogue->data[1].dat);
     EXPECT_EQ(text_height(catalogue->get_font(1)), 5);
-    for (int index : {-1, 0, 2, 100})
-        EXPECT_EQ(catalogue->get_font(index), &stand_in) << index;
+    for (int index : {-1, 0, 2, 100}) EXPECT_EQ(catalogue->get_font(index), &stand_in) << index;
     delete catalogue;
 
     FONTS missing("absent.dat");

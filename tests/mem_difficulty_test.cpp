@@ -21,8 +21,8 @@ TEST(Difficulty, CheckpointsAtTheQuartersOfALevel) {
     const RULES easy = rules_for(DIFFICULTY_EASY), normal = rules_for(DIFFICULTY_NORMAL);
     struct Case {
         int passed, width, easy_column;
-    } cases[] = {{-21, 150, 0}, {0, 150, 0}, {36, 150, 0}, {37, 150, 37}, {74, 150, 37}, {75, 150, 75},
-                 {112, 150, 112}, {150, 150, 112}, {400, 450, 337}, {3, 3, 2}, {0, 0, 0}};
+    } cases[] = {{-21, 150, 0},   {0, 150, 0},     {36, 150, 0},    {37, 150, 37}, {74, 150, 37}, {75, 150, 75},
+                 {112, 150, 112}, {150, 150, 112}, {400, 450, 337}, {3, 3, 2},     {0, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(easy.checkpoint_column(c.passed, c.width), c.easy_column) << c.passed << " of " << c.width;
         EXPECT_EQ(normal.checkpoint_column(c.passed, c.width), 0) << c.passed << " of " << c.width;
@@ -33,7 +33,8 @@ TEST(Difficulty, NamesInTheSettingsAndBack) {
     for (int d : {DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD})
         EXPECT_EQ(difficulty_of_key(difficulty_key(d)), d);
     EXPECT_EQ(difficulty_key(DIFFICULTY_HARD), "hard");
-    for (const char* other : {"", "Hard", "easy ", "3", "medium"}) EXPECT_EQ(difficulty_of_key(other), DIFFICULTY_NORMAL);
+    for (const char* other : {"", "Hard", "easy ", "3", "medium"})
+        EXPECT_EQ(difficulty_of_key(other), DIFFICULTY_NORMAL);
     EXPECT_EQ(difficulty_key(7), "normal");
 }
 
@@ -65,7 +66,7 @@ protected:
     // Every enemy the tick makes appear at the right edge, made to fire.
     static std::vector<ACTOR*> gunners_appearing(GAME& game) {
         TILE* tile = game.get_tilep(game.scroll_col + 20, 3);
-        tile->set_type(32 + 9); // the marker of the gunner
+        tile->set_type(32 + 9);  // the marker of the gunner
         game.check_for_enemies();
         std::vector<ACTOR*> found;
         for (ACTOR* a : game.actors)
@@ -178,4 +179,4 @@ TEST_F(Difficulties, ANoticeShowsForItsTicks) {
     destroy_bitmap(frame);
 }
 
-} // namespace
+}  // namespace

@@ -14,10 +14,14 @@ namespace {
 using Regs = std::vector<std::pair<int, int32_t>>;
 using Bytes = std::vector<unsigned char>;
 
-uint32_t W(int op, int a, int b, int c) { return (uint32_t)op << 24 | (uint32_t)a << 16 | (uint32_t)b << 8 | (uint32_t)c; }
+uint32_t W(int op, int a, int b, int c) {
+    return (uint32_t)op << 24 | (uint32_t)a << 16 | (uint32_t)b << 8 | (uint32_t)c;
+}
 uint32_t WI(int op, int a, int imm) { return W(op, a, imm >> 8, imm & 0xff); }
 
-void load(ENEMYVM& vm, const std::vector<uint32_t>& words) { vm.load_program(std::vector<unsigned long>(words.begin(), words.end())); }
+void load(ENEMYVM& vm, const std::vector<uint32_t>& words) {
+    vm.load_program(std::vector<unsigned long>(words.begin(), words.end()));
+}
 
 struct Case {
     const char* what;
@@ -101,9 +105,19 @@ const Case cases[] = {
     {"unknown opcodes do nothing", {{0, 1}}, {W(0, 0, 0, 0), W(98, 0, 1, 2), W(255, 0, 0, 1)}, {}, false, 3},
 
     // Blocks: a and b wrap from 255 to 0, R[c] ends at -1.
-    {"copy three", {{10, 7}, {11, 8}, {12, 9}, {30, 3}}, {W(4, 20, 10, 30)}, {{20, 7}, {21, 8}, {22, 9}, {30, -1}}, false, 1},
+    {"copy three",
+     {{10, 7}, {11, 8}, {12, 9}, {30, 3}},
+     {W(4, 20, 10, 30)},
+     {{20, 7}, {21, 8}, {22, 9}, {30, -1}},
+     false,
+     1},
     {"copy none", {{10, 7}}, {W(4, 20, 10, 30)}, {{30, -1}}, false, 1},
-    {"copy wraps", {{10, 7}, {11, 8}, {12, 9}, {30, 3}}, {W(4, 254, 10, 30)}, {{254, 7}, {255, 8}, {0, 9}, {30, -1}}, false, 1},
+    {"copy wraps",
+     {{10, 7}, {11, 8}, {12, 9}, {30, 3}},
+     {W(4, 254, 10, 30)},
+     {{254, 7}, {255, 8}, {0, 9}, {30, -1}},
+     false,
+     1},
     {"fill three", {{10, 7}, {11, 8}, {30, 3}}, {W(5, 20, 10, 30)}, {{20, 7}, {21, 7}, {22, 7}, {30, -1}}, false, 1},
 
     // The 16-bit views: H[2k] is the low half of R[k], H[2k+1] its high half.
@@ -118,7 +132,12 @@ const Case cases[] = {
     {"root of 4", {{1, 4}}, {W(99, 0, 2, 0)}, {{0, 512}}, false, 1},
     {"root of the largest", {{1, 32767}}, {W(99, 0, 2, 0)}, {{0, 46340}}, false, 1},
     {"root of a negative is 0", {{0, 99}, {1, 0xfffc}}, {W(99, 0, 2, 0)}, {{0, 0}}, false, 1},
-    {"halves reach only the first 128 registers", {{127, 4 << 16}, {128, 9}}, {W(99, 254, 255, 0)}, {{127, 4 << 16 | 512}}, false, 1},
+    {"halves reach only the first 128 registers",
+     {{127, 4 << 16}, {128, 9}},
+     {W(99, 254, 255, 0)},
+     {{127, 4 << 16 | 512}},
+     false,
+     1},
 };
 
 TEST(EnemyVm, Instructions) {

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <dirent.h>
+#include <cstdio>
 
 #include "game_run.h"
 #include "test_support.h"
@@ -59,7 +59,7 @@ std::string unused_display() {
 TEST(Entry, NoReachableDisplayEndsWithAMessage) {
     for (const std::string& display : {std::string(), unused_display()}) {
         TEMP_DIR dir;
-        link_data(); // the game's files would be written beside its data
+        link_data();  // the game's files would be written beside its data
         const int files = files_in_cwd();
         int status;
         const std::string out = run_game("-w", &status, display);

@@ -58,7 +58,7 @@ TEST_F(ActorTest, DelayedExplosionIsInvisibleAndIntangibleUntilItStarts) {
     e.locate(100, 100);
     e.set_animation_clock(-12);
     e.set_phi(-12);
-    ACTOR ship_like; // on the player's side, on the same spot
+    ACTOR ship_like;  // on the player's side, on the same spot
     ship_like.set_sprite(SPRITE_EXPLOSION_00);
     ship_like.locate(100, 100);
     for (int t = 0; t < 12; t++) {
@@ -69,7 +69,7 @@ TEST_F(ActorTest, DelayedExplosionIsInvisibleAndIntangibleUntilItStarts) {
     }
     EXPECT_TRUE(e.is_explosion());
     EXPECT_EQ(e.get_sprite_index(), SPRITE_EXPLOSION_00);
-    ship_like.locate(e.cx, e.cy); // it has drifted with the ground meanwhile
+    ship_like.locate(e.cx, e.cy);  // it has drifted with the ground meanwhile
     EXPECT_TRUE(e.does_intersect(ship_like));
 }
 
@@ -79,7 +79,7 @@ TEST_F(ActorTest, ExplosionsHurtOnlyThePlayersSide) {
     e.locate(50, 50);
     e.set_flags(AF_ENEMY);
     SHIP ship(2, 0);
-    ship.invulnerable_time = 0; // shows SPRITE_SHIP
+    ship.invulnerable_time = 0;  // shows SPRITE_SHIP
     ship.shield = 2;
     ACTOR enemy, bullet;
     enemy.set_flags(AF_ENEMY);
@@ -122,7 +122,7 @@ TEST_F(ActorTest, ScoreTextRisesAndFades) {
 // Painted in the faded colour with the darkest colour of its ramp as the
 // outline; ramp 0 gives outline colour 1.
 TEST_F(ActorTest, ScoreTextPaintsItsColourAndOutline) {
-    use_lores(); // a 1-pixel outline
+    use_lores();  // a 1-pixel outline
     BITMAP* bmp = create_bitmap(80, 40);
     for (int color : {159, 15}) {
         clear_to_color(bmp, 0);
@@ -181,4 +181,4 @@ TEST_F(ActorTest, ScoreTextTouchesNothing) {
     EXPECT_EQ(text.get_explosion_type(), EXPLOSION_NONE);
 }
 
-} // namespace
+}  // namespace

@@ -36,14 +36,14 @@ TEST(FramePresenter, EveryPixelThroughThePalette) {
     fill_pattern(frame);
     putpixel(frame, 63, 47, 255);  // the last column and row reach the edges
     PALETTE pal;
-    for (int i = 0; i < 256; i++) pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63),
-                                               (unsigned char)(63 - (i & 63)), 0};
+    for (int i = 0; i < 256; i++)
+        pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
     const Case cases[] = {
-        {32, 0, 0, 64, 48},   {32, 0, 0, 128, 96}, {32, 3, 5, 192, 144}, {32, 1, 0, 256, 192},
-        {32, 2, 2, 320, 240},  // 5x: past the widened rows
-        {32, 4, 1, 32, 20},    // squeezed
-        {32, 0, 3, 96, 60},    // stretched by a non-whole amount
-        {16, 1, 1, 128, 96},  {15, 0, 2, 64, 48},  {16, 2, 0, 100, 70},
+        {32, 0, 0, 64, 48},   {32, 0, 0, 128, 96},  {32, 3, 5, 192, 144},
+        {32, 1, 0, 256, 192}, {32, 2, 2, 320, 240},  // 5x: past the widened rows
+        {32, 4, 1, 32, 20},                          // squeezed
+        {32, 0, 3, 96, 60},                          // stretched by a non-whole amount
+        {16, 1, 1, 128, 96},  {15, 0, 2, 64, 48},   {16, 2, 0, 100, 70},
     };
     for (const Case& c : cases) {
         BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 3, c.y + c.h + 2);
@@ -72,7 +72,10 @@ TEST(FramePresenter, ChangedPartsGiveTheWholePicture) {
     for (const SCREEN_RECT& p : parts) rectfill(after, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1, 200 + p.x % 50);
     PALETTE pal;
     for (int i = 0; i < 256; i++) pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 5) & 63), 9, 0};
-    const Case cases[] = {{32, 0, 0, 64, 48}, {32, 3, 5, 192, 144}, {32, 0, 3, 96, 60}, {16, 2, 0, 100, 70},
+    const Case cases[] = {{32, 0, 0, 64, 48},
+                          {32, 3, 5, 192, 144},
+                          {32, 0, 3, 96, 60},
+                          {16, 2, 0, 100, 70},
                           {32, 4, 1, 32, 20}};
     for (const Case& c : cases) {
         BITMAP* whole = create_bitmap_ex(c.depth, c.x + c.w + 3, c.y + c.h + 2);

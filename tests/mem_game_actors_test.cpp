@@ -113,4 +113,4 @@ TEST_F(GameActors, CreatePlayerAppendsTheShip) {
     EXPECT_EQ(game.ship->get_control_index(), 2);
 }
 
-} // namespace
+}  // namespace

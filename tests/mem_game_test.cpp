@@ -163,7 +163,7 @@ TEST_F(Game, AMarkerEnteringAtTheRightEdge) {
     set_level(rows);
     game.scroll_col = 3;
     game.scroll_fine = 32;
-    game.advance_scroll(1); // column 24 = 4 + 20 comes into view
+    game.advance_scroll(1);  // column 24 = 4 + 20 comes into view
     ASSERT_EQ(game.actors.size(), 2u);
     ACTOR* a = game.actors.back();
     EXPECT_EQ(a->base_sprite, actor_type[0].base_sprite);
@@ -193,7 +193,7 @@ TEST_F(Game, EachPairOfLivingActorsIsTestedOnceByTheLaterOne) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), PAIR(a, game.ship)), 1);
 
     calls.clear();
-    a->shield = 0; // dead: it is no partner, and it is removed
+    a->shield = 0;  // dead: it is no partner, and it is removed
     game.tick();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [a](auto p) { return p.first == a || p.second == a; }), 0);
 }
@@ -203,7 +203,7 @@ TEST_F(Game, OnlyPairsWhoseBoxesShareAPixelAreTested) {
     std::vector<std::pair<ACTOR*, ACTOR*>> calls;
     SPY* a = new SPY(&calls);
     SPY* b = new SPY(&calls);
-    a->base_sprite = b->base_sprite = 27; // a small enemy
+    a->base_sprite = b->base_sprite = 27;  // a small enemy
     game.add_actor(a);
     game.add_actor(b);
     const int w = b->get_w(), h = b->get_h();
@@ -213,8 +213,8 @@ TEST_F(Game, OnlyPairsWhoseBoxesShareAPixelAreTested) {
         int dx, dy;
         bool tested;
     } cases[] = {
-        {-(w - 1), 0, true}, {-w, 0, false}, {w - 1, 0, true},  {w, 0, false},
-        {0, -(h - 1), true}, {0, -h, false}, {0, h - 1, true},  {0, h, false},
+        {-(w - 1), 0, true},  {-w, 0, false},    {w - 1, 0, true},      {w, 0, false},
+        {0, -(h - 1), true},  {0, -h, false},    {0, h - 1, true},      {0, h, false},
         {w - 1, h - 1, true}, {w, h - 1, false}, {-(w - 1), -h, false},
     };
     for (const auto& c : cases) {
@@ -238,7 +238,7 @@ TEST_F(Game, ABossKilledWithTwoEnemiesAliveCreditsEveryoneTwice) {
     EXPECT_EQ(game.banner_time, 120) << "the next level's banner starts";
     EXPECT_EQ(game.scroll_col, -21);
     EXPECT_EQ(count_explosions(), 8 + 1) << "the boss and the enemy after it";
-    game.tick(); // the enemy before the boss explodes now
+    game.tick();  // the enemy before the boss explodes now
     EXPECT_EQ(count_explosions(), 8 + 2);
     EXPECT_EQ(game.player.score, 2 * (10 + 1000 + 100));
     EXPECT_EQ(count_enemies(), 10) << "only their explosions are left";
@@ -327,8 +327,8 @@ TEST_F(Game, TheLastBossEndsTheGame) {
     game.tick();
     EXPECT_FALSE(game.ship->is_dead()) << "the game was won with its ship";
     BITMAP* frame = create_bitmap(640, 480);
-    game.paint_frame(frame); // the previous level still shows; nothing reads a null level
-    game.kill_boss(); // the level skip once more before the play loop stops
+    game.paint_frame(frame);  // the previous level still shows; nothing reads a null level
+    game.kill_boss();         // the level skip once more before the play loop stops
     EXPECT_EQ(game.level, nullptr);
     EXPECT_EQ(game.prev_level, nullptr);
     EXPECT_EQ(game.load_level(9), nullptr);
@@ -341,7 +341,7 @@ TEST_F(Game, ColorizingThePalette) {
     PALETTE pal = {};
     pal[0] = {0, 0, 0, 0};
     pal[1] = {63, 63, 63, 0};
-    pal[2] = {0, 63, 0, 0}; // lum 31
+    pal[2] = {0, 63, 0, 0};  // lum 31
     colorize_palette(pal, RGB{63, 63, 0, 0}, RGB{63, 0, 0, 0});
     EXPECT_EQ((int)pal[0].r, 63);
     EXPECT_EQ((int)pal[0].g, 0);
@@ -355,7 +355,8 @@ TEST_F(Game, TheFadesSetThePaletteStepByStep) {
     RGB* target = get_game_palette();
     int bright = 0;
     for (int i = 1; i < 256; i++)
-        if (target[i].r + target[i].g + target[i].b > target[bright].r + target[bright].g + target[bright].b) bright = i;
+        if (target[i].r + target[i].g + target[i].b > target[bright].r + target[bright].g + target[bright].b)
+            bright = i;
     game.tick();
     RGB now;
     get_color(bright, &now);
@@ -376,11 +377,11 @@ TEST_F(Game, TheCheatWords) {
         const char* left_typed;
     } cases[] = {
         {"BRAVOCUSTARD", true, false, ""},
-        {"bravocustard", false, false, "bravocustard"}, // only in upper case
-        {"XBRAVOCUSTARD", false, false, ""}, // a stray letter spoils it; the 13th empties the buffer
+        {"bravocustard", false, false, "bravocustard"},  // only in upper case
+        {"XBRAVOCUSTARD", false, false, ""},             // a stray letter spoils it; the 13th empties the buffer
         {"MOONWALK", false, true, ""},
         {"BRAVOCUS", false, false, "BRAVOCUS"},
-        {"BRAVOCUSTARDBRAVOCUSTARD", false, false, ""}, // on, then off again
+        {"BRAVOCUSTARDBRAVOCUSTARD", false, false, ""},  // on, then off again
     };
     for (const CASE& c : cases) {
         GAME g;
@@ -687,7 +688,7 @@ TEST_F(GamePaint, TheStatusLine) {
     EXPECT_TRUE(icon_shown());
     game.ship->kill_unconditionally();
     game.fade_dir = 0;
-    game.tick(); // the ship explodes: its status goes
+    game.tick();  // the ship explodes: its status goes
     game.paint_frame(frame);
     EXPECT_FALSE(icon_shown());
 }
@@ -751,7 +752,7 @@ TEST_F(GamePaint, ThePauseTexts) {
         for (int y = big_top; y < big_top + text_height(big); y++)
             for (int x = 0; x < 640; x++) centre_differs |= getpixel(frame, x, y) != getpixel(expected, x, y);
         for (int y = hint_top; y < 480; y++)
-            for (int x = 0; x < 640; x++) 
+            for (int x = 0; x < 640; x++)
                 hint_in_color |= getpixel(frame, x, y) == c.hint_color && getpixel(expected, x, y) != c.hint_color;
         EXPECT_EQ(centre_differs, c.paused_shown) << c.tick_count;
         EXPECT_TRUE(hint_in_color) << c.tick_count;
@@ -791,7 +792,7 @@ protected:
 TEST_P(FittingTexts, ALongNameEndsBeforeTheLivesIcon) {
     const int t = globals.tile_size;
     FONT* f = fonts->get_font(0);
-    const char* name = "MWMWMWMWMWMWMWM"; // 15 of the widest letters
+    const char* name = "MWMWMWMWMWMWMWM";  // 15 of the widest letters
     const int name_bottom = t / 2 + text_height(f) / 2;
     game.player.set_name("");
     game.paint_frame(before);
@@ -828,4 +829,4 @@ TEST_P(FittingTexts, ACaptionAtTheEdgeStaysOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Resolutions, FittingTexts, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Lores" : "Hires"; });
 
-} // namespace
+}  // namespace

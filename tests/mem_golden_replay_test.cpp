@@ -84,17 +84,17 @@ TEST(ReplayFile, KeysAndSummarySurviveSavingAndLoading) {
 
 TEST(ReplayFile, BrokenFilesAreRefused) {
     const char* broken[] = {
-        "",                                   // nothing
-        "summary\nafter 1 tick\n",            // no keys
-        "keys\n3 F\n",                        // no summary
-        "3 F\nkeys\nsummary\n",               // a run before the keys
-        "keys\n0 F\nsummary\n",               // an empty run
-        "keys\n-2 F\nsummary\n",              // a negative run
-        "keys\n3 X\nsummary\n",               // a key that is none of L R U D F
-        "keys\n3\nsummary\n",                 // no held keys
-        "keys\n3 F zz\nsummary\n",            // a typed key that is no number
-        "keys\n3 F 12345\nsummary\n",         // a typed key past 16 bits
-        "keys\n99999999999 F\nsummary\n",     // a run too long to be a game
+        "",                                // nothing
+        "summary\nafter 1 tick\n",         // no keys
+        "keys\n3 F\n",                     // no summary
+        "3 F\nkeys\nsummary\n",            // a run before the keys
+        "keys\n0 F\nsummary\n",            // an empty run
+        "keys\n-2 F\nsummary\n",           // a negative run
+        "keys\n3 X\nsummary\n",            // a key that is none of L R U D F
+        "keys\n3\nsummary\n",              // no held keys
+        "keys\n3 F zz\nsummary\n",         // a typed key that is no number
+        "keys\n3 F 12345\nsummary\n",      // a typed key past 16 bits
+        "keys\n99999999999 F\nsummary\n",  // a run too long to be a game
     };
     use_allegro_memory();
     TEMP_DIR dir;
@@ -109,4 +109,4 @@ TEST(ReplayFile, BrokenFilesAreRefused) {
     EXPECT_FALSE(replay.load("no such file"));
 }
 
-} // namespace
+}  // namespace

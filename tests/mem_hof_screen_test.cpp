@@ -21,8 +21,7 @@ struct DRAWN {
     bool selected;
     int frame;
     bool operator==(const DRAWN& o) const {
-        return text == o.text && x == o.x && y == o.y && align == o.align && selected == o.selected &&
-               frame == o.frame;
+        return text == o.text && x == o.x && y == o.y && align == o.align && selected == o.selected && frame == o.frame;
     }
 };
 
@@ -54,11 +53,20 @@ TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
         std::vector<DRAWN> expected;
     };
     const Case cases[] = {
-        {false, 4, "Bodkin", 70000,
+        {false,
+         4,
+         "Bodkin",
+         70000,
          {{"Bodkin", 320, 100, 0, true, 9}, {" 4.", 32, 100, 1, true, 9}, {"70000", 608, 100, -1, true, 9}}},
-        {true, 10, "Tamsin Vole", 0,
+        {true,
+         10,
+         "Tamsin Vole",
+         0,
          {{"Tamsin Vole", 160, 100, 0, true, 9}, {"10.", 16, 100, 1, true, 9}, {"0", 304, 100, -1, true, 9}}},
-        {false, 1, nullptr, -5,
+        {false,
+         1,
+         nullptr,
+         -5,
          {{"---", 320, 100, 0, true, 9}, {" 1.", 32, 100, 1, true, 9}, {"-5", 608, 100, -1, true, 9}}},
     };
     for (const auto& c : cases) {

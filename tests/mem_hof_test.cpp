@@ -173,7 +173,9 @@ TEST(Hof, DamagedFilesKeepTheWholeRowsBeforeTheDamage) {
         {"over-long zero in a name", cat({good, be(5), {'C', 0xC0, 0x80, 'y', 0}, be(5)}), true, ann_bob},
         {"a record reaching past the part of the file that is read",
          cat({good, record(std::string(MAX_SETTINGS_FILE_BYTES, 'x'), 50)}), true, ann_bob},
-        {"names in UTF-8", cat({good, record("Zo\xC3\xAB \xE2\x82\xAC", 100)}), true,
+        {"names in UTF-8",
+         cat({good, record("Zo\xC3\xAB \xE2\x82\xAC", 100)}),
+         true,
          {{"Ann", 300}, {"Bob", 200}, {"Zo\xC3\xAB \xE2\x82\xAC", 100}}},
         {"whole file", good, true, ann_bob},
     };

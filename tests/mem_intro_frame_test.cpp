@@ -16,7 +16,7 @@ TEST(IntroFrame, ColoursOfTheGradientSteps) {
     struct Case {
         int index, text, outline;
     };
-    const Case cases[] = {{0, 35, 35}, {1, 34, 34}, {2, 33, 33}, {3, 32, 32}, {4, 0, 0},
+    const Case cases[] = {{0, 35, 35}, {1, 34, 34},  {2, 33, 33},  {3, 32, 32}, {4, 0, 0},
                           {5, 144, 0}, {12, 151, 0}, {19, 158, 0}, {20, 159, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(intro_colours(c.index).text, c.text) << c.index;

@@ -60,8 +60,7 @@ TEST(IntroText, WrapsToTheLowResolutionWidth) {
     use_allegro_memory();
     globals.go_lores();
     // 320 pixels are 40 glyphs.
-    EXPECT_EQ(lay_out(x(18) + " " + x(18) + " " + x(19)),
-              (Lines{" " + x(18) + " " + x(18) + " ", " " + x(19) + " "}));
+    EXPECT_EQ(lay_out(x(18) + " " + x(18) + " " + x(19)), (Lines{" " + x(18) + " " + x(18) + " ", " " + x(19) + " "}));
     globals.go_hires();
 }
 

@@ -53,7 +53,8 @@ TEST(KeyBindings, BindingSwapsWithTheActionThatHadTheKey) {
         std::vector<int> expected;
     } cases[] = {
         {"a free key", {{ACTION_FIRE, KEY_RCONTROL}}, {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_RCONTROL, KEY_P}},
-        {"the key of another action", {{ACTION_UP, KEY_SPACE}},
+        {"the key of another action",
+         {{ACTION_UP, KEY_SPACE}},
          {KEY_SPACE, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_P}},
         {"its own key", {{ACTION_LEFT, KEY_LEFT}}, default_keys},
         {"a swap and back", {{ACTION_DOWN, KEY_P}, {ACTION_DOWN, KEY_DOWN}}, default_keys},
@@ -119,10 +120,14 @@ TEST(KeyNames, EveryKeyHasAFileNameThatLeadsBackAndACaption) {
         int scancode;
         const char *file_name, *caption;
     } samples[] = {
-        {KEY_A, "A", "A"},           {KEY_Z, "Z", "Z"},
-        {KEY_0, "0", "0"},           {KEY_7_PAD, "7_PAD", "Pad 7"},
-        {KEY_F10, "F10", "F10"},     {KEY_SPACE, "SPACE", "Space"},
-        {KEY_RCONTROL, "RCONTROL", "Right Ctrl"}, {KEY_UP, "UP", "Up Arrow"},
+        {KEY_A, "A", "A"},
+        {KEY_Z, "Z", "Z"},
+        {KEY_0, "0", "0"},
+        {KEY_7_PAD, "7_PAD", "Pad 7"},
+        {KEY_F10, "F10", "F10"},
+        {KEY_SPACE, "SPACE", "Space"},
+        {KEY_RCONTROL, "RCONTROL", "Right Ctrl"},
+        {KEY_UP, "UP", "Up Arrow"},
         {KEY_PLUS_PAD, "PLUS_PAD", "Pad +"},
     };
     for (const auto& k : samples) {
@@ -149,9 +154,11 @@ TEST(KeyBindings, TheKeysSectionOfTheSettingsFile) {
         {"a whole set",
          "up = W\ndown = S\nleft = A\nright = D\nfire = RCONTROL\npause = ENTER\n",
          {KEY_W, KEY_S, KEY_A, KEY_D, KEY_RCONTROL, KEY_ENTER}},
-        {"names in any letter case, blanks around", "fire =   lcontrol  \nup = w\n",
+        {"names in any letter case, blanks around",
+         "fire =   lcontrol  \nup = w\n",
          {KEY_W, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_LCONTROL, KEY_P}},
-        {"unknown names, an empty one and Esc give the defaults; a digit is a name", "up = UPWARDS\nfire = ESC\npause = 7\nleft = \n",
+        {"unknown names, an empty one and Esc give the defaults; a digit is a name",
+         "up = UPWARDS\nfire = ESC\npause = 7\nleft = \n",
          {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_7}},
         {"one key for two actions: the default set", "up = SPACE\nfire = SPACE\n", default_keys},
         {"a default clashing with a key read: the default set", "up = SPACE\nfire = JUNK\n", default_keys},
@@ -159,8 +166,8 @@ TEST(KeyBindings, TheKeysSectionOfTheSettingsFile) {
         {"no section", nullptr, default_keys},
     };
     for (const auto& c : cases) {
-        write_text("quax.cfg", std::string("[screen]\nscale = 2\n") + (c.section ? "[keys]\n" : "") +
-                                   (c.section ? c.section : ""));
+        write_text("quax.cfg",
+                   std::string("[screen]\nscale = 2\n") + (c.section ? "[keys]\n" : "") + (c.section ? c.section : ""));
         SETTINGS_FILE settings;
         settings.load("quax.cfg");
         KEY_BINDINGS b;

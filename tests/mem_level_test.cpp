@@ -29,9 +29,9 @@ protected:
 
 TEST_F(Level, ClampsCoordinatesToTheMap) {
     std::vector<int> pixels(200 * 15, 0);
-    pixels[0 * 15 + 3] = 18;     // extra life at (0, 3)
-    pixels[199 * 15 + 3] = 21;   // shield at (199, 3)
-    pixels[10 * 15 + 14] = 15;   // shootable wall at (10, 14)
+    pixels[0 * 15 + 3] = 18;    // extra life at (0, 3)
+    pixels[199 * 15 + 3] = 21;  // shield at (199, 3)
+    pixels[10 * 15 + 14] = 15;  // shootable wall at (10, 14)
     BITMAP* image = image_of(200, 15, pixels);
     LEVEL level;
     level.set_tile_data(image);
@@ -87,7 +87,7 @@ TEST_F(Level, EmptyLevelHasNoTiles) {
 
 // Painters that write down what they are asked to draw.
 struct CALL {
-    char who;  // 'b' background, 'w' walls, 't' tile
+    char who;     // 'b' background, 'w' walls, 't' tile
     int x, y, n;  // n: the width of a background, the count of walls
     TILE tile;
 };
@@ -180,7 +180,10 @@ TEST_F(Level, OwnsOnlyThePaintersItWasGiven) {
 std::vector<unsigned char> hand_made_pcx(int w, int h, const std::vector<int>& rowwise) {
     int line = (w + 1) & ~1;
     std::vector<unsigned char> pcx(128, 0);
-    auto word = [&](int at, int v) { pcx[at] = v & 0xFF; pcx[at + 1] = v >> 8; };
+    auto word = [&](int at, int v) {
+        pcx[at] = v & 0xFF;
+        pcx[at + 1] = v >> 8;
+    };
     pcx[0] = 10;  // maker
     pcx[1] = 5;   // version
     pcx[2] = 1;   // run-length coding

@@ -52,8 +52,8 @@ std::string block(int width, std::map<int, std::string> rows = {}) {
 TEST(LevelCompiler, WritesTheTypeBytesAndReportsTheLevel) {
     use_allegro_memory();
     TEMP_DIR dir;
-    write_text("good.txt", std::string(LEGEND) + block(4, {{0, "#%.."}, {6, ".G.."}, {10, "..S9"}}) + "\n; second part\n" +
-                               block(6, {{0, "####.."}, {7, "..X..."}}));
+    write_text("good.txt", std::string(LEGEND) + block(4, {{0, "#%.."}, {6, ".G.."}, {10, "..S9"}}) +
+                               "\n; second part\n" + block(6, {{0, "####.."}, {7, "..X..."}}));
     RUN run = run_levelc("--check --boss good.txt good.pcx");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -104,21 +104,44 @@ TEST(LevelCompiler, RefusesBrokenLevels) {
         {"ragged block", block(5, {{3, "...."}, {7, "..X.."}}), ":13: row is 4 tiles wide, the block's first row 5"},
         {"no boss", block(5), "no boss marker"},
         {"boss behind a wall",
-         block(8, {{0, "...#...."}, {1, "...#...."}, {2, "...#...."}, {3, "...#...."}, {4, "...#...."},
-                   {5, "...#...."}, {6, "...#...."}, {7, "...#.X.."}, {8, "...#...."}, {9, "...#...."},
-                   {10, "...#...."}, {11, "...#...."}, {12, "...#...."}, {13, "...#...."}, {14, "...#...."}}),
+         block(8, {{0, "...#...."},
+                   {1, "...#...."},
+                   {2, "...#...."},
+                   {3, "...#...."},
+                   {4, "...#...."},
+                   {5, "...#...."},
+                   {6, "...#...."},
+                   {7, "...#.X.."},
+                   {8, "...#...."},
+                   {9, "...#...."},
+                   {10, "...#...."},
+                   {11, "...#...."},
+                   {12, "...#...."},
+                   {13, "...#...."},
+                   {14, "...#...."}}),
          "past column 2: the boss at column 5 is never reached"},
         {"gap narrower than the ship",
-         block(6, {{0, "..#..."}, {1, "..#..."}, {2, "..#..."}, {3, "..#..."}, {4, "..#..."}, {5, "..#..."},
-                   {8, "..#..."}, {9, "..#..."}, {10, "..#..."}, {11, "..#..."}, {12, "..#..."},
-                   {13, "..#..."}, {14, "..#.X."}}),
+         block(6, {{0, "..#..."},
+                   {1, "..#..."},
+                   {2, "..#..."},
+                   {3, "..#..."},
+                   {4, "..#..."},
+                   {5, "..#..."},
+                   {8, "..#..."},
+                   {9, "..#..."},
+                   {10, "..#..."},
+                   {11, "..#..."},
+                   {12, "..#..."},
+                   {13, "..#..."},
+                   {14, "..#.X."}}),
          "no gap of 3 rows for the ship past column 1"},
-        {"walls in the last column", block(5, {{7, "..X.."}, {0, "....#"}}),
-         "the last column must have no walls"},
+        {"walls in the last column", block(5, {{7, "..X.."}, {0, "....#"}}), "the last column must have no walls"},
         {"entry blocked", block(5, {{6, "#...."}, {7, "..X.."}}), "the first column needs rows 5 to 9 free"},
-        {"a power-up in a dead end", block(6, {{0, "..G#.."}, {1, "...#.."}, {2, "...#.."}, {3, "...#.."}, {7, "...X.."}}),
+        {"a power-up in a dead end",
+         block(6, {{0, "..G#.."}, {1, "...#.."}, {2, "...#.."}, {3, "...#.."}, {7, "...X.."}}),
          "the GUN UP at column 2, row 0 cannot be taken by a ship that is to finish the level"},
-        {"a tile defined twice", "tile . 3 wall\n" + block(5, {{7, "..X.."}}), ":9: '.' is already in the legend (line 2)"},
+        {"a tile defined twice", "tile . 3 wall\n" + block(5, {{7, "..X.."}}),
+         ":9: '.' is already in the legend (line 2)"},
     };
     for (const CASE& c : cases) {
         TEMP_DIR dir;

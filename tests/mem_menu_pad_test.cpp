@@ -31,7 +31,7 @@ void set_pad(const std::string& held) {
         case 'x': axis[0].pos = 63, axis[1].pos = -63; break;
         case '1': joy[0].button[0].b = 1; break;
         case '2': joy[0].button[1].b = 1; break;
-    }
+        }
 }
 
 struct STEP {
@@ -51,38 +51,60 @@ void expect_steps(const char* what, const std::vector<STEP>& steps) {
 TEST(MenuPad, APushGivesOneKeyAndAHeldDirectionRepeats) {
     const int64_t d = MENU_PAD::REPEAT_DELAY_MS, e = MENU_PAD::REPEAT_EVERY_MS;
     expect_steps("each direction and button", {
-        {0, "", {}},
-        {10, "U", {UP}}, {20, "", {}}, {30, "D", {DOWN}}, {40, "", {}},
-        {50, "L", {LEFT}}, {60, "", {}}, {70, "R", {RIGHT}}, {80, "", {}},
-        {90, "1", {ENTER}}, {100, "", {}}, {110, "2", {ESC}}, {120, "", {}},
-    });
-    expect_steps("a direction held over many frames", {
-        {0, "", {}},
-        {1000, "D", {DOWN}},
-        {1001, "D", {}},
-        {1000 + d - 1, "D", {}},
-        {1000 + d, "D", {DOWN}},
-        {1000 + d + e - 1, "D", {}},
-        {1000 + d + e, "D", {DOWN}},
-        {1000 + d + 5 * e, "D", {DOWN}},  // a slow frame: one key, no burst
-        {1000 + d + 5 * e + 1, "D", {}},
-        {1000 + d + 6 * e, "D", {DOWN}},
-        {1000 + d + 6 * e + 1, "", {}},
-        {1000 + d + 6 * e + 2, "D", {DOWN}},  // a new push starts over
-        {1000 + d + 7 * e, "D", {}},
-    });
+                                                  {0, "", {}},
+                                                  {10, "U", {UP}},
+                                                  {20, "", {}},
+                                                  {30, "D", {DOWN}},
+                                                  {40, "", {}},
+                                                  {50, "L", {LEFT}},
+                                                  {60, "", {}},
+                                                  {70, "R", {RIGHT}},
+                                                  {80, "", {}},
+                                                  {90, "1", {ENTER}},
+                                                  {100, "", {}},
+                                                  {110, "2", {ESC}},
+                                                  {120, "", {}},
+                                              });
+    expect_steps("a direction held over many frames",
+                 {
+                     {0, "", {}},
+                     {1000, "D", {DOWN}},
+                     {1001, "D", {}},
+                     {1000 + d - 1, "D", {}},
+                     {1000 + d, "D", {DOWN}},
+                     {1000 + d + e - 1, "D", {}},
+                     {1000 + d + e, "D", {DOWN}},
+                     {1000 + d + 5 * e, "D", {DOWN}},  // a slow frame: one key, no burst
+                     {1000 + d + 5 * e + 1, "D", {}},
+                     {1000 + d + 6 * e, "D", {DOWN}},
+                     {1000 + d + 6 * e + 1, "", {}},
+                     {1000 + d + 6 * e + 2, "D", {DOWN}},  // a new push starts over
+                     {1000 + d + 7 * e, "D", {}},
+                 });
     expect_steps("buttons never repeat", {
-        {0, "", {}}, {10, "1", {ENTER}}, {10 + 10 * d, "1", {}}, {20 + 10 * d, "12", {ESC}},
-    });
+                                             {0, "", {}},
+                                             {10, "1", {ENTER}},
+                                             {10 + 10 * d, "1", {}},
+                                             {20 + 10 * d, "12", {ESC}},
+                                         });
     expect_steps("the analog stick half way, and not quite", {
-        {0, "", {}}, {10, "u", {UP}}, {20, "x", {}}, {30, "d", {DOWN}}, {40, "l", {LEFT}}, {50, "r", {RIGHT}},
-    });
+                                                                 {0, "", {}},
+                                                                 {10, "u", {UP}},
+                                                                 {20, "x", {}},
+                                                                 {30, "d", {DOWN}},
+                                                                 {40, "l", {LEFT}},
+                                                                 {50, "r", {RIGHT}},
+                                                             });
     expect_steps("two at once, in the order up, down, left, right, choose, back",
                  {{0, "", {}}, {10, "2RU", {UP, RIGHT, ESC}}});
     expect_steps("held when first read: nothing until let go", {
-        {0, "D1", {}}, {10 * d, "D1", {}}, {10 * d + 1, "1", {}}, {10 * d + 2, "D1", {DOWN}},
-        {10 * d + 3, "D", {}}, {10 * d + 4, "D1", {ENTER}},
-    });
+                                                                   {0, "D1", {}},
+                                                                   {10 * d, "D1", {}},
+                                                                   {10 * d + 1, "1", {}},
+                                                                   {10 * d + 2, "D1", {DOWN}},
+                                                                   {10 * d + 3, "D", {}},
+                                                                   {10 * d + 4, "D1", {ENTER}},
+                                                               });
 }
 
 }  // namespace

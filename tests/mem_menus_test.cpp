@@ -45,8 +45,8 @@ TEST(Menus, SelectedItemPulsesAndTitlesNever) {
         int colour;
     };
     // Up the palette row 144..159 two frames a step, then back down.
-    const Case cases[] = {{0, 144}, {1, 144}, {2, 145}, {17, 152}, {30, 159}, {31, 159},
-                          {32, 159}, {33, 159}, {34, 158}, {62, 144}, {63, 144}, {64, 144}, {66, 145}};
+    const Case cases[] = {{0, 144},  {1, 144},  {2, 145},  {17, 152}, {30, 159}, {31, 159}, {32, 159},
+                          {33, 159}, {34, 158}, {62, 144}, {63, 144}, {64, 144}, {66, 145}};
     MENUITEM item("Play", 3, 0, 0);
     for (const auto& c : cases) {
         std::set<int> expected = {144, c.colour};
@@ -156,11 +156,9 @@ TEST(Menus, LabelsAndOptionTexts) {
         int stored;
     };
     const Case cases[] = {
-        {0, "  Control: Joystick >", 0},
-        {1, "< Control: Joypad >", 1},
-        {2, "< Control: ??? >", 2},  // past the end of the short name list
-        {3, "< Control: ???  ", 3},
-        {9, "< Control: ???  ", 3},  // clamped into the range and kept
+        {0, "  Control: Joystick >", 0},  {1, "< Control: Joypad >", 1},
+        {2, "< Control: ??? >", 2},                                    // past the end of the short name list
+        {3, "< Control: ???  ", 3},       {9, "< Control: ???  ", 3},  // clamped into the range and kept
         {-4, "  Control: Joystick >", 0},
     };
     for (const auto& c : cases) {

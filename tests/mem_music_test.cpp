@@ -24,9 +24,10 @@ struct PIECE {
 };
 
 const PIECE pieces[] = {
-    {"title", 8, 6, 8, true},         {"drift", 10, 5, 7, true},          {"bulkhead", 10, 5, 9, true},
-    {"squadron", 8, 5, 9, true},      {"boss", 8, 4, 8, true},            {"level_clear", 8, 1, 1, false},
-    {"game_over", 7, 1, 1, false},    {"mission_complete", 9, 2, 2, false},
+    {"title", 8, 6, 8, true},      {"drift", 10, 5, 7, true},
+    {"bulkhead", 10, 5, 9, true},  {"squadron", 8, 5, 9, true},
+    {"boss", 8, 4, 8, true},       {"level_clear", 8, 1, 1, false},
+    {"game_over", 7, 1, 1, false}, {"mission_complete", 9, 2, 2, false},
 };
 
 // A module played from its start: the left and right samples of its first

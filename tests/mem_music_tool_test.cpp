@@ -34,23 +34,23 @@ void write_text(const std::string& file, const std::string& text) { std::ofstrea
 
 // A small good score; the broken ones below change one line of it.
 const char* const GOOD =
-    "; a test piece\n"                                              // 1
-    "title Test Piece\n"                                            // 2
-    "tempo 120\n"                                                   // 3
-    "bar 4\n"                                                       // 4
-    "instrument lead pulse volume 40 duty 25 vibrato 2 4\n"         // 5
-    "instrument kick kick\n"                                        // 6
-    "channel lead note lead\n"                                      // 7
-    "channel pad chord 3 C4 lead\n"                                 // 8
-    "channel arp arp lead C5\n"                                     // 9
-    "channel kit drums k=kick\n"                                    // 10
-    "pattern a\n"                                                   // 11
-    "lead | C4 . E4:32 - | % |\n"                                   // 12
-    "pad  | Am . . . | F . - . |\n"                                 // 13
-    "arp  | Am . . - | G7 . . . |\n"                                // 14
-    "kit  | k . k . | % |\n"                                        // 15
-    "order a a\n"                                                   // 16
-    "loop 2\n";                                                     // 17
+    "; a test piece\n"                                       // 1
+    "title Test Piece\n"                                     // 2
+    "tempo 120\n"                                            // 3
+    "bar 4\n"                                                // 4
+    "instrument lead pulse volume 40 duty 25 vibrato 2 4\n"  // 5
+    "instrument kick kick\n"                                 // 6
+    "channel lead note lead\n"                               // 7
+    "channel pad chord 3 C4 lead\n"                          // 8
+    "channel arp arp lead C5\n"                              // 9
+    "channel kit drums k=kick\n"                             // 10
+    "pattern a\n"                                            // 11
+    "lead | C4 . E4:32 - | % |\n"                            // 12
+    "pad  | Am . . . | F . - . |\n"                          // 13
+    "arp  | Am . . - | G7 . . . |\n"                         // 14
+    "kit  | k . k . | % |\n"                                 // 15
+    "order a a\n"                                            // 16
+    "loop 2\n";                                              // 17
 
 std::string with_line(int nr, const std::string& replacement) {
     std::string text = GOOD, out;
@@ -69,7 +69,7 @@ TEST(MusicTool, CompilesAScoreIntoAModuleThatPlaysAsWritten) {
     RUN run = make_music("good.txt good.xm good.png");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(slurp("out.txt"), "Test Piece: 6 channels, 1 patterns, 2 positions, 0:02 looped, " +
-                                     std::to_string(read_bytes("good.xm").size()) + " bytes\n");
+                                    std::to_string(read_bytes("good.xm").size()) + " bytes\n");
     EXPECT_EQ(slurp("good.png").substr(1, 3), "PNG");
 
     xmp_context c = xmp_create_context();
@@ -111,8 +111,9 @@ TEST(MusicTool, WritesTheSameBytesEveryTime) {
     const std::string source = std::string(QUAX_SOURCE_DIR) + "/data/music/title.txt";
     ASSERT_EQ(make_music(source + " again.xm again.png").status, 0);
     EXPECT_EQ(read_bytes("again.xm"), read_bytes(built));
-    EXPECT_EQ(read_bytes("again.png"), read_bytes(std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) +
-                                                  "/sheets/music-title.png"));
+    EXPECT_EQ(read_bytes("again.png"),
+              read_bytes(std::string(QUAX_BINARY).substr(0, std::string(QUAX_BINARY).rfind('/')) +
+                         "/sheets/music-title.png"));
 }
 
 TEST(MusicTool, RefusesBrokenScoresSayingWhereAndWhy) {
@@ -130,8 +131,9 @@ TEST(MusicTool, RefusesBrokenScoresSayingWhereAndWhy) {
         {5, "instrument lead pulse vibrato 2", "bad.txt:5: vibrato needs a depth and a rate"},
         {6, "instrument lead kick", "bad.txt:6: instrument \"lead\" is defined twice"},
         {7, "channel lead note flute", "bad.txt:7: no instrument \"flute\""},
-        {8, "channel pad chord 3 lead", "bad.txt:8: a channel is \"note INSTRUMENT\", \"arp INSTRUMENT LOW\", "
-                                        "\"chord VOICES LOW INSTRUMENT\" or \"drums L=INSTRUMENT...\""},
+        {8, "channel pad chord 3 lead",
+         "bad.txt:8: a channel is \"note INSTRUMENT\", \"arp INSTRUMENT LOW\", "
+         "\"chord VOICES LOW INSTRUMENT\" or \"drums L=INSTRUMENT...\""},
         {8, "channel pad chord 9 C4 lead", "bad.txt:8: the voices of a chord must be a number from 1 to 5, not \"9\""},
         {9, "channel arp arp lead H5", "bad.txt:9: \"H5\" is not a note from C0 to B5"},
         {10, "channel kit drums kick", "bad.txt:10: a drum is written letter=instrument, not \"kick\""},

@@ -33,13 +33,10 @@ int expected_pixel(BITMAP* plain, int margin, int d, int x, int y, int outline) 
 TEST(OutlinedText, OutlineReachFollowsTheResolution) {
     use_allegro_memory();
     const TextCase cases[] = {
-        {true, "A", 10, 10, 0, 20, 20},
-        {false, "A", 10, 10, 0, 20, 20},
-        {false, "Ab", 4, 4, 1, 33, 33},
-        {true, "Ab", 40, 4, -1, 33, 33},
-        {false, "Hi", 0, 5, 0, 0, 1},     // colour 0 outlines in 1
-        {false, "Edge", -6, -3, 1, 7, 7}, // cut by the left and top edges
-        {true, "Edge", 44, 20, 1, 7, 7},  // cut by the right and bottom edges
+        {true, "A", 10, 10, 0, 20, 20},   {false, "A", 10, 10, 0, 20, 20}, {false, "Ab", 4, 4, 1, 33, 33},
+        {true, "Ab", 40, 4, -1, 33, 33},  {false, "Hi", 0, 5, 0, 0, 1},  // colour 0 outlines in 1
+        {false, "Edge", -6, -3, 1, 7, 7},                                // cut by the left and top edges
+        {true, "Edge", 44, 20, 1, 7, 7},                                 // cut by the right and bottom edges
     };
     const int margin = 16;
     BITMAP* target = create_bitmap(W, H);
@@ -115,8 +112,8 @@ TEST(OutlinedText, GameFontsDrawnAsStampsAroundWouldDrawThem) {
         int x, y, align, color, outline;
     };
     const Place places[] = {
-        {"500", 60, 20, 1, 15, 0},      {"Level 5", 80, 10, 0, 159, 144}, {"Shield", 80, 10, 0, 7, 1},
-        {"MiW", 150, 30, 0, 40, 32},    {"-x-", -5, -6, 1, 76, 64},      {"9999", 157, 80, 1, 191, 0},
+        {"500", 60, 20, 1, 15, 0},       {"Level 5", 80, 10, 0, 159, 144}, {"Shield", 80, 10, 0, 7, 1},
+        {"MiW", 150, 30, 0, 40, 32},     {"-x-", -5, -6, 1, 76, 64},       {"9999", 157, 80, 1, 191, 0},
         {"Right", 30, 85, -1, 223, 208}, {"own", 40, 40, 1, -1, 17},
     };
     BITMAP* want = create_bitmap(160, 100);

@@ -34,7 +34,7 @@ struct BevelCase {
     unsigned char byte;
     std::vector<int> lights, darks;  // outer ring first
     int inside;
-    int at_x = 4, at_y = 4;          // where the tile goes on a field of 99
+    int at_x = 4, at_y = 4;  // where the tile goes on a field of 99
 };
 
 // Compares every pixel of bmp with a wall of c's shades at (c.at_x, c.at_y).
@@ -72,8 +72,8 @@ TEST(TilePainter, BevelledWalls) {
         RESOLUTION res(c.lores);
         Bitmap bmp = blank(globals.tile_size + 8, globals.tile_size + 8, 99);
         TILE_PAINTER(c.painter_color).paint_tile(bmp.get(), c.at_x, c.at_y, TILE(c.byte));
-        EXPECT_EQ(wrong_wall_pixels(bmp.get(), c), 0) << "colour " << c.painter_color << " byte " << (int)c.byte
-                                                      << " at " << c.at_x << "," << c.at_y;
+        EXPECT_EQ(wrong_wall_pixels(bmp.get(), c), 0)
+            << "colour " << c.painter_color << " byte " << (int)c.byte << " at " << c.at_x << "," << c.at_y;
     }
 }
 
@@ -126,12 +126,18 @@ TEST(TilePainter, IconsMarkersAndNothing) {
         TILE tile;
         int colour;  // of the cell, 99 for untouched
     } cases[] = {
-        {TILE(16), 100 + SPRITE_MARKER},           {TILE(17), 100 + SPRITE_ICON_GUN_UP},
-        {TILE(18), 100 + SPRITE_ICON_EXTRA_LIFE},  {TILE(19), 100 + SPRITE_ICON_JET_UP},
-        {TILE(20), 100 + SPRITE_ICON_INVULNERABLE}, {TILE(21), 100 + SPRITE_ICON_SHIELD_UP},
-        {TILE(22), 100 + SPRITE_ICON_FRAP_RAY},    {TILE(23), 100 + SPRITE_ICON_MAG_RAY},
-        {TILE(24), 100 + SPRITE_ICON_LASER_BEAM},  {TILE(25), 100 + SPRITE_ICON_PASS_WALLS},
-        {TILE(0), 99},                             {TILE(32), 99},
+        {TILE(16), 100 + SPRITE_MARKER},
+        {TILE(17), 100 + SPRITE_ICON_GUN_UP},
+        {TILE(18), 100 + SPRITE_ICON_EXTRA_LIFE},
+        {TILE(19), 100 + SPRITE_ICON_JET_UP},
+        {TILE(20), 100 + SPRITE_ICON_INVULNERABLE},
+        {TILE(21), 100 + SPRITE_ICON_SHIELD_UP},
+        {TILE(22), 100 + SPRITE_ICON_FRAP_RAY},
+        {TILE(23), 100 + SPRITE_ICON_MAG_RAY},
+        {TILE(24), 100 + SPRITE_ICON_LASER_BEAM},
+        {TILE(25), 100 + SPRITE_ICON_PASS_WALLS},
+        {TILE(0), 99},
+        {TILE(32), 99},
         {TILE(47), 99},
     };
     TILE unlisted;
@@ -181,9 +187,9 @@ TEST(CellBlit, ClipsLikeAllegrosBlit) {
         int sx, sy, dx, dy, w, h;
         bool clip_rect;
     } cases[] = {
-        {0, 0, 0, 0, 32, 32, false},   {5, 3, 10, 8, 32, 32, false},  {0, 0, -7, -4, 32, 32, false},
+        {0, 0, 0, 0, 32, 32, false},     {5, 3, 10, 8, 32, 32, false},  {0, 0, -7, -4, 32, 32, false},
         {30, 20, 40, 30, 32, 32, false}, {-5, -6, 3, 2, 16, 16, false}, {40, 35, 0, 0, 16, 16, false},
-        {2, 2, 20, 20, 13, 9, true},   {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
+        {2, 2, 20, 20, 13, 9, true},     {0, 0, 0, 0, 50, 40, true},    {0, 0, 60, 5, 32, 32, false},
         {0, 0, 5, 5, 0, 10, false},
     };
     // The same copies from the source kept in a turned ring: the copy must
@@ -222,12 +228,13 @@ TEST(CellBlit, SpritesDrawnLikeAllegrosDrawSprite) {
     Bitmap wide = blank(32, 32), narrow = blank(13, 9);
     for (BITMAP* sprite : {wide.get(), narrow.get()})
         for (int y = 0; y < sprite->h; y++)
-            for (int x = 0; x < sprite->w; x++) putpixel(sprite, x, y, (x * 5 + y * 3) % 11 == 0 ? 0 : (x * 37 + y * 91) % 256);
+            for (int x = 0; x < sprite->w; x++)
+                putpixel(sprite, x, y, (x * 5 + y * 3) % 11 == 0 ? 0 : (x * 37 + y * 91) % 256);
     struct {
         int x, y;
         bool clip_rect;
-    } cases[] = {{0, 0, false}, {5, 3, false}, {-7, -4, false}, {30, 25, false}, {-40, 0, false},
-                 {3, 2, true},  {20, 20, true}, {-2, 30, true}};
+    } cases[] = {{0, 0, false},   {5, 3, false}, {-7, -4, false}, {30, 25, false},
+                 {-40, 0, false}, {3, 2, true},  {20, 20, true},  {-2, 30, true}};
     for (BITMAP* sprite : {wide.get(), narrow.get()})
         for (auto& c : cases) {
             Bitmap mine = blank(45, 35, 200), allegros = blank(45, 35, 200);
@@ -263,7 +270,7 @@ TEST(SpaceBackground, LayersScrollAtTheirSpeeds) {
         std::vector<std::pair<int, int>> stars;
     } cases[] = {
         {0, {{100, 10}, {100, 20}, {100, 30}, {100, 40}, {0, 50}}},
-        {2, {{99, 10}, {100, 20}, {100, 30}, {100, 40}, {319, 50}}},   // the last one wraps
+        {2, {{99, 10}, {100, 20}, {100, 30}, {100, 40}, {319, 50}}},  // the last one wraps
         {32, {{84, 10}, {92, 20}, {96, 30}, {98, 40}, {304, 50}}},
         {-2, {{101, 10}, {101, 20}, {101, 30}, {101, 40}, {1, 50}}},  // -2 >> n is -1
         {640 + 2, {{99, 10}, {100 - 160, 20}, {100 - 80, 30}, {100 - 40, 40}, {319, 50}}},
@@ -368,8 +375,8 @@ int differences(BITMAP* a, BITMAP* b) {
 void check_frames_follow_the_scroll(BGPAINTER& painter, const char* what) {
     const int w = globals.scr_w, h = globals.scr_h;
     Bitmap frame = blank(w, h, 77), reference = blank(w, h);
-    const int positions[] = {0,  1,  2,   3,   5,   21,  37,  36,  33,  32, 48, 49, 66, 650,
-                             651, 1300, 1301, -1, -2, -20, -21, 0, 7, 8, 24, 9, 400, 416, 417, 418};
+    const int positions[] = {0,    1,    2,  3,  5,   21,  37, 36, 33, 32, 48, 49,  66,  650, 651,
+                             1300, 1301, -1, -2, -20, -21, 0,  7,  8,  24, 9,  400, 416, 417, 418};
     for (int i = 0; i < (int)(sizeof positions / sizeof *positions); i++) {
         const int pos = positions[i];
         if (i == 20) get_std_bgpainter()->reset();  // the stars change under a known cache
@@ -388,8 +395,11 @@ TEST(SpaceBackground, FramesFollowTheScrollExactly) {
         // stars at the edges, overlapping, of an odd layer and colour, and
         // the background colour changed
         SPACE_BGPAINTER edges(0, 3);
-        edges.stars = {{0, 0, 0, 63},    {globals.scr_w - 1, globals.scr_h - 1, 3, 57}, {50, 40, 1, 61},
-                       {51, 40, 0, 63}, {30, 60, 5, 300}};
+        edges.stars = {{0, 0, 0, 63},
+                       {globals.scr_w - 1, globals.scr_h - 1, 3, 57},
+                       {50, 40, 1, 61},
+                       {51, 40, 0, 63},
+                       {30, 60, 5, 300}};
         check_frames_follow_the_scroll(edges, "edge stars");
         edges.bg_color = 9;
         check_frames_follow_the_scroll(edges, "new background colour");
@@ -434,8 +444,8 @@ TEST(BitmapBackground, PictureRepeatsOverTheStandardStars) {
     }
     set_clip_rect(bmp.get(), 0, 0, 639, 479);
     painter.paint(bmp.get(), 250);
-    EXPECT_EQ(getpixel(bmp.get(), 1, 0), 151);  // the copy at x = -50
-    EXPECT_EQ(getpixel(bmp.get(), 51, 0), 101); // the next one at 50
+    EXPECT_EQ(getpixel(bmp.get(), 1, 0), 151);   // the copy at x = -50
+    EXPECT_EQ(getpixel(bmp.get(), 51, 0), 101);  // the next one at 50
 
     // Its cache is filled with the picture too.
     Bitmap cell = blank(640, 480, 9);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 TEST(PlayerFile, ExactBytes) {
     use_allegro_memory();
     TEMP_DIR dir;

@@ -47,4 +47,4 @@ TEST(Balance, ThePilotFinishesTheFirstLevelOnEasyWithoutCheats) {
 INSTANTIATE_TEST_SUITE_P(Resolutions, Playthrough, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Lores" : "Hires"; });
 
-} // namespace
+}  // namespace

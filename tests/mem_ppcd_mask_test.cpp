@@ -26,8 +26,7 @@ struct Offset {
 };
 
 void expect_contacts(const PPCD_MASK& a, const PPCD_MASK& b, const std::vector<Offset>& cases) {
-    for (const Offset& c : cases)
-        EXPECT_EQ(a.intersects(b, c.dx, c.dy), c.touch) << "at " << c.dx << "," << c.dy;
+    for (const Offset& c : cases) EXPECT_EQ(a.intersects(b, c.dx, c.dy), c.touch) << "at " << c.dx << "," << c.dy;
 }
 
 TEST(PpcdMask, OutlineOfAShape) {
@@ -54,15 +53,16 @@ TEST(PpcdMask, OutlineOfAShape) {
 TEST(PpcdMask, TwoSquaresAtFourOffsets) {
     auto bmp = picture({"##", "##"});
     PPCD_MASK a(bmp.get()), b(bmp.get());
-    expect_contacts(a, b, {
-        {1, 0, true},    // overlapping by one column
-        {-1, -1, true},
-        {2, 0, false},   // side by side
-        {0, 2, false},   // one on top of the other
-        {2, 2, false},   // corner to corner
-        {3, 0, false},   // apart: the boxes already fail
-        {0, -3, false},
-    });
+    expect_contacts(a, b,
+                    {
+                        {1, 0, true},  // overlapping by one column
+                        {-1, -1, true},
+                        {2, 0, false},  // side by side
+                        {0, 2, false},  // one on top of the other
+                        {2, 2, false},  // corner to corner
+                        {3, 0, false},  // apart: the boxes already fail
+                        {0, -3, false},
+                    });
 }
 
 TEST(PpcdMask, BoxTestOnlyWhenSwitchedOff) {
@@ -88,7 +88,8 @@ TEST(PpcdMask, DotInTheHoleOfARingTouches) {
     EXPECT_FALSE(r.intersects(d, 6, 2));
     EXPECT_EQ(mallocs_during([&] {
                   for (int dx = -2; dx < 7; dx++) r.intersects(d, dx, 2);
-              }), 0);
+              }),
+              0);
 }
 
 TEST(PpcdMask, TransparentBorderTouchesNothing) {
@@ -124,8 +125,8 @@ TEST(PpcdMask, SingleColumnAndRowTests) {
     auto bmp = picture({"##", "##"});
     PPCD_MASK a(bmp.get()), b(bmp.get());
     EXPECT_TRUE(a.col_intersects(b, 1, 0, 1));
-    EXPECT_FALSE(a.col_intersects(b, 1, 0, 0));   // partner column -1
-    EXPECT_FALSE(a.col_intersects(b, 0, 0, 2));   // outside this mask
+    EXPECT_FALSE(a.col_intersects(b, 1, 0, 0));  // partner column -1
+    EXPECT_FALSE(a.col_intersects(b, 0, 0, 2));  // outside this mask
     EXPECT_FALSE(a.col_intersects(b, 0, 0, -1));
     EXPECT_TRUE(a.row_intersects(b, 0, 1, 1));
     EXPECT_FALSE(a.row_intersects(b, 0, 1, 0));

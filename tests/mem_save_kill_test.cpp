@@ -36,7 +36,8 @@ TEST(SaveKill, EveryKillLeavesAWholeFile) {
     use_allegro_memory();
     TEMP_DIR dir;
     const BYTES hof_files[2] = {saved_bytes("quax.hof", 0), saved_bytes("quax.hof", 1)};
-    const BYTES player_files[2] = {{0, 0, 0, 4, 'A', 'n', 'n', 0, 0, 0, 0, 1}, {0, 0, 0, 4, 'B', 'o', 'b', 0, 0, 0, 0, 3}};
+    const BYTES player_files[2] = {{0, 0, 0, 4, 'A', 'n', 'n', 0, 0, 0, 0, 1},
+                                   {0, 0, 0, 4, 'B', 'o', 'b', 0, 0, 0, 0, 3}};
     HOF first(10);
     fill(first, 0);
     ASSERT_TRUE(first.save("quax.hof"));

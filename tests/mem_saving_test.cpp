@@ -58,12 +58,14 @@ TEST(Saving, AWriteThatFailsKeepsTheOldFile) {
         const Bytes before = read_bytes(s.file);
         // No file may grow past 8 bytes, as on a disk that is all but full;
         // with the signal that says so ignored, the writes fail instead.
-        EXPECT_TRUE(in_child_within(30, [&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit = {8, 8};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            return !s.save();
-        })) << s.file << ": the save said it succeeded";
+        EXPECT_TRUE(in_child_within(30,
+                                    [&] {
+                                        signal(SIGXFSZ, SIG_IGN);
+                                        const rlimit limit = {8, 8};
+                                        setrlimit(RLIMIT_FSIZE, &limit);
+                                        return !s.save();
+                                    }))
+            << s.file << ": the save said it succeeded";
         EXPECT_EQ(read_bytes(s.file), before) << s.file;
         EXPECT_FALSE(exists((std::string(s.file) + ".tmp").c_str())) << s.file;
     }
@@ -89,10 +91,12 @@ TEST(Saving, WhatLiesUnderTheTemporaryNameIsRemovedNeverFollowed) {
             const std::string tmp = std::string(s.file) + ".tmp";
             c.plant(tmp);
             // Made as every other file of the game: mode 0644.
-            EXPECT_TRUE(in_child_within(30, [&] {
-                umask(0);
-                return s.save();
-            })) << c.what << ", " << s.file;
+            EXPECT_TRUE(in_child_within(30,
+                                        [&] {
+                                            umask(0);
+                                            return s.save();
+                                        }))
+                << c.what << ", " << s.file;
             EXPECT_EQ(read_bytes("victim"), victim) << c.what << ", " << s.file;
             EXPECT_FALSE(exists("nowhere")) << c.what << ", " << s.file;
             EXPECT_FALSE(exists(tmp.c_str())) << c.what << ", " << s.file;

@@ -16,12 +16,11 @@ TEST(ScreenLayout, AutoPicksTheLargestWindowThatFitsTheDesktop) {
         int w, h, desktop_w, desktop_h, scale;
     };
     const Case cases[] = {
-        {640, 480, 1024, 768, 1},   {640, 480, 1366, 768, 1},   {640, 480, 1600, 900, 1},
-        {640, 480, 1920, 1080, 2},  {640, 480, 2560, 1440, 2},  {640, 480, 1920, 1200, 2},
-        {640, 480, 3000, 2000, 4},  {640, 480, 2575, 2000, 3},  {640, 480, 3000, 1999, 3},
-        {640, 480, 3840, 2160, 4},  {640, 480, 7680, 4320, 8},  {640, 480, 800, 600, 1},
-        {640, 480, 0, 0, 1},        {320, 240, 1024, 768, 2},   {320, 240, 1920, 1080, 4},
-        {320, 200, 1024, 768, 3},   {320, 200, 1920, 1080, 5},
+        {640, 480, 1024, 768, 1},  {640, 480, 1366, 768, 1},  {640, 480, 1600, 900, 1},  {640, 480, 1920, 1080, 2},
+        {640, 480, 2560, 1440, 2}, {640, 480, 1920, 1200, 2}, {640, 480, 3000, 2000, 4}, {640, 480, 2575, 2000, 3},
+        {640, 480, 3000, 1999, 3}, {640, 480, 3840, 2160, 4}, {640, 480, 7680, 4320, 8}, {640, 480, 800, 600, 1},
+        {640, 480, 0, 0, 1},       {320, 240, 1024, 768, 2},  {320, 240, 1920, 1080, 4}, {320, 200, 1024, 768, 3},
+        {320, 200, 1920, 1080, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(auto_scale(c.w, c.h, c.desktop_w, c.desktop_h), c.scale)
@@ -51,17 +50,22 @@ TEST(ScreenLayout, TheModesTriedInTurn) {
     const Case cases[] = {
         {"a window at Auto", {WINDOWED, 0, 640, 480, 1920, 1080, true}, {window_2x}},
         {"a window at 1x", {WINDOWED, 1, 640, 480, 1920, 1080, true}, {window_1x}},
-        {"a window at 3x on a small desktop", {WINDOWED, 3, 640, 480, 1024, 768, false},
+        {"a window at 3x on a small desktop",
+         {WINDOWED, 3, 640, 480, 1024, 768, false},
          {{WINDOWED, 1920, 1440, 0, 0, 3}}},
-        {"full screen where the display switches", {FULL, 0, 640, 480, 1920, 1080, true},
+        {"full screen where the display switches",
+         {FULL, 0, 640, 480, 1920, 1080, true},
          {own_mode, {FULL, 1920, 1080, 320, 60, 2}, window_2x}},
-        {"full screen where it cannot: the desktop's size, centred", {FULL, 0, 640, 480, 3000, 2000, false},
+        {"full screen where it cannot: the desktop's size, centred",
+         {FULL, 0, 640, 480, 3000, 2000, false},
          {{FULL, 3000, 2000, 220, 40, 4}, {WINDOWED, 2560, 1920, 0, 0, 4}}},
-        {"full screen ignores the window's scale", {FULL, 1, 640, 480, 2560, 1440, false},
+        {"full screen ignores the window's scale",
+         {FULL, 1, 640, 480, 2560, 1440, false},
          {{FULL, 2560, 1440, 320, 0, 3}, window_1x}},
         {"full screen on a desktop of the game's size", {FULL, 0, 640, 480, 640, 480, true}, {own_mode, window_1x}},
         {"full screen on a desktop smaller than the game", {FULL, 0, 640, 480, 600, 400, false}, {window_1x}},
-        {"the stretched picture", {FULL, 0, 320, 200, 1920, 1080, false},
+        {"the stretched picture",
+         {FULL, 0, 320, 200, 1920, 1080, false},
          {{FULL, 1920, 1080, 160, 40, 5}, {WINDOWED, 1600, 1000, 0, 0, 5}}},
         {"Auto where a scaled window fits", {AUTO, 0, 640, 480, 1920, 1080, true}, {window_2x}},
         {"Auto with a chosen scale", {AUTO, 2, 640, 480, 1024, 768, true}, {window_2x}},

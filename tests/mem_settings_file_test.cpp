@@ -34,8 +34,8 @@ TEST(SettingsFile, ValuesOfEveryKindOfLine) {
         const char *section, *key;
         int expected;
     } ints[] = {
-        {"screen", "scale", 3}, {"screen", "fullscreen", 1}, {"screen", "bad", -1}, {"screen", "big", -1},
-        {"screen", "empty", -1}, {"screen", "missing", -1}, {"sound", "music", 7}, {"nosuch", "scale", -1},
+        {"screen", "scale", 3},  {"screen", "fullscreen", 1}, {"screen", "bad", -1}, {"screen", "big", -1},
+        {"screen", "empty", -1}, {"screen", "missing", -1},   {"sound", "music", 7}, {"nosuch", "scale", -1},
     };
     for (const auto& c : ints) EXPECT_EQ(s.get_int(c.section, c.key, -1, 0, 10), c.expected) << c.key;
     EXPECT_EQ(s.get_int("screen", "scale", -1, 0, 2), -1) << "out of range";

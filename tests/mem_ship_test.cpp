@@ -48,9 +48,12 @@ TEST_F(ActorTest, NewShip) {
 TEST_F(ActorTest, ControlKinds) {
     struct {
         int control, movement, index;
-    } cases[] = {{CONTROL_JOYSTICK, MOVE_JOYSTICK, 0}, {CONTROL_JOYPAD, MOVE_JOYPAD, 0},
-                 {CONTROL_ARROWS, MOVE_ARROW_KEYS, 1},  {CONTROL_LETTERS, MOVE_LETTER_KEYS, 2},
-                 {CONTROL_CUSTOM, MOVE_CUSTOM_KEYS, 0}, {7, MOVE_ARROW_KEYS, 1},
+    } cases[] = {{CONTROL_JOYSTICK, MOVE_JOYSTICK, 0},
+                 {CONTROL_JOYPAD, MOVE_JOYPAD, 0},
+                 {CONTROL_ARROWS, MOVE_ARROW_KEYS, 1},
+                 {CONTROL_LETTERS, MOVE_LETTER_KEYS, 2},
+                 {CONTROL_CUSTOM, MOVE_CUSTOM_KEYS, 0},
+                 {7, MOVE_ARROW_KEYS, 1},
                  {-1, MOVE_ARROW_KEYS, 1}};
     SHIP ship(2, 0);
     for (const auto& c : cases) {
@@ -76,7 +79,7 @@ TEST_F(ActorTest, ShipInertia) {
     EXPECT_EQ(vx, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 1, 2, 2}));
     EXPECT_EQ(ship.cx, 300 + 2 * (5 * 1 + 2 * 2)) << "moved by its velocity, twice per tick";
 
-    key[KEY_LEFT] = 1; // both held: the target is 0
+    key[KEY_LEFT] = 1;  // both held: the target is 0
     vx.clear();
     for (int t = 0; t < 9; t++) {
         ship.tick(&game);
@@ -100,15 +103,21 @@ TEST_F(ActorTest, ShipFireButtons) {
         std::function<void()> press;
         bool fires;
     } cases[] = {
-        {2, [] { key[KEY_RCONTROL] = 1; }, true},  {2, [] { key[KEY_LCONTROL] = 1; }, false},
-        {3, [] { key[KEY_LCONTROL] = 1; }, true},  {3, [] { key[KEY_RCONTROL] = 1; }, false},
-        {0, [] { joy[0].button[0].b = 1; }, true}, {1, [] { joy[0].button[0].b = 1; }, true},
-        {0, [] { joy[0].button[3].b = 1; }, true}, {1, [] { joy[0].button[2].b = 1; }, true},
+        {2, [] { key[KEY_RCONTROL] = 1; }, true},
+        {2, [] { key[KEY_LCONTROL] = 1; }, false},
+        {3, [] { key[KEY_LCONTROL] = 1; }, true},
+        {3, [] { key[KEY_RCONTROL] = 1; }, false},
+        {0, [] { joy[0].button[0].b = 1; }, true},
+        {1, [] { joy[0].button[0].b = 1; }, true},
+        {0, [] { joy[0].button[3].b = 1; }, true},
+        {1, [] { joy[0].button[2].b = 1; }, true},
         {1, [] { key[KEY_RCONTROL] = 1; }, false},
         {0, [] { joy[0].num_buttons = 12, joy[0].button[11].b = 1; }, false},  // the pause button
         {0, [] { joy[0].button[4].b = 1; }, false},
-        {4, [] { key[KEY_SPACE] = 1; }, true},   {4, [] { key[KEY_RCONTROL] = 1; }, false},
-        {4, [] { joy[0].button[0].b = 1; }, false}, {2, [] { key[KEY_SPACE] = 1; }, false},
+        {4, [] { key[KEY_SPACE] = 1; }, true},
+        {4, [] { key[KEY_RCONTROL] = 1; }, false},
+        {4, [] { joy[0].button[0].b = 1; }, false},
+        {2, [] { key[KEY_SPACE] = 1; }, false},
     };
     for (const auto& c : cases) {
         release_controls();
@@ -131,9 +140,9 @@ TEST_F(ActorTest, CustomKeysSteerAndFire) {
         int pressed, vx, vy;
         bool fires;
     } cases[] = {
-        {KEY_I, 0, -1, false}, {KEY_K, 0, 1, false},  {KEY_J, -1, 0, false}, {KEY_L, 1, 0, false},
-        {KEY_LCONTROL, 0, 0, true}, {KEY_ENTER, 0, 0, false}, {KEY_UP, 0, 0, false}, {KEY_RIGHT, 0, 0, false},
-        {KEY_SPACE, 0, 0, false},
+        {KEY_I, 0, -1, false}, {KEY_K, 0, 1, false},       {KEY_J, -1, 0, false},
+        {KEY_L, 1, 0, false},  {KEY_LCONTROL, 0, 0, true}, {KEY_ENTER, 0, 0, false},
+        {KEY_UP, 0, 0, false}, {KEY_RIGHT, 0, 0, false},   {KEY_SPACE, 0, 0, false},
     };
     for (const auto& c : cases) {
         release_controls();
@@ -166,8 +175,8 @@ TEST_F(ActorTest, Blinking) {
     const int plain = SPRITE_SHIP, shining = SPRITE_SHIP_INVULNERABLE;
     struct {
         int time, sprite;
-    } cases[] = {{-5, plain},   {0, plain},   {610, shining}, {61, shining}, {60, shining},
-                 {59, plain},   {58, plain},  {57, shining},  {3, plain},    {1, shining}};
+    } cases[] = {{-5, plain}, {0, plain},  {610, shining}, {61, shining}, {60, shining},
+                 {59, plain}, {58, plain}, {57, shining},  {3, plain},    {1, shining}};
     for (const auto& c : cases) {
         ship.invulnerable_time = c.time;
         EXPECT_EQ(ship.get_sprite_index(), c.sprite) << c.time;
@@ -287,7 +296,7 @@ TEST_F(PowerUp, PassWallsFliesThroughEveryWall) {
 
 // Icons are 4x4 squares of their own colour, so that their places show.
 TEST_F(ActorTest, StatusLine) {
-    use_lores(); // T 16: x0 = 8 + 80
+    use_lores();  // T 16: x0 = 8 + 80
     struct {
         int sprite;
         unsigned char color;
@@ -314,7 +323,7 @@ TEST_F(ActorTest, StatusLine) {
         for (int yy = y; yy < y + t; yy++) lives_value |= getpixel(bmp, x, yy) == 159;
     EXPECT_TRUE(lives_value) << "the lives right of their icon in colour 159";
 
-    ship.weapons[2]->increase_nr_guns(); // the mag ray only
+    ship.weapons[2]->increase_nr_guns();  // the mag ray only
     clear_to_color(bmp, 0);
     ship.paint_status(bmp, 5 * t, y);
     EXPECT_EQ(icon_at(8), 0);
@@ -323,4 +332,4 @@ TEST_F(ActorTest, StatusLine) {
     destroy_bitmap(bmp);
 }
 
-} // namespace
+}  // namespace

@@ -79,14 +79,16 @@ public:
         }
         ACTOR* ship = game.ship && game.ship->is_player() ? game.ship : nullptr;
         int wanted = 0, wanted_key = 0;
-        if (ship && !(ship->flags & AF_WALLBOUNCE)) wanted = POWERUP_PASS_WALLS, wanted_key = PASS_WALLS_KEY;
-        else if (ship && ship->invulnerable_time < 200) wanted = POWERUP_INVULNERABLE, wanted_key = INVULNERABLE_KEY;
+        if (ship && !(ship->flags & AF_WALLBOUNCE))
+            wanted = POWERUP_PASS_WALLS, wanted_key = PASS_WALLS_KEY;
+        else if (ship && ship->invulnerable_time < 200)
+            wanted = POWERUP_INVULNERABLE, wanted_key = INVULNERABLE_KEY;
         if (!wanted || !steer_to(game, *ship, wanted)) {
             wander();
             if (wanted && chance(0.05)) game.handle_key(key_value(wanted_key));
         }
         key[KEY_RCONTROL] = chance(0.6);
-        if (chance(0.002)) game.handle_key(key_value(KEY_F1 + between(1, 8))); // the other power-ups
+        if (chance(0.002)) game.handle_key(key_value(KEY_F1 + between(1, 8)));  // the other power-ups
         if (chance(0.0005)) game.handle_key(key_value(KEY_ESC, 27));
         if (chance(0.0001)) game.handle_key(key_value(KEY_X, 'x'));
         if (chance(0.0003)) type(game, game.cheat_word2);
@@ -143,8 +145,12 @@ private:
                 if (best < 0 || d < best) best = d, bx = x, by = y;
             }
         if (best < 0) return false;
-        hold(bx < ship.cx - t / 4 ? -1 : bx > ship.cx + t / 4 ? 1 : 0,
-             by < ship.cy - t / 4 ? -1 : by > ship.cy + t / 4 ? 1 : 0);
+        hold(bx < ship.cx - t / 4   ? -1
+             : bx > ship.cx + t / 4 ? 1
+                                    : 0,
+             by < ship.cy - t / 4   ? -1
+             : by > ship.cy + t / 4 ? 1
+                                    : 0);
         return true;
     }
 };
@@ -185,9 +191,10 @@ TEST(Soak, AHundredThousandTicksOfRandomPlay) {
 
     ASSERT_GE(heap_at_start.size(), 3u);
     const size_t most_heap = *std::max_element(heap_at_start.begin() + 1, heap_at_start.end());
-    printf("%ld ticks: %ld games, %ld through the whole level set, highest level %d, at most %zu actors; "
-           "heap between games %zu bytes after the first, at most %zu after the others\n",
-           TICKS, games, finished_sets, highest_level, most_actors, heap_at_start[0], most_heap);
+    printf(
+        "%ld ticks: %ld games, %ld through the whole level set, highest level %d, at most %zu actors; "
+        "heap between games %zu bytes after the first, at most %zu after the others\n",
+        TICKS, games, finished_sets, highest_level, most_actors, heap_at_start[0], most_heap);
     EXPECT_GE(games, 3) << "lives lost and level sets finished start new games";
     EXPECT_GE(finished_sets, 1) << "the cheat keys take a game through every level";
     // Games leave nothing behind: from the second game on (the first fills
@@ -195,4 +202,4 @@ TEST(Soak, AHundredThousandTicksOfRandomPlay) {
     EXPECT_LE(most_heap, heap_at_start[1] + HEAP_SLACK);
 }
 
-} // namespace
+}  // namespace

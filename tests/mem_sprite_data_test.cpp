@@ -62,11 +62,14 @@ TEST_F(SPRITE_FILES, every_object_has_its_own_name_and_both_files_agree) {
         EXPECT_EQ(name(hi, i), name(lo, i));
         EXPECT_EQ(name(hi, i), sprite_object_name(i));
     }
-    const std::pair<int, const char*> named[] = {
-        {SPRITE_PALETTE, "PALETTE"}, {SPRITE_SHIP, "SHIP"},
-        {SPRITE_BOSS1, "BOSS1"},     {SPRITE_BOSS2, "BOSS2"},
-        {SPRITE_EXPLOSION_00, "EXPLOSION_00"}, {SPRITE_EXPLOSION_00 + EXPLOSION_FRAMES - 1, "EXPLOSION_47"},
-        {SPRITE_MAG_RAY_00 + 2, "MAG_RAY_02"}, {SPRITE_SPARE_30, "SPARE_30"}};
+    const std::pair<int, const char*> named[] = {{SPRITE_PALETTE, "PALETTE"},
+                                                 {SPRITE_SHIP, "SHIP"},
+                                                 {SPRITE_BOSS1, "BOSS1"},
+                                                 {SPRITE_BOSS2, "BOSS2"},
+                                                 {SPRITE_EXPLOSION_00, "EXPLOSION_00"},
+                                                 {SPRITE_EXPLOSION_00 + EXPLOSION_FRAMES - 1, "EXPLOSION_47"},
+                                                 {SPRITE_MAG_RAY_00 + 2, "MAG_RAY_02"},
+                                                 {SPRITE_SPARE_30, "SPARE_30"}};
     for (auto [i, n] : named) EXPECT_EQ(name(hi, i), n);
 }
 
@@ -130,7 +133,10 @@ TEST_F(SPRITE_FILES, palette_rows_are_ramps_and_the_named_colours_fit_their_use)
         for (int row = 0; row < 16; row++)
             for (int b = 1; b < 16; b++)
                 EXPECT_GE(luma(pal[row * 16 + b]), luma(pal[row * 16 + b - 1])) << "row " << row << " at " << b;
-        struct { int index, lo, hi; const char* use; } colours[] = {
+        struct {
+            int index, lo, hi;
+            const char* use;
+        } colours[] = {
             {1, 0, 8, "outline"},           {13, 45, 63, "near-white text"}, {15, 55, 63, "white text"},
             {32, 0, 6, "near black blue"},  {35, 4, 20, "intro background"}, {47, 45, 63, "bright blue text"},
             {57, 20, 63, "dimmest star"},   {64, 0, 12, "dark sky"},         {80, 2, 22, "game over background"},

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/globals.h"
-#include "display/spritesys.h"
 #include "display/sprite_runs.h"
+#include "display/spritesys.h"
 #include "test_support.h"
 
 namespace {
@@ -18,11 +18,7 @@ const int TW = 20, TH = 14;
 // sides and single pixels.
 BITMAP* make_sprite() {
     static const char* rows[] = {
-        "#..##.#",
-        ".......",
-        "#######",
-        ".#.#.#.",
-        "##...##",
+        "#..##.#", ".......", "#######", ".#.#.#.", "##...##",
     };
     BITMAP* s = create_bitmap(7, 5);
     for (int y = 0; y < 5; y++)
@@ -32,21 +28,21 @@ BITMAP* make_sprite() {
 
 struct Placement {
     int x, y;
-    int cl, ct, cr, cb; // the target's clipping rectangle (set_clip_rect's corners)
+    int cl, ct, cr, cb;  // the target's clipping rectangle (set_clip_rect's corners)
 };
 
 const Placement placements[] = {
-    {5, 4, 0, 0, TW - 1, TH - 1},   // whole
-    {-3, 2, 0, 0, TW - 1, TH - 1},  // cut by the left edge
-    {16, 3, 0, 0, TW - 1, TH - 1},  // the right edge
-    {6, -2, 0, 0, TW - 1, TH - 1},  // the top edge
-    {4, 11, 0, 0, TW - 1, TH - 1},  // the bottom edge
-    {-5, -3, 0, 0, TW - 1, TH - 1}, // a corner
-    {-7, 4, 0, 0, TW - 1, TH - 1},  // just outside on the left
-    {20, 4, 0, 0, TW - 1, TH - 1},  // just outside on the right
-    {5, -5, 0, 0, TW - 1, TH - 1},  // just above
-    {3, 3, 5, 4, 8, 6},             // cut by a clipping rectangle on every side
-    {3, 3, 12, 0, 19, 13},          // wholly outside the clipping rectangle
+    {5, 4, 0, 0, TW - 1, TH - 1},    // whole
+    {-3, 2, 0, 0, TW - 1, TH - 1},   // cut by the left edge
+    {16, 3, 0, 0, TW - 1, TH - 1},   // the right edge
+    {6, -2, 0, 0, TW - 1, TH - 1},   // the top edge
+    {4, 11, 0, 0, TW - 1, TH - 1},   // the bottom edge
+    {-5, -3, 0, 0, TW - 1, TH - 1},  // a corner
+    {-7, 4, 0, 0, TW - 1, TH - 1},   // just outside on the left
+    {20, 4, 0, 0, TW - 1, TH - 1},   // just outside on the right
+    {5, -5, 0, 0, TW - 1, TH - 1},   // just above
+    {3, 3, 5, 4, 8, 6},              // cut by a clipping rectangle on every side
+    {3, 3, 12, 0, 19, 13},           // wholly outside the clipping rectangle
 };
 
 TEST(SpriteRuns, DrawnAsDrawSpriteWouldAtEveryEdge) {
@@ -137,4 +133,4 @@ TEST(SpriteRuns, CatalogueDrawsEveryGameSprite) {
     destroy_bitmap(want);
 }
 
-} // namespace
+}  // namespace

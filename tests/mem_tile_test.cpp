@@ -18,7 +18,8 @@ TEST(ActorTypes, OutsideRowsGiveRowZero) {
 
 TEST(ActorTypes, RowsOfTheRoster) {
     const ACTOR_TYPE boss2 = *find_actor_type(11);
-    EXPECT_EQ(boss2, ACTOR_TYPE(SPRITE_BOSS2, MOVE_BOSS, -3, 6, AF_ENEMY | AF_BOSS, 2, 1, 2, 1500, FIRE_LEVEL_WITH_SHIP));
+    EXPECT_EQ(boss2,
+              ACTOR_TYPE(SPRITE_BOSS2, MOVE_BOSS, -3, 6, AF_ENEMY | AF_BOSS, 2, 1, 2, 1500, FIRE_LEVEL_WITH_SHIP));
     EXPECT_EQ(actor_type[0], ACTOR_TYPE(SPRITE_FLYER_SLOW, MOVE_STRAIGHT, -2, 1, AF_ENEMY, 0, 1, 1, 5, FIRE_NEVER));
     EXPECT_EQ(actor_type[9],
               ACTOR_TYPE(SPRITE_GUNNER_00, MOVE_STRAIGHT, -2, 2, AF_ENEMY, 1, GUNNER_FRAMES, 20, 150, FIRE_AT_RANDOM));
@@ -31,10 +32,10 @@ TEST(ActorTypes, RowsOfTheRoster) {
 TEST(ActorTypes, EqualityLooksAtEveryField) {
     const ACTOR_TYPE row = actor_type[9];
     EXPECT_EQ(ACTOR_TYPE(row), row);
-    int ACTOR_TYPE::*fields[] = {&ACTOR_TYPE::base_sprite, &ACTOR_TYPE::movement_type, &ACTOR_TYPE::speed,
-                                 &ACTOR_TYPE::shield,      &ACTOR_TYPE::flags,         &ACTOR_TYPE::nr_guns,
-                                 &ACTOR_TYPE::animation_frames, &ACTOR_TYPE::animation_time,
-                                 &ACTOR_TYPE::score_val,   &ACTOR_TYPE::fire_mode};
+    int ACTOR_TYPE::*fields[] = {&ACTOR_TYPE::base_sprite,      &ACTOR_TYPE::movement_type,  &ACTOR_TYPE::speed,
+                                 &ACTOR_TYPE::shield,           &ACTOR_TYPE::flags,          &ACTOR_TYPE::nr_guns,
+                                 &ACTOR_TYPE::animation_frames, &ACTOR_TYPE::animation_time, &ACTOR_TYPE::score_val,
+                                 &ACTOR_TYPE::fire_mode};
     for (int n = 0; n < 10; n++) {
         ACTOR_TYPE changed = row;
         changed.*fields[n] += 1;
@@ -55,29 +56,14 @@ struct ByteCase {
 
 TEST(Tile, EveryTypeByte) {
     const ByteCase cases[] = {
-        {0, 0x00, POWERUP_NONE, -1},
-        {1, 0x01, POWERUP_NONE, -1},
-        {14, 0x01, POWERUP_NONE, -1},
-        {15, 0x03, POWERUP_NONE, -1},
-        {16, 0x04, POWERUP_NONE, -1},
-        {17, 0x40, POWERUP_GUN_UP, -1},
-        {18, 0x40, POWERUP_EXTRA_LIFE, -1},
-        {19, 0x40, POWERUP_JET_UP, -1},
-        {20, 0x40, POWERUP_INVULNERABLE, -1},
-        {21, 0x40, POWERUP_SHIELD_UP, -1},
-        {22, 0x40, POWERUP_FRAP_RAY, -1},
-        {23, 0x40, POWERUP_MAG_RAY, -1},
-        {24, 0x40, POWERUP_LASER_BEAM, -1},
-        {25, 0x40, POWERUP_PASS_WALLS, -1},
-        {26, 0x01, POWERUP_NONE, -1},
-        {31, 0x01, POWERUP_NONE, -1},
-        {32, 0x80, POWERUP_NONE, 0},
-        {33, 0x80, POWERUP_NONE, 1},
-        {43, 0x80, POWERUP_NONE, 11},
-        {47, 0x80, POWERUP_NONE, 15},
-        {48, 0x80, POWERUP_NONE, 0},
-        {200, 0x80, POWERUP_NONE, 0},
-        {255, 0x80, POWERUP_NONE, 0},
+        {0, 0x00, POWERUP_NONE, -1},        {1, 0x01, POWERUP_NONE, -1},        {14, 0x01, POWERUP_NONE, -1},
+        {15, 0x03, POWERUP_NONE, -1},       {16, 0x04, POWERUP_NONE, -1},       {17, 0x40, POWERUP_GUN_UP, -1},
+        {18, 0x40, POWERUP_EXTRA_LIFE, -1}, {19, 0x40, POWERUP_JET_UP, -1},     {20, 0x40, POWERUP_INVULNERABLE, -1},
+        {21, 0x40, POWERUP_SHIELD_UP, -1},  {22, 0x40, POWERUP_FRAP_RAY, -1},   {23, 0x40, POWERUP_MAG_RAY, -1},
+        {24, 0x40, POWERUP_LASER_BEAM, -1}, {25, 0x40, POWERUP_PASS_WALLS, -1}, {26, 0x01, POWERUP_NONE, -1},
+        {31, 0x01, POWERUP_NONE, -1},       {32, 0x80, POWERUP_NONE, 0},        {33, 0x80, POWERUP_NONE, 1},
+        {43, 0x80, POWERUP_NONE, 11},       {47, 0x80, POWERUP_NONE, 15},       {48, 0x80, POWERUP_NONE, 0},
+        {200, 0x80, POWERUP_NONE, 0},       {255, 0x80, POWERUP_NONE, 0},
     };
     for (const ByteCase& c : cases) {
         const TILE t((unsigned char)c.byte);

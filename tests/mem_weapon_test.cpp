@@ -32,7 +32,7 @@ TEST_F(ActorTest, GunFiresAtOnceThenOncePerReload) {
     ACTOR owner;
     std::vector<int> shots;
     for (int t = 1; t <= 60; t++) {
-        gun.set_trigger(!(t >= 25 && t < 30)); // let go for 5 ticks in between
+        gun.set_trigger(!(t >= 25 && t < 30));  // let go for 5 ticks in between
         const size_t before = game.actors.size();
         gun.tick(&game, &owner);
         if (game.actors.size() > before) shots.push_back(t);
@@ -108,7 +108,7 @@ TEST_F(ActorTest, WeaponCountsAndSamples) {
         int reload;
         int bullets[3];  // get_nr_guns with 0, 1 and 2 guns
         bool maxed[3];
-        int sample[2]; // with 0 and with 1 gun
+        int sample[2];  // with 0 and with 1 gun
     } cases[] = {
         {"gun", new WEAPON(0), 20, {0, 1, 2}, {false, false, false}, {NO_SAMPLE, SND_GUN}},
         {"frap ray", new FRAPRAY(), 60, {0, 1, 1}, {false, true, true}, {NO_SAMPLE, SND_FRAP_RAY}},
@@ -146,7 +146,7 @@ TEST_F(ActorTest, FrapBoltFliesThroughWalls) {
     EXPECT_EQ(bolt->speed, 8);
     EXPECT_EQ(bolt->cx, owner->get_r() + 8) << "its first step in the tick it was fired";
     frap->set_trigger(false);
-    run_ticks(12); // past column 5
+    run_ticks(12);  // past column 5
     ASSERT_EQ(game.actors.size(), 2u);
     EXPECT_GT(bolt->get_l(), 6 * 16);
     EXPECT_TRUE(game.get_tile(3, 0).is_shootable());
@@ -161,9 +161,9 @@ struct SEGMENT {
 
 class MagRay : public ActorTest {
 protected:
-    std::vector<MAGRAY*> seen; // valid until the segments die
+    std::vector<MAGRAY*> seen;  // valid until the segments die
 
-    void SetUp() override { use_lores(); } // T 16, H 240
+    void SetUp() override { use_lores(); }  // T 16, H 240
 
     // One shot from an owner at (x, y), then `ticks` ticks of growth.
     std::vector<SEGMENT> grow(int x, int y, int ticks) {
@@ -319,4 +319,4 @@ TEST_F(ActorTest, LaserBeamOwnerDeletedWhileTheBeamLives) {
     EXPECT_TRUE(game.actors.empty());
 }
 
-} // namespace
+}  // namespace

@@ -16,12 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const DATA_FILES[] = {"sprites.dat", "sprites05.dat", "fonts.dat", "fonts05.dat", "sounds.dat",
-                                  "story.txt", "levels/startlevel.pcx", "levels/level00.pcx", "levels/level01.pcx",
-                                  "levels/level02.pcx", "levels/level03.pcx", "levels/level04.pcx",
-                                  "levels/level05.pcx", "music/title.xm", "music/drift.xm", "music/bulkhead.xm",
-                                  "music/squadron.xm", "music/boss.xm", "music/level_clear.xm",
-                                  "music/game_over.xm", "music/mission_complete.xm"};
+const char* const DATA_FILES[] = {"sprites.dat",           "sprites05.dat",      "fonts.dat",
+                                  "fonts05.dat",           "sounds.dat",         "story.txt",
+                                  "levels/startlevel.pcx", "levels/level00.pcx", "levels/level01.pcx",
+                                  "levels/level02.pcx",    "levels/level03.pcx", "levels/level04.pcx",
+                                  "levels/level05.pcx",    "music/title.xm",     "music/drift.xm",
+                                  "music/bulkhead.xm",     "music/squadron.xm",  "music/boss.xm",
+                                  "music/level_clear.xm",  "music/game_over.xm", "music/mission_complete.xm"};
 const int ICON_SIZES[] = {32, 48, 64, 128, 256};
 
 struct RESULT {
@@ -93,13 +94,15 @@ TEST_F(Package, HoldsTheGameItsDataAndItsDesktopFiles) {
     EXPECT_TRUE(fs::is_regular_file(at("usr/share/applications/quax.desktop")));
     for (int size : ICON_SIZES) {
         const std::string s = std::to_string(size);
-        const std::vector<unsigned char> png = read_bytes(at("usr/share/icons/hicolor/" + s + "x" + s + "/apps/quax.png"));
+        const std::vector<unsigned char> png =
+            read_bytes(at("usr/share/icons/hicolor/" + s + "x" + s + "/apps/quax.png"));
         // The signature, then the header chunk: width, height, 8 bits, RGBA.
-        const std::vector<unsigned char> head = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        const std::vector<unsigned char> head = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
         ASSERT_GE(png.size(), 26u) << size;
         EXPECT_EQ(std::vector<unsigned char>(png.begin(), png.begin() + 16), head) << size;
-        EXPECT_EQ(std::vector<unsigned char>(png.begin() + 16, png.begin() + 26),
-                  cat({be(size), be(size), {8, 6}})) << size;
+        EXPECT_EQ(std::vector<unsigned char>(png.begin() + 16, png.begin() + 26), cat({be(size), be(size), {8, 6}}))
+            << size;
     }
     EXPECT_NE(file_text(at("usr/share/metainfo/quax.metainfo.xml")).find("version=\"" QUAX_VERSION "\""),
               std::string::npos);

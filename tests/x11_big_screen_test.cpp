@@ -13,8 +13,7 @@
 namespace {
 
 // The large desktop, for the whole program.
-testing::Environment* const big_screen =
-    testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("3000x2000x24"));
+testing::Environment* const big_screen = testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("3000x2000x24"));
 
 // The game's window as X sees it: its id and size.
 struct X_WINDOW {

@@ -199,9 +199,9 @@ int differing_on_screen(BITMAP* frame) {
     get_palette(pal);
     int shown_as[256];
     for (int i = 0; i < 256; i++)
-        shown_as[i] = depth == 8 ? i
-                                 : makecol_depth(depth, _rgb_scale_6[pal[i].r], _rgb_scale_6[pal[i].g],
-                                                 _rgb_scale_6[pal[i].b]);
+        shown_as[i] =
+            depth == 8 ? i
+                       : makecol_depth(depth, _rgb_scale_6[pal[i].r], _rgb_scale_6[pal[i].g], _rgb_scale_6[pal[i].b]);
     BITMAP* copy = create_bitmap_ex(depth, frame->w, frame->h);
     blit(screen, copy, 0, 0, 0, 0, frame->w, frame->h);
     int n = 0;
@@ -244,8 +244,16 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
                                 << " pictures";
             return r;
         };
-        EXPECT_EQ(run_with({{3, DOWN}, {8, key(KEY_RIGHT)}, {12, key(KEY_LEFT)}, {13, key(KEY_LEFT)}, {20, UP},
-                            {24, DOWN}, {25, DOWN}, {30, UP}, {31, UP}, {40, ENTER}},
+        EXPECT_EQ(run_with({{3, DOWN},
+                            {8, key(KEY_RIGHT)},
+                            {12, key(KEY_LEFT)},
+                            {13, key(KEY_LEFT)},
+                            {20, UP},
+                            {24, DOWN},
+                            {25, DOWN},
+                            {30, UP},
+                            {31, UP},
+                            {40, ENTER}},
                            80),
                   0)
             << "Enter on the name starts editing";

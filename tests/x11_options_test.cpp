@@ -84,9 +84,15 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
          },
          "AnnZed", 3, DIFFICULTY_NORMAL},
         {"control moved but not confirmed",
-         [] { press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 2, DIFFICULTY_NORMAL},
+         [] {
+             press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER});
+         },
+         "Ann", 2, DIFFICULTY_NORMAL},
         {"custom keys confirmed, then OK",
-         [] { press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER}); }, "Ann", 4, DIFFICULTY_NORMAL},
+         [] {
+             press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+         },
+         "Ann", 4, DIFFICULTY_NORMAL},
         {"name typed but left with Down",
          [] {
              press({ENTER});
@@ -115,10 +121,16 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
              press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
          },
          "abcdefghijklmno", 2, DIFFICULTY_NORMAL},
-        {"Easy confirmed, then OK", [] { press({DOWN, DOWN, DOWN, LEFT, ENTER, DOWN, ENTER}); }, "Ann", 2,
-         DIFFICULTY_EASY},
-        {"Hard confirmed, then Esc", [] { press({DOWN, DOWN, DOWN, RIGHT, ENTER, ESC}); }, "Ann", 2,
-         DIFFICULTY_NORMAL},
+        {"Easy confirmed, then OK",
+         [] {
+             press({DOWN, DOWN, DOWN, LEFT, ENTER, DOWN, ENTER});
+         },
+         "Ann", 2, DIFFICULTY_EASY},
+        {"Hard confirmed, then Esc",
+         [] {
+             press({DOWN, DOWN, DOWN, RIGHT, ENTER, ESC});
+         },
+         "Ann", 2, DIFFICULTY_NORMAL},
     };
     start();
     forget_files();
@@ -146,8 +158,10 @@ TEST_F(Options, DifficultyFromTheSettings) {
     const struct {
         const char* line;
         int difficulty;
-    } cases[] = {{"difficulty = hard", DIFFICULTY_HARD}, {"difficulty = easy", DIFFICULTY_EASY},
-                 {"difficulty = Easy!", DIFFICULTY_NORMAL}, {"", DIFFICULTY_NORMAL}};
+    } cases[] = {{"difficulty = hard", DIFFICULTY_HARD},
+                 {"difficulty = easy", DIFFICULTY_EASY},
+                 {"difficulty = Easy!", DIFFICULTY_NORMAL},
+                 {"", DIFFICULTY_NORMAL}};
     start();
     for (const auto& c : cases) {
         app.shutdown();
@@ -175,14 +189,13 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
          KEY_SPACE, KEY_INSERT, KEY_UP},
         {"Up stepped back over the arrows' keys, OK, then Cancel",
          [] {
-             press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, DOWN,
-                    ENTER});
+             press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
          },
          KEY_SPACE, KEY_SPACE, KEY_PGDN},
         {"Fire stepped on, then Cancel",
          [] {
-             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN,
-                    ENTER});
+             press(
+                 {DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
          },
          KEY_SPACE, KEY_SPACE, KEY_UP},
         {"Defaults, then OK",
@@ -356,8 +369,8 @@ TEST_F(Options, HallOfFameFromTheMenu) {
     EXPECT_EQ(all.size(), 14u);
     EXPECT_EQ(std_hof_name[14], nullptr);
     const std::string first_ten_before[] = {"Orbert Quindlemax", "Tamsin Vole", "Grand Abacus", "Elmer Wiggs",
-                                            "Posy Hartwhistle", "Bodkin", "R.K. Mawle", "Fennimore Cobb",
-                                            "Quorrindale", "Tobrunkle"};
+                                            "Posy Hartwhistle",  "Bodkin",      "R.K. Mawle",   "Fennimore Cobb",
+                                            "Quorrindale",       "Tobrunkle"};
     EXPECT_FALSE(std::equal(first_ten_before, first_ten_before + 10, std_hof_name)) << "not shuffled";
 
     // After a game without a row the score line leaves, by Enter, Space or

@@ -56,8 +56,7 @@ TEST_F(Pacing, FramePacerWakesForTicksAndWaitingKeys) {
     EXPECT_TRUE(pacer.wait()) << "no key: a frame";
     auto frames_before_a_key = [](FRAME_PACER& p) {
         int frames = 0;
-        while (p.wait() && ++frames < 100) {
-        }
+        while (p.wait() && ++frames < 100) {}
         return frames;
     };
     simulate_keypress((KEY_DOWN << 8));
@@ -96,8 +95,10 @@ int calls_now() { return __atomic_load_n(&calls, __ATOMIC_SEQ_CST); }
 bool calls_pass(int count) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (calls_now() < count)
-        if (std::chrono::steady_clock::now() > until) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -123,8 +123,14 @@ TEST_F(ScreenSystem, ChangesReachTheScreenInTheirRectanglesOnly) {
         SCRSYS::show_frame();
         clear_to_color(buf, 9);
         SCRSYS::show_changes({{10, 20, 30, 5}, {600, 470, 40, 10}});
-        for (auto [x, y, inside] : {std::tuple{10, 20, true}, {39, 24, true}, {40, 24, false}, {39, 25, false},
-                                    {9, 20, false}, {639, 479, true}, {599, 479, false}, {300, 200, false}})
+        for (auto [x, y, inside] : {std::tuple{10, 20, true},
+                                    {39, 24, true},
+                                    {40, 24, false},
+                                    {39, 25, false},
+                                    {9, 20, false},
+                                    {639, 479, true},
+                                    {599, 479, false},
+                                    {300, 200, false}})
             EXPECT_TRUE(shows(x, y, inside ? 9 : 4)) << x << "," << y << (true_colour ? " true colour" : " 8-bit");
     }
     SCRSYS::true_colour = true;

@@ -39,7 +39,7 @@ TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
         std::vector<std::string> args;
         std::vector<std::string> real_files;
         std::function<void()> made_files;
-        std::vector<std::string> named;   // in the message
+        std::vector<std::string> named;    // in the message
         std::vector<std::string> unnamed;  // not in the message
     };
     const auto nothing = [] {};
@@ -48,23 +48,39 @@ TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
         {"no data in low resolution", {"-w", "-l"}, {}, nothing, {"sprites05.dat"}, {"sprites.dat"}},
         {"no fonts", {"-w"}, {"sprites.dat", "sounds.dat"}, nothing, {"fonts.dat"}, {"sprites.dat"}},
         {"no sprites", {"-w"}, {"fonts.dat", "sounds.dat"}, nothing, {"sprites.dat"}, {"fonts.dat"}},
-        {"sprites without a palette", {"-w"}, {"fonts.dat"},
-         [] { DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat"); }, {"sprites.dat", "palette"},
+        {"sprites without a palette",
+         {"-w"},
+         {"fonts.dat"},
+         [] { DAT_WRITER().solid(4, 4, 7).solid(640, 480, 3).save("sprites.dat"); },
+         {"sprites.dat", "palette"},
          {"fonts.dat"}},
-        {"a font in place of the ship", {"-w"}, {"fonts.dat"}, write_sprites_with_a_font_for_the_ship,
-         {"sprites.dat", "object 47"}, {"fonts.dat"}},
-        {"a bitmap in place of font 1", {"-w"}, {"sprites.dat"},
+        {"a font in place of the ship",
+         {"-w"},
+         {"fonts.dat"},
+         write_sprites_with_a_font_for_the_ship,
+         {"sprites.dat", "object 47"},
+         {"fonts.dat"}},
+        {"a bitmap in place of font 1",
+         {"-w"},
+         {"sprites.dat"},
          [] { DAT_WRITER().font(4, 4).solid(4, 4, 7).font(4, 4).font(4, 4).save("fonts.dat"); },
-         {"fonts.dat", "object 1"}, {"sprites.dat"}},
-        {"only three fonts", {"-w"}, {"sprites.dat"},
-         [] { DAT_WRITER().font(4, 4).font(4, 4).font(4, 4).save("fonts.dat"); }, {"fonts.dat", "object 3"},
+         {"fonts.dat", "object 1"},
          {"sprites.dat"}},
-        {"half a sprite datafile", {"-w"}, {"fonts.dat"},
+        {"only three fonts",
+         {"-w"},
+         {"sprites.dat"},
+         [] { DAT_WRITER().font(4, 4).font(4, 4).font(4, 4).save("fonts.dat"); },
+         {"fonts.dat", "object 3"},
+         {"sprites.dat"}},
+        {"half a sprite datafile",
+         {"-w"},
+         {"fonts.dat"},
          [] {
              const std::vector<unsigned char> whole = read_bytes(data_path("sprites.dat"));
              write_bytes("sprites.dat", std::vector<unsigned char>(whole.begin(), whole.begin() + whole.size() / 2));
          },
-         {"sprites.dat", "damaged"}, {"fonts.dat"}},
+         {"sprites.dat", "damaged"},
+         {"fonts.dat"}},
     };
     for (const auto& c : cases) {
         TEMP_DIR dir;

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <memory>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -30,8 +30,7 @@ extern char** environ;
 namespace {
 
 // The server of this program alone, so that the focus it moves is nobody else's.
-testing::Environment* const own_screen =
-    testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("1024x768x24"));
+testing::Environment* const own_screen = testing::AddGlobalTestEnvironment(new PRIVATE_X_ENVIRONMENT("1024x768x24"));
 
 using CLOCK = std::chrono::steady_clock;
 

@@ -80,12 +80,20 @@ TEST(Hostile, WithoutADataFolderTheStartNamesEveryFolderTriedAndWritesNothing) {
     // In their order: the named folder, the working directory, beside the
     // program, and the prefix it was built for.
     const std::string build = QUAX_BUILD_DIR;
-    const std::string expected = "quax: no folder holds the game's data (sprites.dat); looked in:\n"
-                                 "quax:   " + dir.path() + "/missing\n"
-                                 "quax:   " + dir.path() + "\n"
-                                 "quax:   " + build.substr(0, build.rfind('/')) + "/share/quax\n"
-                                 "quax:   " QUAX_INSTALLED_DATA_DIR "\n"
-                                 "quax: QUAX_DATA_DIR names the folder to use\n";
+    const std::string expected =
+        "quax: no folder holds the game's data (sprites.dat); looked in:\n"
+        "quax:   " +
+        dir.path() +
+        "/missing\n"
+        "quax:   " +
+        dir.path() +
+        "\n"
+        "quax:   " +
+        build.substr(0, build.rfind('/')) +
+        "/share/quax\n"
+        "quax:   " QUAX_INSTALLED_DATA_DIR
+        "\n"
+        "quax: QUAX_DATA_DIR names the folder to use\n";
     EXPECT_EQ(file_text("game.err"), expected);
     EXPECT_EQ(folder_entries(), (std::set<std::string>{"game.err", "home"}));
     EXPECT_EQ(rmdir("home"), 0) << "the home folder stays empty: the per-user folder is made once the data is found";

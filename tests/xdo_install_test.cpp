@@ -59,7 +59,8 @@ protected:
     void SetUp() override {
         // As one component, so that the build folder's install manifest,
         // which `make uninstall` reads, stays that of the player's install.
-        const std::string install = "DESTDIR='" + stage + "' '" QUAX_CMAKE "' --install '" QUAX_BUILD_DIR
+        const std::string install = "DESTDIR='" + stage +
+                                    "' '" QUAX_CMAKE "' --install '" QUAX_BUILD_DIR
                                     "' --component Unspecified >install.log 2>&1";
         ASSERT_EQ(system(install.c_str()), 0) << file_text("install.log");
         ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
@@ -83,7 +84,8 @@ protected:
         ASSERT_EQ(system(("chmod -R u+w '" + data + "'").c_str()), 0);
         // Only what the test itself keeps there: the error output and the
         // last look at the window.
-        EXPECT_EQ(entries(elsewhere), (std::set<std::string>{"game.err", "shot.ppm"})) << "written into the working directory";
+        EXPECT_EQ(entries(elsewhere), (std::set<std::string>{"game.err", "shot.ppm"}))
+            << "written into the working directory";
     }
 
     // The three files, whole, and nothing else in the per-user folder; no

@@ -220,8 +220,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         // moves.
         game.keys("Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
-        shell_output("xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "
-                     "keydown Down sleep 1.2 keyup Down");
+        shell_output(
+            "xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "
+            "keydown Down sleep 1.2 keyup Down");
         SHOT a = game.shot(shots + "xdo_play_flying.png");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
@@ -277,8 +278,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
         game.keys("Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5, 240, true), 10))
-            << "the main menu in 320x240 on Play";
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5, 240, true), 10)) << "the main menu in 320x240 on Play";
         SHOT menu_320 = game.shot(shots + "xdo_play_menu_320.png");
         EXPECT_EQ(menu_320.w, 320);
         EXPECT_EQ(menu_320.h, 240);

@@ -41,21 +41,18 @@ int wave_step(int abs_speed, int phi) {
     return (int)std::trunc(abs_speed * std::cos(a));
 }
 
-} // namespace
+}  // namespace
 
 ACTOR::ACTOR()
-    : cx(0), cy(0), phi(0), base_sprite(0), movement_type(MOVE_STRAIGHT), speed(-1), shield(1),
-      flags(0), score_val(0), invulnerable_time(0), fire_mode(FIRE_NEVER), fire_odds(RANDOM_FIRE_ODDS),
-      animation_frames(1),
-      animation_time(30), animation_clock(0), animation_frame(0), nr_guns(0) {}
+    : cx(0), cy(0), phi(0), base_sprite(0), movement_type(MOVE_STRAIGHT), speed(-1), shield(1), flags(0), score_val(0),
+      invulnerable_time(0), fire_mode(FIRE_NEVER), fire_odds(RANDOM_FIRE_ODDS), animation_frames(1), animation_time(30),
+      animation_clock(0), animation_frame(0), nr_guns(0) {}
 
 ACTOR::ACTOR(ACTOR_TYPE const& t)
-    : cx(0), cy(0), phi(0), base_sprite(t.base_sprite), movement_type(t.movement_type),
-      speed(t.speed), shield(t.shield), flags(t.flags), score_val(t.score_val),
-      invulnerable_time(0), fire_mode(t.fire_mode), fire_odds(RANDOM_FIRE_ODDS),
-      animation_frames(t.animation_frames),
-      animation_time(t.animation_time), animation_clock(0), animation_frame(0),
-      nr_guns(t.nr_guns) {
+    : cx(0), cy(0), phi(0), base_sprite(t.base_sprite), movement_type(t.movement_type), speed(t.speed),
+      shield(t.shield), flags(t.flags), score_val(t.score_val), invulnerable_time(0), fire_mode(t.fire_mode),
+      fire_odds(RANDOM_FIRE_ODDS), animation_frames(t.animation_frames), animation_time(t.animation_time),
+      animation_clock(0), animation_frame(0), nr_guns(t.nr_guns) {
     if (t.nr_guns != 0) weapons.push_back(new WEAPON(t.nr_guns));
 }
 

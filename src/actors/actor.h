@@ -29,21 +29,21 @@ class ACTOR {
 public:
     int cx;
     int cy;
-    int phi; // age in ticks; the target y of a boss; a delay or lifetime
+    int phi;  // age in ticks; the target y of a boss; a delay or lifetime
     int base_sprite;
-    int movement_type; // a MOVEMENT_TYPE
+    int movement_type;  // a MOVEMENT_TYPE
     int speed;
     int shield;
-    int flags; // AF_ bits
+    int flags;  // AF_ bits
     int score_val;
     int invulnerable_time;
-    int fire_mode; // a FIRE_MODE
-    int fire_odds; // FIRE_AT_RANDOM pulls the trigger in one tick out of so many
+    int fire_mode;  // a FIRE_MODE
+    int fire_odds;  // FIRE_AT_RANDOM pulls the trigger in one tick out of so many
     int animation_frames;
     int animation_time;
     int animation_clock;
     int animation_frame;
-    std::vector<WEAPON*> weapons; // owned
+    std::vector<WEAPON*> weapons;  // owned
     int nr_guns;
 
     ACTOR();

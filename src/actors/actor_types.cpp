@@ -5,20 +5,19 @@
 #include "display/sprite_index.h"
 
 ACTOR_TYPE::ACTOR_TYPE()
-    : base_sprite(-1), movement_type(0), speed(0), shield(0), flags(0), nr_guns(0),
-      animation_frames(0), animation_time(0), score_val(0), fire_mode(0) {}
+    : base_sprite(-1), movement_type(0), speed(0), shield(0), flags(0), nr_guns(0), animation_frames(0),
+      animation_time(0), score_val(0), fire_mode(0) {}
 
 ACTOR_TYPE::ACTOR_TYPE(int base_sprite, int movement_type, int speed, int shield, int flags, int nr_guns,
                        int animation_frames, int animation_time, int score_val, int fire_mode)
     : base_sprite(base_sprite), movement_type(movement_type), speed(speed), shield(shield), flags(flags),
-      nr_guns(nr_guns), animation_frames(animation_frames), animation_time(animation_time),
-      score_val(score_val), fire_mode(fire_mode) {}
+      nr_guns(nr_guns), animation_frames(animation_frames), animation_time(animation_time), score_val(score_val),
+      fire_mode(fire_mode) {}
 
 bool ACTOR_TYPE::operator==(const ACTOR_TYPE& o) const {
-    return base_sprite == o.base_sprite && movement_type == o.movement_type && speed == o.speed &&
-           shield == o.shield && flags == o.flags && nr_guns == o.nr_guns &&
-           animation_frames == o.animation_frames && animation_time == o.animation_time &&
-           score_val == o.score_val && fire_mode == o.fire_mode;
+    return base_sprite == o.base_sprite && movement_type == o.movement_type && speed == o.speed && shield == o.shield &&
+           flags == o.flags && nr_guns == o.nr_guns && animation_frames == o.animation_frames &&
+           animation_time == o.animation_time && score_val == o.score_val && fire_mode == o.fire_mode;
 }
 
 int NR_ACTOR_TYPES = 16;

@@ -18,8 +18,8 @@ public:
 
     // No sprite (-1), everything else 0.
     ACTOR_TYPE();
-    ACTOR_TYPE(int base_sprite, int movement_type, int speed, int shield, int flags, int nr_guns,
-               int animation_frames, int animation_time, int score_val, int fire_mode);
+    ACTOR_TYPE(int base_sprite, int movement_type, int speed, int shield, int flags, int nr_guns, int animation_frames,
+               int animation_time, int score_val, int fire_mode);
     ACTOR_TYPE(const ACTOR_TYPE&) = default;
     ACTOR_TYPE& operator=(const ACTOR_TYPE&) = default;
 

@@ -85,7 +85,9 @@ void ENEMYVM::load_program(const unsigned long* words, int n) {
     ip = 0;
 }
 
-void ENEMYVM::load_program(std::vector<unsigned long> words) { load_program(words.data(), (int)std::min<size_t>(words.size(), MAX_PROGRAM)); }
+void ENEMYVM::load_program(std::vector<unsigned long> words) {
+    load_program(words.data(), (int)std::min<size_t>(words.size(), MAX_PROGRAM));
+}
 
 bool ENEMYVM::load_program_file(const char* filename) {
     std::vector<unsigned char> bytes;
@@ -172,10 +174,17 @@ void ENEMYVM::execute_command(GAME* game, unsigned char opcode, const unsigned c
     case OP_EQUAL: flag = ua == ub; break;
     case OP_EQUAL_IMM: flag = ua == imm; break;
 
-    case OP_JUMP_IF: if (flag) ip = imm; break;
-    case OP_JUMP_UNLESS: if (!flag) ip = imm; break;
+    case OP_JUMP_IF:
+        if (flag) ip = imm;
+        break;
+    case OP_JUMP_UNLESS:
+        if (!flag) ip = imm;
+        break;
     case OP_JUMP: ip = imm; break;
-    case OP_CALL: push_ip(); ip = imm; break;
+    case OP_CALL:
+        push_ip();
+        ip = imm;
+        break;
     case OP_RETURN: pop_ip(); break;
 
     case OP_SIN: set_half(a, fixed_14(std::sin(angle_of(get_half(b))))); break;

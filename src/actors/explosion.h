@@ -9,7 +9,7 @@
 class EXPLOSION : public ACTOR {
 public:
     EXPLOSION();
-    explicit EXPLOSION(ACTOR const& a); // at a's centre, on a's side
+    explicit EXPLOSION(ACTOR const& a);  // at a's centre, on a's side
     ~EXPLOSION() override;
 
     void set_movement(int type, int speed) override;

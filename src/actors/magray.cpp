@@ -72,7 +72,7 @@ void LASERBEAM::tick(GAME*) {
     if (!o) {
         phi = -1;
     } else if (o->is_dead()) {
-        owner.reset(); // the beam ends on its next tick
+        owner.reset();  // the beam ends on its next tick
     } else {
         locate(o->get_r() + get_w() / 2, o->get_cy());
     }

@@ -10,8 +10,8 @@
 // to the right when blocked) and lives 14 ticks.
 class MAGRAY : public ACTOR {
 public:
-    int direction; // +1 grows downward, 0 or less upward
-    int spawn_countdown; // keeps counting below 0 as the segment's age
+    int direction;        // +1 grows downward, 0 or less upward
+    int spawn_countdown;  // keeps counting below 0 as the segment's age
 
     explicit MAGRAY(int direction);
     ~MAGRAY() override;
@@ -37,7 +37,7 @@ public:
     bool is_dead() const override;
     void tick(GAME* game) override;
 
-    ACTOR* get_owner() const; // null once the owner is gone
+    ACTOR* get_owner() const;  // null once the owner is gone
 };
 
 #endif

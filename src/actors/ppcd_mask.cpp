@@ -20,9 +20,15 @@ void opaque_span(int n, OPAQUE_AT opaque_at, int& first, int& end) {
     first = n;
     end = 0;
     for (int i = n - 1; i >= 0; i--)
-        if (opaque_at(i)) { end = i + 1; break; }
+        if (opaque_at(i)) {
+            end = i + 1;
+            break;
+        }
     for (int i = 0; i < n; i++)
-        if (opaque_at(i)) { first = i; break; }
+        if (opaque_at(i)) {
+            first = i;
+            break;
+        }
 }
 
 }  // namespace
@@ -40,8 +46,12 @@ PPCD_MASK::PPCD_MASK(BITMAP* bmp)
 
     const int mask = bitmap_mask_color(bmp);
     auto opaque = [&](int x, int y) { return getpixel(bmp, x, y) != mask; };
-    for (int x = 0; x < w; x++) opaque_span(h, [&](int y) { return opaque(x, y); }, col_top[x], col_bottom[x]);
-    for (int y = 0; y < h; y++) opaque_span(w, [&](int x) { return opaque(x, y); }, row_left[y], row_right[y]);
+    for (int x = 0; x < w; x++)
+        opaque_span(
+            h, [&](int y) { return opaque(x, y); }, col_top[x], col_bottom[x]);
+    for (int y = 0; y < h; y++)
+        opaque_span(
+            w, [&](int x) { return opaque(x, y); }, row_left[y], row_right[y]);
 }
 
 PPCD_MASK::~PPCD_MASK() { delete[] row_left; }

@@ -11,7 +11,7 @@ namespace {
 
 FONT* text_font() { return fonts ? fonts->get_font(0) : font; }
 
-} // namespace
+}  // namespace
 
 SCORETEXT::SCORETEXT(char const* t, int c) : text(t ? ustrdup(t) : nullptr), color(c) {
     ACTOR::set_movement(MOVE_VERTICAL, -1);

@@ -10,8 +10,8 @@
 // made and fades out in 30 ticks. It takes part in no collision at all.
 class SCORETEXT : public ACTOR {
 public:
-    char* text; // owned, made with ustrdup; null for no text
-    int color;  // full brightness: the ramp in the high four bits
+    char* text;  // owned, made with ustrdup; null for no text
+    int color;   // full brightness: the ramp in the high four bits
 
     SCORETEXT(char const* text, int color);
     ~SCORETEXT() override;

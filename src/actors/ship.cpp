@@ -37,10 +37,9 @@ int one_unit_toward(int v, int target) { return v < target ? v + 1 : v > target 
 
 FONT* status_font() { return fonts ? fonts->get_font(0) : font; }
 
-} // namespace
+}  // namespace
 
-SHIP::SHIP(int control, int lives)
-    : vx(0), vy(0), accel_countdown(4), accel_interval(5), extra_lives(lives) {
+SHIP::SHIP(int control, int lives) : vx(0), vy(0), accel_countdown(4), accel_interval(5), extra_lives(lives) {
     invulnerable_time = 120;
     const int t = globals.tile_size;
     locate(t, (globals.scr_h - t) / 2);
@@ -133,7 +132,7 @@ void SHIP::take_powerup(int kind) {
     case POWERUP_PASS_WALLS: set_flags(AF_WALLBOUNCE); break;
     case POWERUP_GUN_UP:
         upgrade(STANDARD_GUN);
-        nr_guns += 1; // counted even without a gun to upgrade
+        nr_guns += 1;  // counted even without a gun to upgrade
         break;
     case POWERUP_FRAP_RAY: upgrade(FRAP_RAY_GUN); break;
     case POWERUP_MAG_RAY: upgrade(MAG_RAY_GUN); break;
@@ -198,7 +197,9 @@ void SHIP::paint_status(BITMAP* bmp, int x, int y) const {
     const struct {
         size_t position;
         int icon;
-    } specials[] = {{FRAP_RAY_GUN, SPRITE_ICON_FRAP_RAY}, {MAG_RAY_GUN, SPRITE_ICON_MAG_RAY}, {LASER_BEAM_GUN, SPRITE_ICON_LASER_BEAM}};
+    } specials[] = {{FRAP_RAY_GUN, SPRITE_ICON_FRAP_RAY},
+                    {MAG_RAY_GUN, SPRITE_ICON_MAG_RAY},
+                    {LASER_BEAM_GUN, SPRITE_ICON_LASER_BEAM}};
     for (int i = 0; i < 3; i++) {
         const size_t p = specials[i].position;
         if (p < weapons.size() && weapons[p] && weapons[p]->get_nr_guns() != 0)

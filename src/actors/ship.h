@@ -8,10 +8,10 @@
 // status line. It lives for one life.
 class SHIP : public ACTOR {
 public:
-    int vx; // present velocity; the ship moves by it
+    int vx;  // present velocity; the ship moves by it
     int vy;
-    int accel_countdown; // ticks until the velocity may change by one unit
-    int accel_interval;  // ticks between two changes, lowered by "JET UP"
+    int accel_countdown;  // ticks until the velocity may change by one unit
+    int accel_interval;   // ticks between two changes, lowered by "JET UP"
     int extra_lives;
 
     SHIP(int control, int extra_lives);

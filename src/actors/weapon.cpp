@@ -17,7 +17,7 @@ enum SHOT_HEIGHT { CENTRE, TOP, BOTTOM, TOP_QUARTER, BOTTOM_QUARTER };
 struct SHOT {
     SHOT_HEIGHT height;
     int movement_type;
-    bool slower; // the spreading shots fly at 7/8 of the speed
+    bool slower;  // the spreading shots fly at 7/8 of the speed
 };
 
 // The bullets of one shot by number of guns, 1 to 5 (more fire as 5).
@@ -61,7 +61,7 @@ int shot_y(SHOT_HEIGHT height, ACTOR const* owner) {
     }
 }
 
-} // namespace
+}  // namespace
 
 WEAPON::WEAPON(int n) : reload_time(20), reload_countdown(0), trigger(false), nr_guns(n), max_guns(5) {}
 WEAPON::~WEAPON() {}

@@ -173,29 +173,16 @@ void APP::run() {
     while (menu && !quit_requested()) {
         follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
-            case MENU_PLAY:
-                play();
-                break;
-            case MENU_SCREEN_OPTIONS:
-                screen_options_menu();
-                break;
-            case MENU_PLAYER_OPTIONS:
-                player_options_menu();
-                break;
-            case MENU_SOUND_OPTIONS:
-                sound_options_menu();
-                break;
-            case MENU_HALL_OF_FAME:
-                show_hof(-1, 0, true);
-                break;
-            case MENU_DEMO:
-                play_demo();
-                break;
-            case MENU_EXIT:
-                return;
-            default:
-                // 0 is nothing chosen.
-                break;
+        case MENU_PLAY: play(); break;
+        case MENU_SCREEN_OPTIONS: screen_options_menu(); break;
+        case MENU_PLAYER_OPTIONS: player_options_menu(); break;
+        case MENU_SOUND_OPTIONS: sound_options_menu(); break;
+        case MENU_HALL_OF_FAME: show_hof(-1, 0, true); break;
+        case MENU_DEMO: play_demo(); break;
+        case MENU_EXIT: return;
+        default:
+            // 0 is nothing chosen.
+            break;
         }
     }
 }

@@ -19,7 +19,7 @@ enum {
     MENU_PLAYER_OPTIONS = 6,
     MENU_HALL_OF_FAME = 7,
     MENU_EXIT = 13,
-    MENU_DEMO = 14, // the main menu was left alone for a while
+    MENU_DEMO = 14,  // the main menu was left alone for a while
 };
 
 // The application: what lives longer than one game (the player's name and

@@ -14,7 +14,7 @@ namespace {
 
 const int TICKS_PER_SECOND = 40;
 const int NR_LEVELS = 6;
-const int SPARE_TICKS = 60 * TICKS_PER_SECOND; // for the boss
+const int SPARE_TICKS = 60 * TICKS_PER_SECOND;  // for the boss
 const unsigned DEMO_SEED = 1;
 
 // A key, a joystick button or a mouse button; the keys are used up.

@@ -94,8 +94,7 @@ bool APP::intro_sequence() {
         if (key_pressed || quit_requested()) break;
         // A key that comes before the next frame is due ends the intro with
         // that frame, drawn at once.
-        while (!pacer.wait() && !keypressed()) {
-        }
+        while (!pacer.wait() && !keypressed()) {}
     }
 
     delete story;

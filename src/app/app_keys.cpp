@@ -22,14 +22,9 @@ void APP::keys_menu() {
     m.spread_items();
     while (!quit_requested()) {
         switch (m.execute()) {
-            case KEYS_DEFAULTS:
-                edited = KEY_BINDINGS();
-                break;
-            case KEYS_OK:
-                custom_keys = edited;
-                return;
-            case KEYS_CANCEL:
-                return;
+        case KEYS_DEFAULTS: edited = KEY_BINDINGS(); break;
+        case KEYS_OK: custom_keys = edited; return;
+        case KEYS_CANCEL: return;
         }
     }
 }

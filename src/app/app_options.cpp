@@ -27,8 +27,8 @@ enum {
 
 const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
 // The same when no joystick is plugged in.
-const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys",
-                                             "W/A/S/D keys", "Custom keys"};
+const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys", "W/A/S/D keys",
+                                             "Custom keys"};
 static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
 static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
@@ -65,8 +65,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
     m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
-    m->add_item(
-        new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
     m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
@@ -88,27 +87,24 @@ void APP::player_options_menu() {
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
     m.add_item(new OPTIONITEM("Control", 0, &edited_control,
-                              num_joysticks > 0 ? control_names : control_names_without_stick, 0,
-                              NR_CONTROLS - 1, 0, 0));
+                              num_joysticks > 0 ? control_names : control_names_without_stick, 0, NR_CONTROLS - 1, 0,
+                              0));
     m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
-    m.add_item(new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY,
-                              DIFFICULTY_HARD, 0, 0));
+    m.add_item(
+        new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY, DIFFICULTY_HARD, 0, 0));
     m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m.spread_items();
     while (!quit_requested()) {
         switch (m.execute()) {
-            case OPTIONS_OK:
-                ustrzcpy(name, NAME_SIZE, edited_name);
-                control = edited_control;
-                difficulty = edited_difficulty;
-                settings.set_string("game", "difficulty", difficulty_key(difficulty));
-                return;
-            case OPTIONS_KEYS:
-                keys_menu();
-                break;
-            case OPTIONS_CANCEL:
-                return;
+        case OPTIONS_OK:
+            ustrzcpy(name, NAME_SIZE, edited_name);
+            control = edited_control;
+            difficulty = edited_difficulty;
+            settings.set_string("game", "difficulty", difficulty_key(difficulty));
+            return;
+        case OPTIONS_KEYS: keys_menu(); break;
+        case OPTIONS_CANCEL: return;
         }
     }
 }
@@ -149,35 +145,33 @@ void APP::screen_options_menu() {
     while (!quit_requested()) {
         derive_values();
         switch (m->execute()) {
-            case OPTIONS_RESOLUTION:
-                apply_resolution(resolution == 0);
-                changed = true;
-                break;
-            case OPTIONS_WINDOW_MODE:
-                globals.gfx_card = window_driver(window);
-                changed = true;
-                break;
-            case OPTIONS_BUFFER_MODE:
-            case OPTIONS_SCALE:
-                changed = true;
-                break;
-            case OPTIONS_TRY:
-                if (!changed) break;
-                if (!apply()) return;
-                tried = true;
-                changed = false;
-                break;
-            case OPTIONS_OK:
-                if (changed) apply();
-                return;
-            case OPTIONS_CANCEL:
-                // A confirmed change that was never tried is dropped as well:
-                // nothing of it is in force yet.
-                if (tried)
-                    restart(saved, in_force);
-                else
-                    globals = saved;
-                return;
+        case OPTIONS_RESOLUTION:
+            apply_resolution(resolution == 0);
+            changed = true;
+            break;
+        case OPTIONS_WINDOW_MODE:
+            globals.gfx_card = window_driver(window);
+            changed = true;
+            break;
+        case OPTIONS_BUFFER_MODE:
+        case OPTIONS_SCALE: changed = true; break;
+        case OPTIONS_TRY:
+            if (!changed) break;
+            if (!apply()) return;
+            tried = true;
+            changed = false;
+            break;
+        case OPTIONS_OK:
+            if (changed) apply();
+            return;
+        case OPTIONS_CANCEL:
+            // A confirmed change that was never tried is dropped as well:
+            // nothing of it is in force yet.
+            if (tried)
+                restart(saved, in_force);
+            else
+                globals = saved;
+            return;
         }
     }
 }

@@ -12,7 +12,7 @@ namespace {
 const long ROUND_NS = 10 * 1000000L;  // the library's own pace
 // A round that comes this late is not made up for: the rounds go on from now.
 const long LATE_NS = 18 * 1000000L;
-const int MAX_CALLS = 16;             // as many as the library's manager holds
+const int MAX_CALLS = 16;  // as many as the library's manager holds
 
 // The state of the manager; the library starts and stops it with the
 // system driver. The mutex is held through each round and every change.
@@ -50,8 +50,7 @@ void* rounds(void*) {
     while (still_running()) {
         next += ROUND_NS;
         const timespec wake = at(next);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
-        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
         const long long now = now_ns();
         if (now - next > LATE_NS) next = now;
         pthread_mutex_lock(&lock);

@@ -10,15 +10,15 @@ bool read_options(int argc, char** argv) {
         const char* arg = argv[i];
         if (arg[0] != '-') continue;
         switch (arg[1]) {
-            case 'w': globals.gfx_card = 2; break;
-            case 'f': globals.gfx_card = 1; break;
-            case 's': globals.buffer_mode = 2; break;
-            case 'z': globals.buffer_mode = 3; break;
-            case '2': globals.buffer_mode = 4; break;
-            case '3': globals.buffer_mode = 5; break;
-            case 'l': globals.go_lores(); break;
-            case '?': return false;
-            default: break;
+        case 'w': globals.gfx_card = 2; break;
+        case 'f': globals.gfx_card = 1; break;
+        case 's': globals.buffer_mode = 2; break;
+        case 'z': globals.buffer_mode = 3; break;
+        case '2': globals.buffer_mode = 4; break;
+        case '3': globals.buffer_mode = 5; break;
+        case 'l': globals.go_lores(); break;
+        case '?': return false;
+        default: break;
         }
     }
     return true;

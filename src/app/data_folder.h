@@ -13,11 +13,11 @@
 //     <prefix>/bin/quax), so an install moved to another prefix still runs;
 //  4. the data folder of the prefix the program was built for.
 struct DATA_FOLDER_PLACES {
-    std::string from_env;      // $QUAX_DATA_DIR; empty when unset
-    std::string working_dir;   // absolute
-    std::string program;       // the program's own absolute path; empty when unknown
+    std::string from_env;        // $QUAX_DATA_DIR; empty when unset
+    std::string working_dir;     // absolute
+    std::string program;         // the program's own absolute path; empty when unknown
     std::string beside_program;  // the data folder relative to the program's folder
-    std::string built_for;     // the compiled-in install path
+    std::string built_for;       // the compiled-in install path
 };
 
 struct DATA_FOLDER {

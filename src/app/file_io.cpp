@@ -131,11 +131,18 @@ bool is_utf8_text(const unsigned char* s, size_t n) {
         // value that needs that length.
         size_t len;
         uint32_t value, least;
-        if (c < 0x80) { i++; continue; }
-        if ((c & 0xE0) == 0xC0) len = 2, value = c & 0x1F, least = 0x80;
-        else if ((c & 0xF0) == 0xE0) len = 3, value = c & 0x0F, least = 0x800;
-        else if ((c & 0xF8) == 0xF0) len = 4, value = c & 0x07, least = 0x10000;
-        else return false;
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0)
+            len = 2, value = c & 0x1F, least = 0x80;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, value = c & 0x0F, least = 0x800;
+        else if ((c & 0xF8) == 0xF0)
+            len = 4, value = c & 0x07, least = 0x10000;
+        else
+            return false;
         if (len > n - i) return false;
         for (size_t k = 1; k < len; k++) {
             if ((s[i + k] & 0xC0) != 0x80) return false;

@@ -31,7 +31,8 @@ std::vector<INTRO_PICTURE::LINE> INTRO_PICTURE::lines_at(int scroll) {
         const INTRO_COLOURS c = intro_colours(intro_colour_index(y, title_h, globals.scr_h));
         const OUTL_TEXT& t = made.get(story_font, text ? text : "");
         SCREEN_RECT box{0, 0, 0, 0};
-        if (t.w > 0) box = {globals.scr_w / 2 - t.w / 2 - t.reach, y - t.reach, t.w + 2 * t.reach, line_h + 2 * t.reach};
+        if (t.w > 0)
+            box = {globals.scr_w / 2 - t.w / 2 - t.reach, y - t.reach, t.w + 2 * t.reach, line_h + 2 * t.reach};
         lines.push_back({text ? text : "", y, c, box});
     }
     return lines;

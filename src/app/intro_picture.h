@@ -32,8 +32,7 @@ private:
         INTRO_COLOURS colours;
         SCREEN_RECT box;  // every pixel the line may draw, its outline included
         bool operator==(const LINE& o) const {
-            return text == o.text && y == o.y && colours.text == o.colours.text &&
-                   colours.outline == o.colours.outline;
+            return text == o.text && y == o.y && colours.text == o.colours.text && colours.outline == o.colours.outline;
         }
     };
 

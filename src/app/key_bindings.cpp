@@ -19,7 +19,7 @@ struct ACTION_NAMES {
 };
 
 const ACTION_NAMES actions[NR_KEY_ACTIONS] = {
-    {"up", "Up", KEY_UP},       {"down", "Down", KEY_DOWN},    {"left", "Left", KEY_LEFT},
+    {"up", "Up", KEY_UP},          {"down", "Down", KEY_DOWN},  {"left", "Left", KEY_LEFT},
     {"right", "Right", KEY_RIGHT}, {"fire", "Fire", KEY_SPACE}, {"pause", "Pause", KEY_P},
 };
 

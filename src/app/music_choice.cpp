@@ -21,15 +21,11 @@ std::string level_theme(int level_nr) {
 
 MUSIC_PIECE choose_music(const MUSIC_MOMENT& m) {
     switch (m.scene) {
-        case MUSIC_SCENE::INTRO:
-        case MUSIC_SCENE::MENU:
-            return {"title", true};
-        case MUSIC_SCENE::GAME_WON:
-            return {"mission_complete", false};
-        case MUSIC_SCENE::GAME_LOST:
-            return {"game_over", false};
-        case MUSIC_SCENE::PLAY:
-            break;
+    case MUSIC_SCENE::INTRO:
+    case MUSIC_SCENE::MENU: return {"title", true};
+    case MUSIC_SCENE::GAME_WON: return {"mission_complete", false};
+    case MUSIC_SCENE::GAME_LOST: return {"game_over", false};
+    case MUSIC_SCENE::PLAY: break;
     }
     if (m.level_won) return {"level_clear", false};
     if (m.boss_active) return {"boss", true};

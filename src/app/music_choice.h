@@ -5,11 +5,11 @@
 
 // Which piece of music belongs to a moment of the application.
 enum class MUSIC_SCENE {
-    INTRO,     // the story rising under the title
-    MENU,      // the main menu and every screen opened from it
-    PLAY,      // a game running
-    GAME_WON,  // the end screen after the last level
-    GAME_LOST, // the end screen after the last ship
+    INTRO,      // the story rising under the title
+    MENU,       // the main menu and every screen opened from it
+    PLAY,       // a game running
+    GAME_WON,   // the end screen after the last level
+    GAME_LOST,  // the end screen after the last ship
 };
 
 struct MUSIC_MOMENT {

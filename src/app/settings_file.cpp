@@ -62,9 +62,8 @@ std::string SETTINGS_FILE::text() const {
 
 bool SETTINGS_FILE::save(const char* filename) const {
     const std::string bytes = text();
-    return save_replacing(filename, [&](PACKFILE* f) {
-        return pack_fwrite(bytes.data(), (long)bytes.size(), f) == (long)bytes.size();
-    });
+    return save_replacing(
+        filename, [&](PACKFILE* f) { return pack_fwrite(bytes.data(), (long)bytes.size(), f) == (long)bytes.size(); });
 }
 
 int SETTINGS_FILE::get_int(const char* section, const char* key, int def, int min, int max) const {

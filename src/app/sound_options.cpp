@@ -15,8 +15,7 @@ SOUND_OPTIONS::SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> samp
 }
 
 void SOUND_OPTIONS::run() {
-    while (!quit_requested() && screen.execute() != BACK) {
-    }
+    while (!quit_requested() && screen.execute() != BACK) {}
 }
 
 void SOUND_OPTIONS::changed(bool effects) {

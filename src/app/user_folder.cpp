@@ -28,8 +28,9 @@ bool USER_FOLDER::settle(const std::string& folder) {
     dir = folder;
     problem.clear();
     if (dir.empty()) {
-        problem = "there is no per-user folder: no home folder is known "
-                  "and neither QUAX_SAVE_DIR nor XDG_DATA_HOME is set";
+        problem =
+            "there is no per-user folder: no home folder is known "
+            "and neither QUAX_SAVE_DIR nor XDG_DATA_HOME is set";
         return false;
     }
     std::error_code err;
@@ -47,6 +48,5 @@ std::string USER_FOLDER::file(const char* name) const {
 }
 
 void USER_FOLDER::report_at_exit() const {
-    if (!writable())
-        fprintf(stderr, "quax: the hall of fame and the settings were not saved: %s\n", problem.c_str());
+    if (!writable()) fprintf(stderr, "quax: the hall of fame and the settings were not saved: %s\n", problem.c_str());
 }

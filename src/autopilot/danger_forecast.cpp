@@ -52,13 +52,13 @@ bool turns_at_sides(int movement_type) {
     return movement_type >= MOVE_BOUNCE_UP_LEFT && movement_type <= MOVE_BOUNCE_DOWN_RIGHT;
 }
 
-} // namespace
+}  // namespace
 
 BOX opaque_box(ACTOR const& a) { return sprite_box(a.get_sprite_index(), a.get_cx(), a.get_cy()); }
 
 DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
     const int steps = globals.lores ? 1 : 2;
-    const EXPLOSION model; // how the game makes an explosion
+    const EXPLOSION model;  // how the game makes an explosion
     // The biggest an explosion gets, around its centre.
     BOX burst = sprite_box(model.base_sprite, 0, 0);
     for (int f = 1; f < model.animation_frames; f++) burst = joined(burst, sprite_box(model.base_sprite + f, 0, 0));
@@ -71,8 +71,15 @@ DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
             add_explosion(*a, 0, a->get_cx(), a->get_cy(), a->get_dx() * steps);
             continue;
         }
-        TRACK track{a, opaque_box(*a), a->get_cx(), a->get_cy(), a->get_dx() * steps, a->get_dy() * steps,
-                    a->movement_type, a->get_shield(), a->invulnerable_time};
+        TRACK track{a,
+                    opaque_box(*a),
+                    a->get_cx(),
+                    a->get_cy(),
+                    a->get_dx() * steps,
+                    a->get_dy() * steps,
+                    a->movement_type,
+                    a->get_shield(),
+                    a->invulnerable_time};
         if (a->is_enemy())
             enemies.push_back(track);
         else if (a->is_bullet())
@@ -125,7 +132,7 @@ void DANGER_FORECAST::add_explosion(ACTOR const& a, int from_tick, int cx, int c
     const int age = from_tick > 0 ? -from_tick : a.phi;
     for (int k = std::max(1, from_tick); k <= HORIZON; k++) {
         const int phi = age + k;
-        if (phi >= a.animation_time) break; // as long as its animation runs once
+        if (phi >= a.animation_time) break;  // as long as its animation runs once
         const int frame = from_tick > 0 ? frame_after(a, phi) : frame_after(a, k);
         if (frame < 0) continue;
         at[k].push_back(sprite_box(a.base_sprite + frame, cx + vx * (k - std::max(0, from_tick)), cy));

@@ -25,7 +25,7 @@ BOX opaque_box(ACTOR const& a);
 // at all counts as big as the explosion it may become.
 class DANGER_FORECAST {
 public:
-    static const int HORIZON = 40; // ticks
+    static const int HORIZON = 40;  // ticks
 
     DANGER_FORECAST(GAME const& game, ACTOR const& ship);
 
@@ -39,10 +39,10 @@ private:
     struct TRACK {
         ACTOR const* actor;
         BOX box;
-        int cx, cy, vx, vy; // centre, and pixels per tick
+        int cx, cy, vx, vy;  // centre, and pixels per tick
         int movement_type;
         int shield;
-        int protected_until; // ticks from now
+        int protected_until;  // ticks from now
 
         void step();
     };

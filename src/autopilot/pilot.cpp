@@ -26,14 +26,14 @@ namespace {
 // it when nothing else is to be done, and below which it goes for it first.
 const int STOCK_UP = 1500;
 const int RUNNING_OUT = 450;
-const int F1_INTERVAL = 24;       // ticks between two presses of F1
-const int SHIP_COLUMN = 4;        // where the ship waits, in tiles from the left
-const int HESITATION_ODDS = 20;    // a hesitating pilot keeps its keys in one tick out of so many
-const int GOAL_STEPS = 2;         // columns along the planned way at which the ship aims
-const int MOVE_TICKS = DANGER_FORECAST::HORIZON; // how far ahead a move is played out
-const int CLOSE_CALL_COST = 8;    // a tick passing a danger closely, against a pixel off the goal
-const int HIT_COST = 2000;        // a hit the shield takes
-const int DOOMED = MOVE_TICKS / 2; // how long a move that leads into a dead end counts as clear
+const int F1_INTERVAL = 24;                       // ticks between two presses of F1
+const int SHIP_COLUMN = 4;                        // where the ship waits, in tiles from the left
+const int HESITATION_ODDS = 20;                   // a hesitating pilot keeps its keys in one tick out of so many
+const int GOAL_STEPS = 2;                         // columns along the planned way at which the ship aims
+const int MOVE_TICKS = DANGER_FORECAST::HORIZON;  // how far ahead a move is played out
+const int CLOSE_CALL_COST = 8;                    // a tick passing a danger closely, against a pixel off the goal
+const int HIT_COST = 2000;                        // a hit the shield takes
+const int DOOMED = MOVE_TICKS / 2;                // how long a move that leads into a dead end counts as clear
 
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -96,8 +96,8 @@ bool touches_wall(SOLID_MAP const& map, int w, int h, int x, int y, int scroll_x
 // the dangers foreseen, the first of those that stay clear longest that
 // ends nearest to the goal, passing as few dangers closely as it can. The
 // height counts more than the place along.
-void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dangers, WAY_PLAN const& plan,
-                 int goal_x, int goal_y, int& kx, int& ky) {
+void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dangers, WAY_PLAN const& plan, int goal_x,
+                 int goal_y, int& kx, int& ky) {
     const int steps = globals.lores ? 1 : 2;
     const int scroll_step = steps * game.scroll_speed;
     const int w = ship.get_w(), h = ship.get_h(), half_w = w / 2, half_h = h / 2;
@@ -125,7 +125,7 @@ void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dang
                     scroll_x += scroll_step;
                     if (walls_kill && touches_wall(map, w, h, m.x, m.y, scroll_x)) break;
                     const int k = clear + 1;
-                    if (protected_until > k) continue; // nothing but walls can hurt it now
+                    if (protected_until > k) continue;  // nothing but walls can hurt it now
                     const BOX at = body.moved(m.x, m.y);
                     if (dangers.hits(at.grown(margin), k)) {
                         // A shield to spare takes the hit and protects a while.
@@ -141,8 +141,8 @@ void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dang
                 // too, only later.
                 if (clear == MOVE_TICKS && !plan.leads_on(m.x - half_w + scroll_x, m.y - half_h, m.y + half_h - 1))
                     clear = DOOMED;
-                const int miss = 4 * std::abs(m.y - goal_y) + std::abs(m.x - goal_x) + n / 4 + CLOSE_CALL_COST * close_calls +
-                                 HIT_COST * hits;
+                const int miss = 4 * std::abs(m.y - goal_y) + std::abs(m.x - goal_x) + n / 4 +
+                                 CLOSE_CALL_COST * close_calls + HIT_COST * hits;
                 if (clear > best_clear || (clear == best_clear && miss < best_miss)) {
                     best_clear = clear;
                     best_miss = miss;
@@ -152,7 +152,7 @@ void keys_toward(GAME const& game, SHIP const& ship, DANGER_FORECAST const& dang
             }
 }
 
-} // namespace
+}  // namespace
 
 void TICK_KEYS::apply(GAME& game) const {
     key[KEY_LEFT] = (held & LEFT) != 0;
@@ -169,7 +169,8 @@ void run_tick(GAME& game, const TICK_KEYS& keys) {
 }
 
 PILOT::PILOT(GAME const& g, bool with_cheats, unsigned hesitation_seed)
-    : game(g), cheats(with_cheats), cheat_typed(!with_cheats), hesitates(hesitation_seed != 0), nerves(hesitation_seed) {}
+    : game(g), cheats(with_cheats), cheat_typed(!with_cheats), hesitates(hesitation_seed != 0),
+      nerves(hesitation_seed) {}
 
 TICK_KEYS PILOT::steer() {
     TICK_KEYS keys;
@@ -245,7 +246,7 @@ PILOT::AIM PILOT::choose_aim(SHIP const& ship) const {
     const int powerup_row = powerup_row_ahead(ship.get_r(), 0);
     if (powerup_row >= 0) return {top_for(powerup_row), -1};
     if (boss) return at_height(boss_fighting_height(ship, *boss));
-    return {-1, -1}; // the way on
+    return {-1, -1};  // the way on
 }
 
 // The height nearest the ship's from which its shots hit the boss while
@@ -260,7 +261,8 @@ int PILOT::boss_fighting_height(SHIP const& ship, ACTOR const& boss) const {
         }
     const int clearance = ship.get_h() / 2 + ship.get_h() / 3;
     int best = boss.get_cy(), best_distance = INT_MAX;
-    for (int y = std::max(body.t + 4, ship.get_h() / 2); y <= std::min(body.b - 4, globals.scr_h - ship.get_h() / 2); y++) {
+    for (int y = std::max(body.t + 4, ship.get_h() / 2); y <= std::min(body.b - 4, globals.scr_h - ship.get_h() / 2);
+         y++) {
         bool safe = true;
         for (int g : guns) safe = safe && std::abs(g - y) >= clearance;
         const int distance = std::abs(y - ship.get_cy());

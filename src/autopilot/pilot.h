@@ -52,7 +52,7 @@ private:
     GAME const& game;
     bool cheats;
     bool cheat_typed;
-    int last_f1 = -1000; // tick_count of the last F1
+    int last_f1 = -1000;  // tick_count of the last F1
     bool hesitates;
     std::minstd_rand nerves;
     int held_before = 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char held_letters[] = "LRUDF"; // in the order of the TICK_KEYS bits
+const char held_letters[] = "LRUDF";  // in the order of the TICK_KEYS bits
 
 std::string held_text(int held) {
     std::string s;
@@ -32,7 +32,7 @@ bool parse_held(const std::string& s, int& held) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool REPLAY::save(const char* filename) const {
     std::ostringstream out;
@@ -53,9 +53,8 @@ bool REPLAY::save(const char* filename) const {
     }
     out << "summary\n" << summary;
     const std::string text = out.str();
-    return save_replacing(filename, [&text](PACKFILE* f) {
-        return pack_fwrite(text.data(), (long)text.size(), f) == (long)text.size();
-    });
+    return save_replacing(
+        filename, [&text](PACKFILE* f) { return pack_fwrite(text.data(), (long)text.size(), f) == (long)text.size(); });
 }
 
 bool REPLAY::load(const char* filename) {
@@ -131,4 +130,3 @@ std::string RUN_LOG::summary() const {
              game.player.lives, game.level_nr, game.done ? ", done" : "");
     return lines + line;
 }
-

@@ -35,7 +35,7 @@ public:
 class RUN_LOG {
 public:
     explicit RUN_LOG(GAME const& game);
-    void after_tick(); // after each of the game's ticks
+    void after_tick();  // after each of the game's ticks
     std::string summary() const;
 
     int ticks = 0;

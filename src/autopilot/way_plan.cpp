@@ -12,10 +12,10 @@
 
 namespace {
 
-const int SHOOTING_DISTANCE = 5; // columns ahead from which shootable walls are counted on to go
+const int SHOOTING_DISTANCE = 5;  // columns ahead from which shootable walls are counted on to go
 // Costs of the plan, against one row away from the target for one column.
-const int SQUEEZE_COST = 100; // a row with walls right above and below it
-const int SHOOTING_COST = 10; // a wall still to be shot away
+const int SQUEEZE_COST = 100;  // a row with walls right above and below it
+const int SHOOTING_COST = 10;  // a wall still to be shot away
 const int NO_PATH = 1 << 28;
 
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -49,7 +49,7 @@ private:
     int shot_from;
 };
 
-} // namespace
+}  // namespace
 
 WAY_PLAN::WAY_PLAN(GAME const& game, ACTOR const& ship, int target, SHOOTING shooting) {
     const int t = globals.tile_size;
@@ -63,7 +63,9 @@ WAY_PLAN::WAY_PLAN(GAME const& game, ACTOR const& ship, int target, SHOOTING sho
     const int occupied_bottom = std::min(rows - 1, ship.get_b() / t);
     next = std::max(0, std::min(occupied_top, rows - band));
 
-    const int shot_from = shooting == NO_SHOOTING ? INT_MAX : shooting == SHOOTING_AHEAD ? front + SHOOTING_DISTANCE : back;
+    const int shot_from = shooting == NO_SHOOTING      ? INT_MAX
+                          : shooting == SHOOTING_AHEAD ? front + SHOOTING_DISTANCE
+                                                       : back;
     const TILE_GRID grid(game, shot_from);
     const TILE_GRID walls(game, INT_MAX);
     // Step k covers the ship's columns moved k columns on, and the next.

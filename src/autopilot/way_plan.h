@@ -13,11 +13,11 @@ class GAME;
 class WAY_PLAN {
 public:
     enum SHOOTING {
-        NO_SHOOTING,      // every wall stands
-        SHOOTING_AHEAD,   // those far enough ahead for the shots to clear in time
-        SHOOTING_ANYWHERE // all of them
+        NO_SHOOTING,       // every wall stands
+        SHOOTING_AHEAD,    // those far enough ahead for the shots to clear in time
+        SHOOTING_ANYWHERE  // all of them
     };
-    static const int LOOKAHEAD = 20; // columns
+    static const int LOOKAHEAD = 20;  // columns
 
     // A target row below 0 plans for the way on: the row at the end of the
     // plan that the ship can reach nearest to the row it is in, so that it
@@ -44,7 +44,7 @@ public:
 
 private:
     int rows_needed;
-    int back; // the ship's first column, where the plan starts
+    int back;  // the ship's first column, where the plan starts
     bool way_found = false;
     int next = 0;
     int side = 0;

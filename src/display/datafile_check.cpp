@@ -57,13 +57,13 @@ bool objects_whole(CURSOR& in, int32_t count, int depth);
 // reads it (32 bits without alpha come as three), 0 for a depth it has not.
 int pixel_bytes(int bits) {
     switch (bits) {
-        case 8: return 1;
-        case 15:
-        case 16: return 2;
-        case 24:
-        case 32: return 3;
-        case -32: return 4;
-        default: return 0;
+    case 8: return 1;
+    case 15:
+    case 16: return 2;
+    case 24:
+    case 32: return 3;
+    case -32: return 4;
+    default: return 0;
     }
 }
 
@@ -124,20 +124,20 @@ bool midi_whole(CURSOR& in) {
 // What the loader makes of an object's contents by its kind.
 bool contents_whole(int32_t type, CURSOR in, int depth) {
     switch (type) {
-        case DAT_FILE: {
-            const int32_t count = in.get32();
-            return in.good() && objects_whole(in, count, depth + 1);
-        }
-        case DAT_BITMAP:
-        case DAT_C_SPRITE:
-        case DAT_XC_SPRITE: return bitmap_whole(in);
-        case DAT_RLE_SPRITE: return rle_sprite_whole(in);
-        case DAT_FONT: return font_whole(in);
-        case DAT_SAMPLE: return sample_whole(in);
-        case DAT_MIDI: return midi_whole(in);
-        // 256 entries of red, green, blue and a padding byte.
-        case DAT_PALETTE: return in.left() == 256 * 4;
-        default: return true;
+    case DAT_FILE: {
+        const int32_t count = in.get32();
+        return in.good() && objects_whole(in, count, depth + 1);
+    }
+    case DAT_BITMAP:
+    case DAT_C_SPRITE:
+    case DAT_XC_SPRITE: return bitmap_whole(in);
+    case DAT_RLE_SPRITE: return rle_sprite_whole(in);
+    case DAT_FONT: return font_whole(in);
+    case DAT_SAMPLE: return sample_whole(in);
+    case DAT_MIDI: return midi_whole(in);
+    // 256 entries of red, green, blue and a padding byte.
+    case DAT_PALETTE: return in.left() == 256 * 4;
+    default: return true;
     }
 }
 

@@ -15,11 +15,8 @@ FONTS::FONTS(const char* filename) : data(nullptr), default_font(font), count(0)
     count = datafile_count(data);
 }
 
-FONTS::~FONTS() {
-    release_datafile(data);
-}
+FONTS::~FONTS() { release_datafile(data); }
 
 FONT* FONTS::get_font(int index) {
-    return data && index >= 0 && index < count && data[index].type == DAT_FONT ? (FONT*)data[index].dat
-                                                                                : default_font;
+    return data && index >= 0 && index < count && data[index].type == DAT_FONT ? (FONT*)data[index].dat : default_font;
 }

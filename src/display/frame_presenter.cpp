@@ -101,11 +101,11 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         PIXEL* out = straight ? dest_row(first) : (PIXEL*)row.data();
         const unsigned char* in = frame->line[source] + part.x;
         switch (scale) {
-            case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
-            case 2: widen_row<PIXEL, 2>(out, in, part.w, colours); break;
-            case 3: widen_row<PIXEL, 3>(out, in, part.w, colours); break;
-            case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
-            default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
+        case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
+        case 2: widen_row<PIXEL, 2>(out, in, part.w, colours); break;
+        case 3: widen_row<PIXEL, 3>(out, in, part.w, colours); break;
+        case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
+        default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
         }
         for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r), out, row_bytes);
         first = last + 1;

@@ -36,9 +36,9 @@ public:
 
 private:
     int x, y, w, h;
-    uint32_t colours[256];             // pixel values of the palette entries
-    std::vector<unsigned char> row;    // one finished row, when the screen switches lines
-    std::vector<int> columns;          // picture column of each rectangle column
+    uint32_t colours[256];           // pixel values of the palette entries
+    std::vector<unsigned char> row;  // one finished row, when the screen switches lines
+    std::vector<int> columns;        // picture column of each rectangle column
 
     void take_colours(BITMAP* dest, const RGB* pal);
     void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);

@@ -56,7 +56,8 @@ void MUSIC::load() {
         if (asked.empty() || folder.empty()) continue;
         if (read_whole_file((folder + "/" + asked + ".xm").c_str(), bytes, MAX_MODULE_BYTES)) break;
     }
-    if (!player.play(std::vector<char>(bytes.begin(), bytes.end()), asked_loop)) fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
+    if (!player.play(std::vector<char>(bytes.begin(), bytes.end()), asked_loop))
+        fprintf(stderr, "quax: music/%s.xm is not a module\n", asked.c_str());
 }
 
 void MUSIC::set_volume(int level) {

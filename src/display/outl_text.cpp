@@ -11,8 +11,7 @@ bool known_align(int align) { return align >= -1 && align <= 1; }
 
 }  // namespace
 
-OUTL_TEXT::OUTL_TEXT(FONT const* f, char const* s)
-    : font(f), reach(outline_reach()), w(text_length(f, s)), text(s) {
+OUTL_TEXT::OUTL_TEXT(FONT const* f, char const* s) : font(f), reach(outline_reach()), w(text_length(f, s)), text(s) {
     const int h = text_height(f);
     if (w <= 0 || h <= 0) return;
     // The text is rendered once; its outline is its shape spread `reach`
@@ -26,9 +25,7 @@ OUTL_TEXT::OUTL_TEXT(FONT const* f, char const* s)
     destroy_bitmap(stamp);
 }
 
-bool OUTL_TEXT::fits(FONT const* f, char const* s) const {
-    return f == font && reach == outline_reach() && text == s;
-}
+bool OUTL_TEXT::fits(FONT const* f, char const* s) const { return f == font && reach == outline_reach() && text == s; }
 
 void OUTL_TEXT::draw(BITMAP* bmp, int x, int y, int align, int color, int outline_color) const {
     if (!known_align(align)) return;
@@ -41,11 +38,10 @@ void OUTL_TEXT::draw(BITMAP* bmp, int x, int y, int align, int color, int outlin
     outline.fill(bmp, left - reach, y - reach, outline_color);
     if (color >= 0)
         letters.fill(bmp, left, y, color);
-    else // a colour font's own colours
+    else  // a colour font's own colours
         textout_ex(bmp, font, text.c_str(), left, y, color, -1);
 }
 
-void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color,
-                  int outline_color) {
+void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color, int outline_color) {
     if (known_align(align)) OUTL_TEXT(f, s).draw(bmp, x, y, align, color, outline_color);
 }

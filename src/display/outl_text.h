@@ -12,8 +12,7 @@
 // so it stays readable over the stars and the walls. `y` is the top of the
 // text; `align` 1 puts its left edge at `x`, 0 its centre, -1 its right
 // edge; any other align draws nothing.
-void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color,
-                  int outline_color);
+void outl_textout(BITMAP* bmp, FONT const* f, char const* s, int x, int y, int align, int color, int outline_color);
 // The outline's thickness in the present resolution.
 int outline_reach();
 
@@ -22,8 +21,8 @@ int outline_reach();
 class OUTL_TEXT {
 public:
     FONT const* font;
-    int reach; // the outline's thickness
-    int w;     // the text's length in pixels
+    int reach;  // the outline's thickness
+    int w;      // the text's length in pixels
 
     // The text in font with the outline of the present resolution.
     OUTL_TEXT(FONT const* f, char const* s);

@@ -25,8 +25,8 @@ bool write_png8(FILE* file, BITMAP* bmp, const RGB* pal) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, bmp->w, bmp->h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, bmp->w, bmp->h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours.data(), 256);
     png_write_info(png, info);
     for (int y = 0; y < bmp->h; y++) {

@@ -31,8 +31,8 @@ std::vector<SCREEN_LAYOUT> screen_layouts(const DISPLAY_FACTS& f) {
     std::vector<SCREEN_LAYOUT> tries;
     if (f.offers_own_mode) tries.push_back(own_mode);
     const int ds = fitting_scale(f.w, f.h, f.desktop_w, f.desktop_h);
-    const SCREEN_LAYOUT desktop = {GFX_AUTODETECT_FULLSCREEN, f.desktop_w, f.desktop_h,
-                                   (f.desktop_w - f.w * ds) / 2, (f.desktop_h - f.h * ds) / 2, ds};
+    const SCREEN_LAYOUT desktop = {GFX_AUTODETECT_FULLSCREEN,    f.desktop_w, f.desktop_h, (f.desktop_w - f.w * ds) / 2,
+                                   (f.desktop_h - f.h * ds) / 2, ds};
     if (ds > 0 && !(f.offers_own_mode && desktop == own_mode)) tries.push_back(desktop);
     tries.push_back(window);
     return tries;

@@ -79,12 +79,12 @@ int SCRSYS::set_buffer_mode(int mode) {
 SCRSYS* SCRSYS::get_scrsys() {
     if (scrsys) return scrsys;
     switch ((unsigned)bufmode) {
-        case 0: return nullptr;
-        case 2: scrsys = new SWDB_SCRSYS; break;
-        case 3: scrsys = new SWSB_SCRSYS; break;
-        case 4: scrsys = new HWDB_SCRSYS; break;
-        case 5: scrsys = new HWTB_SCRSYS; break;
-        default: scrsys = new SCRSYS; break;
+    case 0: return nullptr;
+    case 2: scrsys = new SWDB_SCRSYS; break;
+    case 3: scrsys = new SWSB_SCRSYS; break;
+    case 4: scrsys = new HWDB_SCRSYS; break;
+    case 5: scrsys = new HWTB_SCRSYS; break;
+    default: scrsys = new SCRSYS; break;
     }
     return scrsys;
 }
@@ -98,8 +98,7 @@ bool SCRSYS::open_screen(int mode) {
         status = set_buffer_mode(2);
     }
     if (status < 0 || !screen) {
-        fprintf(stderr, "quax: cannot set a %dx%d graphics mode: %s\n", globals.scr_w, globals.scr_h,
-                allegro_error);
+        fprintf(stderr, "quax: cannot set a %dx%d graphics mode: %s\n", globals.scr_w, globals.scr_h, allegro_error);
         return false;
     }
     watch_screenshot_key();

@@ -23,8 +23,7 @@ void SOUNDSYS::unload() {
 }
 
 SAMPLE* SOUNDSYS::get_sample(int index) {
-    return data && index >= 0 && index < count && data[index].type == DAT_SAMPLE ? (SAMPLE*)data[index].dat
-                                                                                  : nullptr;
+    return data && index >= 0 && index < count && data[index].type == DAT_SAMPLE ? (SAMPLE*)data[index].dat : nullptr;
 }
 
 void SOUNDSYS::set_volume(int level) { volume = (int)std::lround(255.0f * volume_gain(level)); }

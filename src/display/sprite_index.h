@@ -17,7 +17,7 @@ enum SPRITE_INDEX : int {
     SPRITE_SPARE_05 = 5,
     SPRITE_BULLET_SHIP = 6,
     SPRITE_BULLET_ENEMY = 7,
-    SPRITE_MARKER = 8,  // the marker tile
+    SPRITE_MARKER = 8,         // the marker tile
     SPRITE_ICON_FRAP_RAY = 9,  // the power-up icons, on their tiles and in the status line
     SPRITE_ICON_GUN_UP = 10,
     SPRITE_ICON_INVULNERABLE = 11,

@@ -41,7 +41,8 @@ SPRITE_RUNS SPRITE_RUNS::spread(int reach) const {
         wide.clear();
         for (int sy = std::max(y - 2 * reach, 0); sy <= std::min(y, h - 1); sy++) {
             const size_t joined = wide.size();
-            for (int i = row_start[sy]; i < row_start[sy + 1]; i++) wide.push_back({runs[i].x, runs[i].len + 2 * reach});
+            for (int i = row_start[sy]; i < row_start[sy + 1]; i++)
+                wide.push_back({runs[i].x, runs[i].len + 2 * reach});
             std::inplace_merge(wide.begin(), wide.begin() + joined, wide.end(),
                                [](const RUN& a, const RUN& b) { return a.x < b.x; });
         }
@@ -57,7 +58,8 @@ SPRITE_RUNS SPRITE_RUNS::spread(int reach) const {
     return r;
 }
 
-template <typename PUT> void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const {
+template <typename PUT>
+void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const {
     const int left = bmp->clip ? bmp->cl : 0, right = bmp->clip ? bmp->cr : bmp->w;
     const int top = bmp->clip ? bmp->ct : 0, bottom = bmp->clip ? bmp->cb : bmp->h;
     const int first = std::max(top - y, 0), last = std::min(bottom - y, h);
@@ -65,8 +67,7 @@ template <typename PUT> void SPRITE_RUNS::each_visible_piece(BITMAP* bmp, int x,
         const RUN* end = runs.data() + row_start[ry + 1];
         // the row's runs are in order: skip those left of the clipping
         const RUN* r = runs.data() + row_start[ry];
-        if (x < left)
-            r = std::partition_point(r, end, [&](const RUN& run) { return x + run.x + run.len <= left; });
+        if (x < left) r = std::partition_point(r, end, [&](const RUN& run) { return x + run.x + run.len <= left; });
         for (; r != end && x + r->x < right; r++)
             put(y + ry, ry, std::max(x + r->x, left), std::min(x + r->x + r->len, right));
     }
@@ -108,6 +109,5 @@ void SPRITE_RUNS::fill(BITMAP* bmp, int x, int y, int color) const {
         each_visible_piece(bmp, x, y, [&](int to_y, int, int x0, int x1) { hline(bmp, x0, to_y, x1 - 1, color); });
         return;
     }
-    each_visible_piece(bmp, x, y,
-                       [&](int to_y, int, int x0, int x1) { memset(bmp->line[to_y] + x0, color, x1 - x0); });
+    each_visible_piece(bmp, x, y, [&](int to_y, int, int x0, int x1) { memset(bmp->line[to_y] + x0, color, x1 - x0); });
 }

@@ -39,7 +39,8 @@ private:
 
     // Calls put(row of bmp, row of the runs, x0, x1) for each visible piece
     // [x0, x1) (in bmp's columns) of the runs placed at (x, y).
-    template <typename PUT> void each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const;
+    template <typename PUT>
+    void each_visible_piece(BITMAP* bmp, int x, int y, PUT put) const;
 };
 
 #endif

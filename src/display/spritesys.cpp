@@ -91,9 +91,7 @@ void SPRITESYS::unload() {
     count = 0;
 }
 
-void* SPRITESYS::object(int index) const {
-    return data && index >= 0 && index < count ? data[index].dat : nullptr;
-}
+void* SPRITESYS::object(int index) const { return data && index >= 0 && index < count ? data[index].dat : nullptr; }
 
 void* SPRITESYS::object(int index, int type) const {
     return object(index) && data[index].type == type ? data[index].dat : nullptr;
@@ -103,9 +101,7 @@ BITMAP* SPRITESYS::get_sprite(int index) { return (BITMAP*)object(index, DAT_BIT
 
 RGB* SPRITESYS::get_pal(int index) { return (RGB*)object(index, DAT_PALETTE); }
 
-PPCD_MASK* SPRITESYS::get_ppcd_mask(int index) {
-    return masks && get_sprite(index) ? masks[index] : nullptr;
-}
+PPCD_MASK* SPRITESYS::get_ppcd_mask(int index) { return masks && get_sprite(index) ? masks[index] : nullptr; }
 
 void SPRITESYS::paint_sprite(BITMAP* bmp, int index, int x, int y) {
     if (runs && get_sprite(index) && runs[index]) runs[index]->draw(bmp, get_sprite(index), x, y);

@@ -14,9 +14,9 @@
 const char* const hof_filename = "quax.hof";
 
 const char* std_hof_name[NR_STD_NAMES + 1] = {
-    "Orbert Quindlemax", "Tamsin Vole",    "Grand Abacus", "Elmer Wiggs", "Posy Hartwhistle",
-    "Bodkin",            "R.K. Mawle",     "Fennimore Cobb", "Quorrindale", "Tobrunkle",
-    "Welkinhop",         "Drumbellow",     "Ashby Marrowfen", "Pelloran",  nullptr,
+    "Orbert Quindlemax", "Tamsin Vole",    "Grand Abacus", "Elmer Wiggs", "Posy Hartwhistle", "Bodkin",
+    "R.K. Mawle",        "Fennimore Cobb", "Quorrindale",  "Tobrunkle",   "Welkinhop",        "Drumbellow",
+    "Ashby Marrowfen",   "Pelloran",       nullptr,
 };
 
 HOFENTRY::HOFENTRY(const char* name, int score) : name(ustrdup(name)), score(score) {}

@@ -17,8 +17,8 @@ void HOFENTRY_ITEM::paint(BITMAP* bmp, bool selected, int frame) {
 
 void HOFENTRY_ITEM::extent(int& left, int& right) { row_extent(left, right); }
 
-void HOFENTRY_ITEM::paint_row(MENUITEM& item, BITMAP* bmp, int x, int y, const HOF_ROW_TEXTS& texts,
-                              const char* name, bool selected, int frame) {
+void HOFENTRY_ITEM::paint_row(MENUITEM& item, BITMAP* bmp, int x, int y, const HOF_ROW_TEXTS& texts, const char* name,
+                              bool selected, int frame) {
     // The columns keep one tile's distance from the screen edges.
     const int margin = globals.tile_size;
     item.draw_text(bmp, x, y, name, selected, frame, 0);

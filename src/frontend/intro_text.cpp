@@ -72,15 +72,13 @@ INTRO_TEXT::INTRO_TEXT(const char* filename, FONT* font) {
     LAYOUT layout(font, globals.scr_w, lines);
     for (unsigned char c : bytes) {
         switch (classify(c)) {
-            case WORD_CHAR: layout.add_char((char)c); break;
-            case SEPARATOR: layout.place_word(); break;
-            case PARAGRAPH_END: layout.end_paragraph(); break;
-            case IGNORED: break;
+        case WORD_CHAR: layout.add_char((char)c); break;
+        case SEPARATOR: layout.place_word(); break;
+        case PARAGRAPH_END: layout.end_paragraph(); break;
+        case IGNORED: break;
         }
     }
     layout.end_file();
 }
 
-const char* INTRO_TEXT::get_line(unsigned index) const {
-    return index < lines.size() ? lines[index].c_str() : nullptr;
-}
+const char* INTRO_TEXT::get_line(unsigned index) const { return index < lines.size() ? lines[index].c_str() : nullptr; }

@@ -50,17 +50,16 @@ int KEYITEM::execute() {
 
 int KEYITEM::handle_key(int key) {
     switch (state) {
-        case SHOWING:
-            if ((key >> 8) == KEY_LEFT) bindings->step(action, -1);
-            if ((key >> 8) == KEY_RIGHT) bindings->step(action, 1);
-            break;
-        case WAITING:
-            // The keyboard's keys come through the listening; the gamepad's
-            // Esc, its second button, comes only as a key.
-            if ((key >> 8) == KEY_ESC) stop_waiting();
-            break;
-        case SETTLING:
-            break;
+    case SHOWING:
+        if ((key >> 8) == KEY_LEFT) bindings->step(action, -1);
+        if ((key >> 8) == KEY_RIGHT) bindings->step(action, 1);
+        break;
+    case WAITING:
+        // The keyboard's keys come through the listening; the gamepad's
+        // Esc, its second button, comes only as a key.
+        if ((key >> 8) == KEY_ESC) stop_waiting();
+        break;
+    case SETTLING: break;
     }
     return 0;
 }

@@ -26,11 +26,11 @@ struct CONTROL_KEY {
 std::vector<int> MENU_PAD::keys(int64_t now_ms) {
     const JOYSTICK_AXIS_INFO& x = joy[0].stick[0].axis[0];
     const JOYSTICK_AXIS_INFO& y = joy[0].stick[0].axis[1];
-    const bool held[NR_CONTROLS] = {toward_minus(y), toward_plus(y), toward_minus(x), toward_plus(x),
-                                    joy[0].button[0].b != 0, joy[0].button[1].b != 0};
+    const bool held[NR_CONTROLS] = {toward_minus(y), toward_plus(y),          toward_minus(x),
+                                    toward_plus(x),  joy[0].button[0].b != 0, joy[0].button[1].b != 0};
     static const CONTROL_KEY gives[NR_CONTROLS] = {
-        {KEY_UP << 8, true},           {KEY_DOWN << 8, true},       {KEY_LEFT << 8, true},
-        {KEY_RIGHT << 8, true},        {(KEY_ENTER << 8) | 13, false}, {(KEY_ESC << 8) | 27, false},
+        {KEY_UP << 8, true},    {KEY_DOWN << 8, true},          {KEY_LEFT << 8, true},
+        {KEY_RIGHT << 8, true}, {(KEY_ENTER << 8) | 13, false}, {(KEY_ESC << 8) | 27, false},
     };
     std::vector<int> out;
     for (int c = 0; c < NR_CONTROLS; c++) {

@@ -169,8 +169,7 @@ int SUBMENU::execute() { return submenu->execute(); }
 
 OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, const char* const* names, int min_value, int max_value,
                        int x, int y)
-    : MENUITEM(text, id, x, y), value_ptr(value_ptr), value(*value_ptr), min_value(min_value),
-      max_value(max_value) {
+    : MENUITEM(text, id, x, y), value_ptr(value_ptr), value(*value_ptr), min_value(min_value), max_value(max_value) {
     bool listed = names != nullptr;
     for (int v = min_value; v <= max_value; v++) {
         listed = listed && names[v - min_value];
@@ -200,12 +199,12 @@ int OPTIONITEM::execute() {
 
 int OPTIONITEM::handle_key(int key) {
     switch (key >> 8) {
-        case KEY_LEFT:
-            if (value > min_value) value--;
-            break;
-        case KEY_RIGHT:
-            if (value < max_value) value++;
-            break;
+    case KEY_LEFT:
+        if (value > min_value) value--;
+        break;
+    case KEY_RIGHT:
+        if (value < max_value) value++;
+        break;
     }
     return 0;
 }
@@ -242,19 +241,11 @@ int TEXTITEM::execute() {
 int TEXTITEM::handle_key(int key) {
     if (!editing) return 0;
     switch (key >> 8) {
-        case KEY_LEFT:
-        case KEY_BACKSPACE:
-            do_backspace();
-            break;
-        case KEY_ESC:
-            cancel_editing();
-            break;
-        case KEY_RIGHT:
-            append_char(' ');
-            break;
-        default:
-            append_char(key & 0xFF);
-            break;
+    case KEY_LEFT:
+    case KEY_BACKSPACE: do_backspace(); break;
+    case KEY_ESC: cancel_editing(); break;
+    case KEY_RIGHT: append_char(' '); break;
+    default: append_char(key & 0xFF); break;
     }
     return 0;
 }
@@ -349,8 +340,8 @@ void MENUSCREEN::show() {
     take_looks();
     PALETTE pal;
     get_palette(pal);
-    const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() &&
-                                 shown.looks.size() == present.size() && memcmp(pal, shown.palette, sizeof pal) == 0;
+    const bool builds_on_shown = shown.target == bmp && SCRSYS::frame_kept() && shown.looks.size() == present.size() &&
+                                 memcmp(pal, shown.palette, sizeof pal) == 0;
     if (!builds_on_shown) {
         draw(bmp, present);
         SCRSYS::show_frame();
@@ -450,22 +441,20 @@ bool MENUSCREEN::answer(int k, int* result) {
     }
     if ((k >> 8) == KEY_SPACE && space_chooses && !typing) k = KEY_ENTER << 8;
     switch (k >> 8) {
-        case KEY_UP:
-        case KEY_DOWN:
-            item->lose_focus();
-            if ((k >> 8) == KEY_UP)
-                select_prev();
-            else
-                select_next();
-            items[selected]->get_focus();
-            return false;
-        case KEY_ENTER: {
-            int r = item->execute();
-            *result = r < 0 ? 0 : r;
-            return true;
-        }
-        default:
-            *result = item->handle_key(k);
-            return *result != 0;
+    case KEY_UP:
+    case KEY_DOWN:
+        item->lose_focus();
+        if ((k >> 8) == KEY_UP)
+            select_prev();
+        else
+            select_next();
+        items[selected]->get_focus();
+        return false;
+    case KEY_ENTER: {
+        int r = item->execute();
+        *result = r < 0 ? 0 : r;
+        return true;
+    }
+    default: *result = item->handle_key(k); return *result != 0;
     }
 }

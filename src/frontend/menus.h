@@ -69,7 +69,7 @@ public:
     virtual void locate(int x, int y);
 
 protected:
-    char* text;  // owned, or the shared "---" of an item without a label
+    char* text;         // owned, or the shared "---" of an item without a label
     std::string shown;  // what shown_text() made, for the lines that make one
     int id;
     int x;
@@ -152,8 +152,8 @@ public:
     std::vector<MENUITEM*> items;
     int selected;
     int frame_count;
-    int back_item = -1;         // what backing out chooses; -1: nothing
-    bool space_chooses = false; // Space chooses as Enter does, unless typing
+    int back_item = -1;          // what backing out chooses; -1: nothing
+    bool space_chooses = false;  // Space chooses as Enter does, unless typing
     // After so many milliseconds without a key the loop ends with
     // idle_result; 0 waits for ever.
     int idle_ms = 0;
@@ -191,7 +191,7 @@ private:
     // it is the selected line.
     struct ITEM_LOOK {
         MENUITEM::LOOK texts;
-        int marker_color = -1;             // -1: no markers
+        int marker_color = -1;               // -1: no markers
         SCREEN_RECT markers = {0, 0, 0, 0};  // every pixel they may draw
         bool operator==(const ITEM_LOOK& o) const {
             return texts == o.texts && marker_color == o.marker_color && markers == o.markers;

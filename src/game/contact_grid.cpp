@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-template <typename F> void CONTACT_GRID::each_bucket(const BOX& box, F f) {
+template <typename F>
+void CONTACT_GRID::each_bucket(const BOX& box, F f) {
     // Arithmetic shifts: cells left of and above the origin are negative.
     const int x0 = box.l >> CELL_BITS, y0 = box.t >> CELL_BITS;
     const int x1 = std::min(box.r >> CELL_BITS, x0 + SIDE - 1), y1 = std::min(box.b >> CELL_BITS, y0 + SIDE - 1);

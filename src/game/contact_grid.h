@@ -32,7 +32,8 @@ private:
     std::vector<int> found;
 
     // Calls f(bucket) once for every bucket of the cells the box covers.
-    template <typename F> void each_bucket(const BOX& box, F f);
+    template <typename F>
+    void each_bucket(const BOX& box, F f);
 };
 
 #endif

@@ -11,11 +11,11 @@ enum { DIFFICULTY_EASY = 0, DIFFICULTY_NORMAL = 1, DIFFICULTY_HARD = 2 };
 
 // What a difficulty changes in a game.
 struct RULES {
-    int lives;        // extra lives at the start
-    int fire_percent; // how often enemies fire, against the classic rules
-    int checkpoints;  // a level restarts from the last of so many equal parts begun
-    bool keeps_guns;  // a lost ship's guns go to the next one
-    bool ranked;      // the game may enter the hall of fame
+    int lives;         // extra lives at the start
+    int fire_percent;  // how often enemies fire, against the classic rules
+    int checkpoints;   // a level restarts from the last of so many equal parts begun
+    bool keeps_guns;   // a lost ship's guns go to the next one
+    bool ranked;       // the game may enter the hall of fame
 
     // The first column of the part of a level `width` columns wide that a
     // restart begins at once column `passed` has been reached.

@@ -14,7 +14,7 @@
 #include "level/tile_painter.h"
 
 const LEVELDEF leveldef[] = {
-    {"levels/startlevel.pcx", SPRITE_BACKGROUND_MOUNTAINS, 11}, // the lead-in: only its last column is seen
+    {"levels/startlevel.pcx", SPRITE_BACKGROUND_MOUNTAINS, 11},  // the lead-in: only its last column is seen
     {"levels/level00.pcx", SPRITE_BACKGROUND_MOUNTAINS, 11},
     {"levels/level01.pcx", -1, 230},
     {"levels/level02.pcx", -1, 230},
@@ -30,17 +30,17 @@ RGB* get_game_palette() {
 }
 
 GAME::GAME(int difficulty, int first_level)
-    : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1),
-      banner_time(0), banner(nullptr), prev_level(nullptr), level(nullptr), done(false),
-      ship(nullptr), cheat_word1("BRAVOCUSTARD"), cheat_word2("MOONWALK"), cheat_keys(false),
-      colorize(false), cheated(false), fade_dir(1), fade_pos(0), paused(false), tick_count(0),
-      tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0}, rules(rules_for(difficulty)), level_start(0) {
+    : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1), banner_time(0),
+      banner(nullptr), prev_level(nullptr), level(nullptr), done(false), ship(nullptr), cheat_word1("BRAVOCUSTARD"),
+      cheat_word2("MOONWALK"), cheat_keys(false), colorize(false), cheated(false), fade_dir(1), fade_pos(0),
+      paused(false), tick_count(0), tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0}, rules(rules_for(difficulty)),
+      level_start(0) {
     // The first call makes the lead-in level current, the second makes it
     // the previous level of the first real one.
     kill_boss();
     kill_boss();
     for (int i = 0; i < first_level && !done; i++) kill_boss();
-    scroll_col = 0; // the first level starts on screen, without the lead-in
+    scroll_col = 0;  // the first level starts on screen, without the lead-in
     player.lives = rules.lives;
     create_player();
 }
@@ -78,7 +78,7 @@ LEVEL* GAME::load_level(int nr) {
         }
     const LEVELDEF& row = leveldef[nr];
     LEVEL* l = new LEVEL();
-    l->load_tile_data(row.file); // an image that cannot be read leaves it empty
+    l->load_tile_data(row.file);  // an image that cannot be read leaves it empty
     BITMAP* picture = row.background >= 0 ? spritesys.get_sprite(row.background) : nullptr;
     if (picture) l->set_bgpainter(new BITMAP_BGPAINTER(picture));
     l->set_tile_painter(new TILE_PAINTER(row.tile_color));

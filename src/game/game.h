@@ -26,9 +26,9 @@ using ACTOR_LIST = std::list<ACTOR*>;
 // get_scr_tile, add_actor, scroll_x and ship.
 class GAME {
 public:
-    static constexpr int BANNER_TICKS = 120; // how long "Level %i" shows
+    static constexpr int BANNER_TICKS = 120;  // how long "Level %i" shows
     int scroll_total;
-    int scroll_x; // level x in pixels of the screen's left edge
+    int scroll_x;  // level x in pixels of the screen's left edge
     int scroll_fine;
     int scroll_col;
     int scroll_speed;
@@ -36,13 +36,13 @@ public:
     int banner_time;
     // Drawing caches, which painting fills and empties: painting changes no
     // game state, so it is const and these are mutable.
-    mutable BITMAP* banner; // owned; the banner's text, centred on the screen
-    mutable SPRITE_RUNS banner_runs; // the banner's opaque runs, found when it is drawn
-    LEVEL* prev_level; // owned
-    LEVEL* level;      // owned; null once the level set is done
+    mutable BITMAP* banner;           // owned; the banner's text, centred on the screen
+    mutable SPRITE_RUNS banner_runs;  // the banner's opaque runs, found when it is drawn
+    LEVEL* prev_level;                // owned
+    LEVEL* level;                     // owned; null once the level set is done
     bool done;
-    ACTOR_LIST actors; // owned
-    ACTOR* ship; // in actors; after the ship has exploded, its explosion
+    ACTOR_LIST actors;  // owned
+    ACTOR* ship;        // in actors; after the ship has exploded, its explosion
     PLAYER player;
     std::string cheat_word1;
     std::string cheat_word2;
@@ -57,8 +57,8 @@ public:
     RGB tint_dark;
     RGB tint_bright;
     RULES rules;
-    int level_start; // columns of the level before the restart point, left out
-    std::vector<int> kept_arms; // the lost ship's guns, for the next one
+    int level_start;             // columns of the level before the restart point, left out
+    std::vector<int> kept_arms;  // the lost ship's guns, for the next one
 
     // A new game with the rules of the difficulty, from the first level of
     // the set or `first_level` levels further on.
@@ -80,18 +80,18 @@ public:
     // level's last column.
     TILE get_tile(int x, int y) const;
     TILE* get_tilep(int x, int y);
-    TILE get_scr_tile(int x, int y) const; // under screen pixel (x, y)
+    TILE get_scr_tile(int x, int y) const;  // under screen pixel (x, y)
 
-    void add_actor(ACTOR* a); // takes ownership; null is ignored
+    void add_actor(ACTOR* a);  // takes ownership; null is ignored
     void remove_actor(ACTOR_LIST::iterator position);
 
     // One tick: a fade step, or while playing the scroll, the actors, the
     // collisions, the deaths and the level changes.
     void tick();
-    void advance_scroll(int step); // in low-resolution pixels
-    void check_for_enemies();      // the markers of the column coming into view
-    void evaluate_death(ACTOR* a); // points for a destroyed enemy
-    void kill_boss();              // on to the next level; every enemy dies
+    void advance_scroll(int step);  // in low-resolution pixels
+    void check_for_enemies();       // the markers of the column coming into view
+    void evaluate_death(ACTOR* a);  // points for a destroyed enemy
+    void kill_boss();               // on to the next level; every enemy dies
     void explode_actor(ACTOR_LIST::iterator position);
 
     // Draws one frame into the screen system's frame, with the caption (if
@@ -99,8 +99,8 @@ public:
     void paint(const char* caption = nullptr) const;
     // Draws one frame into bmp; drawing never changes the game.
     void paint_frame(BITMAP* bmp) const;
-    void paint_level_display(BITMAP* bmp) const; // the "Level %i" banner
-    void handle_key(int key); // a readkey() value
+    void paint_level_display(BITMAP* bmp) const;  // the "Level %i" banner
+    void handle_key(int key);                     // a readkey() value
     // A line of text shown near the bottom of the screen for so many ticks.
     void show_notice(const char* text, int ticks);
     // The gamepad's pause button, read once a frame: a new press pauses or
@@ -120,7 +120,7 @@ private:
     mutable BITMAP* status_line = nullptr;
     mutable std::vector<int> status_shown;
     mutable std::string status_name;
-    mutable SPRITE_RUNS status_runs; // the line's opaque runs: most of it is transparent
+    mutable SPRITE_RUNS status_runs;  // the line's opaque runs: most of it is transparent
     std::string notice;
     int notice_time = 0;
     // The pause button as last read; a button held when the game starts is

@@ -15,21 +15,21 @@ namespace {
 
 // The tint ramps of the second cheat word, dark end and bright end.
 const RGB tints[4][2] = {
-    {{0, 0, 0, 0}, {31, 63, 0, 0}},  // black to yellow-green
-    {{0, 0, 0, 0}, {63, 48, 0, 0}},  // black to amber
-    {{0, 0, 0, 0}, {63, 63, 63, 0}}, // grey scale
-    {{63, 0, 0, 0}, {63, 63, 0, 0}}, // red to yellow
+    {{0, 0, 0, 0}, {31, 63, 0, 0}},   // black to yellow-green
+    {{0, 0, 0, 0}, {63, 48, 0, 0}},   // black to amber
+    {{0, 0, 0, 0}, {63, 63, 63, 0}},  // grey scale
+    {{63, 0, 0, 0}, {63, 63, 0, 0}},  // red to yellow
 };
 
 // The power-ups that F1 to F9 place while the cheat keys are on.
 const POWERUP_KIND function_key_powerups[9] = {
-    POWERUP_INVULNERABLE, POWERUP_EXTRA_LIFE, POWERUP_SHIELD_UP, POWERUP_PASS_WALLS, POWERUP_GUN_UP,
+    POWERUP_INVULNERABLE, POWERUP_EXTRA_LIFE, POWERUP_SHIELD_UP,  POWERUP_PASS_WALLS, POWERUP_GUN_UP,
     POWERUP_FRAP_RAY,     POWERUP_MAG_RAY,    POWERUP_LASER_BEAM, POWERUP_JET_UP,
 };
 
 const int BACKSPACE = 8;
 
-} // namespace
+}  // namespace
 
 void GAME::handle_key(int k) {
     const int scancode = k >> 8;
@@ -83,7 +83,7 @@ void GAME::take_cheat_letter(int ch) {
         cheat_keys = !cheat_keys;
         typed.clear();
         player.set_name("CHEATER!");
-        cheated = true; // for the rest of the game
+        cheated = true;  // for the rest of the game
     }
     if (typed == cheat_word2) {
         typed.clear();

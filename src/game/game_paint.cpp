@@ -19,8 +19,8 @@ namespace {
 FONT* small_font() { return fonts ? fonts->get_font(0) : font; }
 FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
 
-const int BANNER_SLIDE = 30; // ticks of sliding in and of sliding out
-const int STATUS_TILES = 2;  // the status line's height
+const int BANNER_SLIDE = 30;  // ticks of sliding in and of sliding out
+const int STATUS_TILES = 2;   // the status line's height
 
 // The name as the status line shows it, right-aligned in ten places; a name
 // too wide for its room is cut short and ends with an ellipsis.
@@ -36,11 +36,11 @@ std::string fitted_name(FONT* f, const char* name, int room) {
     return "...";
 }
 
-} // namespace
+}  // namespace
 
 void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
-    if (!bmp) return; // no screen to draw on
+    if (!bmp) return;  // no screen to draw on
     acquire_bitmap(bmp);
     paint_frame(bmp);
     if (caption) paint_caption(bmp, caption);
@@ -62,9 +62,11 @@ void GAME::paint_frame(BITMAP* bmp) const {
     // (its clamped columns past the end).
     const int n = (globals.scr_w + scroll_fine + t - 1) / t;
     const int before = std::min(std::max(-scroll_col, 0), n);
-    if (prev_level && before > 0) prev_level->paint_cols(bmp, -scroll_fine, prev_level->get_width(), before, scroll_total);
-    if (level && before < n) level->paint_cols(bmp, before * t - scroll_fine, scroll_col + before, n - before, scroll_total);
-    for (ACTOR* a : actors) a->paint(bmp); // later ones over earlier ones
+    if (prev_level && before > 0)
+        prev_level->paint_cols(bmp, -scroll_fine, prev_level->get_width(), before, scroll_total);
+    if (level && before < n)
+        level->paint_cols(bmp, before * t - scroll_fine, scroll_col + before, n - before, scroll_total);
+    for (ACTOR* a : actors) a->paint(bmp);  // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
     if (notice_time > 0) paint_notice(bmp);
@@ -124,8 +126,7 @@ void GAME::paint_pause(BITMAP* bmp) const {
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0,
-                 color, 0);
+    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0, color, 0);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {

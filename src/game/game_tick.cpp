@@ -20,7 +20,7 @@ const int BOSS_EXPLOSIONS = 8;
 const int BOSS_EXPLOSION_DELAY = 6;
 const int SCORE_TEXT_COLOR = 15;
 
-} // namespace
+}  // namespace
 
 void GAME::tick() {
     tick_count += 1;
@@ -120,7 +120,7 @@ void GAME::removal_pass() {
         if ((*a)->is_exploding())
             explode_actor(a);
         else
-            remove_actor(a); // gone off the screen or over: no points
+            remove_actor(a);  // gone off the screen or over: no points
         a = next;
     }
 }
@@ -151,7 +151,7 @@ void GAME::check_for_enemies() {
         rules.arm_enemy(*a);
         actors.push_back(a);
         a->locate(globals.scr_w + a->get_w() / 2, y * t + t / 2);
-        tile->clear_actor(); // a restarted level has it again
+        tile->clear_actor();  // a restarted level has it again
     }
 }
 

@@ -50,8 +50,7 @@ struct LAYER_SHIFTS {
 
 }  // namespace
 
-SPACE_BGPAINTER::SPACE_BGPAINTER(int nr_stars, int bg_color)
-    : bg_color(bg_color), cache_pos(0), cache(nullptr) {
+SPACE_BGPAINTER::SPACE_BGPAINTER(int nr_stars, int bg_color) : bg_color(bg_color), cache_pos(0), cache(nullptr) {
     stars.resize(nr_stars > 0 ? nr_stars : 0);
     for (SPACE_BG_STAR& s : stars) place_at_random(s);
 }
@@ -150,8 +149,7 @@ void SPACE_BGPAINTER::paint_span(BITMAP* bmp, int pos, int x, int y, int w) cons
     ring_cell_blit(cache, ring, bmp, x, y, x, y, w, globals.tile_size);
 }
 
-BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture)
-    : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr) {
+BITMAP_BGPAINTER::BITMAP_BGPAINTER(BITMAP* picture) : SPACE_BGPAINTER(0, PICTURE_BG_COLOR), image(nullptr) {
     if (!picture || picture->w <= 0 || picture->h <= 0) return;
     image = create_bitmap(picture->w, picture->h);
     if (!image) return;

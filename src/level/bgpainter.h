@@ -29,7 +29,7 @@ public:
 };
 
 struct SPACE_BG_STAR {
-    int x;      // at scroll position 0
+    int x;  // at scroll position 0
     int y;
     int layer;  // 0 moves fastest, 3 slowest
     int color;  // 63 - 2 * layer
@@ -71,7 +71,7 @@ protected:
         bool known = false;
         bool picture = false;  // drawn by a picture background
         int pos = 0;
-        int bg = 0;            // the colour under the stars
+        int bg = 0;                         // the colour under the stars
         std::vector<unsigned char*> stars;  // the cache pixels that show a star
     };
     mutable DRAWN drawn;

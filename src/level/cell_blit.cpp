@@ -17,7 +17,8 @@ void copy_rows(const unsigned char* from, ptrdiff_t pitch, BITMAP* dst, int dx, 
 // clipping stay in registers. The rows of a memory bitmap lie evenly spaced,
 // so the source is stepped through instead of reading its table of row
 // addresses, which for a cache kept in strips is long.
-inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy, int w,
+                                                       int h) {
     if (!plain_8bit(src) || !plain_8bit(dst)) {
         blit(src, dst, sx, sy, dx, dy, w, h);
         return;
@@ -25,24 +26,41 @@ inline __attribute__((always_inline)) void copy_square(BITMAP* src, BITMAP* dst,
     const unsigned char* from = src->line[sy] + sx;
     const ptrdiff_t pitch = src->h > 1 ? src->line[1] - src->line[0] : 0;
     switch (w) {
-        case 32: copy_rows<32>(from, pitch, dst, dx, dy, w, h); break;
-        case 16: copy_rows<16>(from, pitch, dst, dx, dy, w, h); break;
-        default: copy_rows<0>(from, pitch, dst, dx, dy, w, h); break;
+    case 32: copy_rows<32>(from, pitch, dst, dx, dy, w, h); break;
+    case 16: copy_rows<16>(from, pitch, dst, dx, dy, w, h); break;
+    default: copy_rows<0>(from, pitch, dst, dx, dy, w, h); break;
     }
 }
 
 // Clips a copy from a src_w x src_h source as Allegro's blit does; false
 // when nothing is left.
-inline __attribute__((always_inline)) bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+inline __attribute__((always_inline)) bool clip_copy(int src_w, int src_h, BITMAP* dst, int& sx, int& sy, int& dx,
+                                                     int& dy, int& w, int& h) {
     // The source square must lie inside the source...
-    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
     if (sx + w > src_w) w = src_w - sx;
     if (sy + h > src_h) h = src_h - sy;
     // ...and the destination inside the clipping rectangle.
     if (dst->clip) {
-        if (dx < dst->cl) { w -= dst->cl - dx; sx += dst->cl - dx; dx = dst->cl; }
-        if (dy < dst->ct) { h -= dst->ct - dy; sy += dst->ct - dy; dy = dst->ct; }
+        if (dx < dst->cl) {
+            w -= dst->cl - dx;
+            sx += dst->cl - dx;
+            dx = dst->cl;
+        }
+        if (dy < dst->ct) {
+            h -= dst->ct - dy;
+            sy += dst->ct - dy;
+            dy = dst->ct;
+        }
         if (dx + w > dst->cr) w = dst->cr - dx;
         if (dy + h > dst->cb) h = dst->cb - dy;
     }
@@ -86,7 +104,8 @@ BITMAP* CACHE_RING::create(int width, int height) {
     return create_bitmap(width, height);
 }
 
-void ring_cell_blit(BITMAP* ring_bmp, const CACHE_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h) {
+void ring_cell_blit(BITMAP* ring_bmp, const CACHE_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w,
+                    int h) {
     if (!clip_copy(ring.w, ring.h, dst, sx, sy, dx, dy, w, h)) return;
     while (w > 0) {  // up to the ring's right edge, then on from its left
         const int at = ring.column(sx);

@@ -26,7 +26,8 @@ struct CACHE_RING {
 
 // cell_blit from a picture kept in a turned ring, clipped as if it were
 // whole.
-void ring_cell_blit(BITMAP* ring_bmp, const CACHE_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w, int h);
+void ring_cell_blit(BITMAP* ring_bmp, const CACHE_RING& ring, BITMAP* dst, int sx, int sy, int dx, int dy, int w,
+                    int h);
 
 // Allegro's draw_sprite (colour 0 transparent), eight pixels at a time when
 // both are 8-bit memory bitmaps: a pixel-by-pixel masked copy of a 32x32

@@ -159,7 +159,8 @@ void LEVEL::paint_cols(BITMAP* bmp, int x, int col, int n, int pos) const {
             int end = i + 1;
             const bool wall = covered(i, row);
             const TILE& first = get_tile(col + i, row);
-            while (end < n && covered(end, row) == wall && (!wall || get_tile(col + end, row).is_shootable() == first.is_shootable()))
+            while (end < n && covered(end, row) == wall &&
+                   (!wall || get_tile(col + end, row).is_shootable() == first.is_shootable()))
                 end++;
             if (!wall && bgpainter) bgpainter->paint_span(bmp, pos, x + i * ts, py, (end - i) * ts);
             if (wall) tile_painter->paint_walls(bmp, x + i * ts, py, end - i, first);

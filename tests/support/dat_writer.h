@@ -46,8 +46,8 @@ public:
     // A mono font of one glyph, the blank, `w` pixels wide and `h` high.
     DAT_WRITER& font(int w, int h, const char* name = nullptr) {
         std::vector<unsigned char> body;
-        put16(body, 0);  // the format of character ranges
-        put16(body, 1);  // one range
+        put16(body, 0);     // the format of character ranges
+        put16(body, 1);     // one range
         body.push_back(1);  // mono
         put32(body, ' ');
         put32(body, ' ');

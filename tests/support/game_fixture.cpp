@@ -31,7 +31,7 @@ int type_byte(char c) {
     }
 }
 
-} // namespace
+}  // namespace
 
 ActorTest::ActorTest() {
     use_allegro_memory();

@@ -37,7 +37,7 @@ protected:
 
     void use_lores();
     void use_hires();
-    int steps() const; // moves per tick: 2 in 640x480
+    int steps() const;  // moves per tick: 2 in 640x480
 
     // Replaces the game's current level; the previous one stays empty.
     void set_level(const LEVEL_ROWS& rows);
@@ -45,7 +45,7 @@ protected:
     void load_sprites(const std::vector<SPRITE_SIZE>& sizes);
     void release_controls();
 
-    ACTOR* add(ACTOR* a); // hands a to the game and answers it
+    ACTOR* add(ACTOR* a);  // hands a to the game and answers it
 
     // One pass over the actors as the game makes it: each living actor
     // ticks, tests the walls and every earlier living actor; actors appended

@@ -55,8 +55,10 @@ public:
 
 private:
     void set(const char* value) {
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
     std::string name, previous;
     bool had = false;
@@ -217,8 +219,10 @@ public:
                 return false;
             }
             std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
-            if (!found.empty()) window = found.substr(0, found.find('\n'));
-            else std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!found.empty())
+                window = found.substr(0, found.find('\n'));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (window.empty()) return false;
         shell_output("xdotool mousemove --window " + window + " 20 20");

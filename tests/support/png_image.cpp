@@ -24,7 +24,8 @@ bool read_png(const std::string& filename, PNG_IMAGE& image) {
     png_colorp colours = nullptr;
     int n = 0;
     if (png_get_PLTE(png, info, &colours, &n))
-        for (int i = 0; i < n; i++) image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
+        for (int i = 0; i < n; i++)
+            image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
     const size_t row_bytes = png_get_rowbytes(png, info);
     std::vector<unsigned char> data(row_bytes * image.h);
     std::vector<png_bytep> rows(image.h);

@@ -24,8 +24,8 @@ PRIVATE_X_SERVER::PRIVATE_X_SERVER(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
     // The server writes its display number to the pipe once it listens.
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                     "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                                     "tcp",  "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);

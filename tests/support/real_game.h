@@ -37,7 +37,7 @@ public:
     REAL_DATA& operator=(const REAL_DATA&) = delete;
 
 private:
-    TEMP_DIR dir; // made before the body runs, so the link lands in it
+    TEMP_DIR dir;  // made before the body runs, so the link lands in it
 };
 
 #endif

@@ -199,7 +199,8 @@ BITMAP* draw_battleship(float scale) {
     for (V2 t : {V2{52, 32}, V2{132, 26}, V2{62, 86}}) {
         float dir = t.y < 58 ? -1 : 1;
         for (float off : {-2.2f, 2.2f})
-            pic.part(box({t.x - 22, t.y + dir * 2 + off - 1}, {t.x, t.y + dir * 2 + off + 1}), material(GREY, 3, 12), BEVEL, 1);
+            pic.part(box({t.x - 22, t.y + dir * 2 + off - 1}, {t.x, t.y + dir * 2 + off + 1}), material(GREY, 3, 12),
+                     BEVEL, 1);
         pic.part(ellipse({t.x, t.y}, 9, 6.5f), material(STEEL, 2, 12, 0.9f), DOME, 5);
     }
     pic.part(circle({104, 58}, 14), material(GREY, 2, 11, 0.9f), DOME, 5);
@@ -246,7 +247,8 @@ BITMAP* draw_leviathan(float scale) {
     pic.part(ellipse({36, 97}, 22, 8), material(RED, 0, 4, 0.2f), DOME, 3);
     for (int k = 0; k < 5; k++) {
         float x = 19 + k * 8;
-        pic.part(polygon({{x, 89}, {x + 5.5f, 89}, {x + 2.5f, 98.0f + (k % 2) * 2}}), material(TAN, 5, 15, 0.8f), BEVEL, 1.5f);
+        pic.part(polygon({{x, 89}, {x + 5.5f, 89}, {x + 2.5f, 98.0f + (k % 2) * 2}}), material(TAN, 5, 15, 0.8f), BEVEL,
+                 1.5f);
         pic.part(polygon({{x + 3, 105}, {x + 8, 105}, {x + 5.5f, 98}}), material(TAN, 4, 14, 0.8f), BEVEL, 1.5f);
     }
     pic.part(ellipse({46, 58}, 19, 16), material(TAN, 4, 14, 0.6f), DOME, 8);

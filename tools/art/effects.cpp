@@ -49,7 +49,8 @@ BITMAP* draw_frap_bolt(float scale, int frame) {
         std::vector<SHAPE> arc;
         for (int s = 0; s < 6; s++) {
             float r = reach * (s + 1) / 6;
-            V2 q{c.x + r * std::cos(a) + dice.range(-1.8f, 1.8f), c.y + r * std::sin(a) * 0.85f + dice.range(-1.8f, 1.8f)};
+            V2 q{c.x + r * std::cos(a) + dice.range(-1.8f, 1.8f),
+                 c.y + r * std::sin(a) * 0.85f + dice.range(-1.8f, 1.8f)};
             arc.push_back(capsule(p, q, 0.5f, 0.3f));
             p = q;
         }
@@ -128,7 +129,8 @@ std::vector<PARTICLE> explosion_particles() {
     for (int k = 0; k < 26; k++)
         all.push_back({PARTICLE::SPARK, CENTRE, outward(2.2f, 3.8f), 0.6f, 0, dice.range(0, 4), dice.range(8, 17), 1});
     for (int k = 0; k < 7; k++)
-        all.push_back({PARTICLE::DEBRIS, CENTRE, outward(1.6f, 2.6f), dice.range(1, 1.8f), 0, 0, dice.range(20, 34), 1});
+        all.push_back(
+            {PARTICLE::DEBRIS, CENTRE, outward(1.6f, 2.6f), dice.range(1, 1.8f), 0, 0, dice.range(20, 34), 1});
     return all;
 }
 

@@ -33,7 +33,9 @@ BITMAP* draw_marker(float scale) {
     std::vector<V2> hex;
     for (int k = 0; k < 6; k++) hex.push_back({16 + 13.5f * std::cos(k * PI / 3), 16 + 13.5f * std::sin(k * PI / 3)});
     pic.part(polygon(hex), material(STEEL, 2, 12, 0.5f), BEVEL, 3);
-    for (int k = 0; k < 6; k++) pic.part(circle({16 + 9.5f * std::cos(k * PI / 3 + PI / 6), 16 + 9.5f * std::sin(k * PI / 3 + PI / 6)}, 1.4f), material(GREY, 4, 14), DOME, 1.4f);
+    for (int k = 0; k < 6; k++)
+        pic.part(circle({16 + 9.5f * std::cos(k * PI / 3 + PI / 6), 16 + 9.5f * std::sin(k * PI / 3 + PI / 6)}, 1.4f),
+                 material(GREY, 4, 14), DOME, 1.4f);
     pic.part(circle({16, 16}, 5.5f), material(GREY, 1, 6), DOME, 2);
     pic.glow(circle({16, 16}, 3.2f), GREEN, 2, 15, 8);
     return pic.render(scale);
@@ -53,7 +55,11 @@ BITMAP* draw_powerup(float scale, POWERUP_KIND kind) {
         for (float y : {9.5f, 16.0f, 22.5f}) {
             float x0 = y == 16 ? 6 : 8;
             pic.part(box({x0, y - 2.6f}, {x0 + 11, y + 2.6f}, 0.5f), material(YELLOW, 4, 14, 0.9f), DOME, 2.5f);
-            pic.part(polygon({{x0 + 11, y - 2.6f}, {x0 + 15, y - 2.2f}, {x0 + 18.5f, y}, {x0 + 15, y + 2.2f}, {x0 + 11, y + 2.6f}}),
+            pic.part(polygon({{x0 + 11, y - 2.6f},
+                              {x0 + 15, y - 2.2f},
+                              {x0 + 18.5f, y},
+                              {x0 + 15, y + 2.2f},
+                              {x0 + 11, y + 2.6f}}),
                      material(ORANGE, 4, 14, 0.9f), DOME, 2.5f);
         }
         return pic.render(scale);
@@ -76,28 +82,34 @@ BITMAP* draw_powerup(float scale, POWERUP_KIND kind) {
     case POWERUP_EXTRA_LIFE: {
         PICTURE pic = badge(AMBER);
         add_ship(pic, {1.5f, 3.5f}, 0.52f);
-        pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)), material(GREEN, 6, 15), BEVEL, 1.5f);
+        pic.part(unite(box({14, 17.5f}, {18, 28}, 0.5f), box({10.5f, 20.5f}, {21.5f, 24.5f}, 0.5f)),
+                 material(GREEN, 6, 15), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case POWERUP_MAG_RAY: {
         PICTURE pic = badge(VIOLET);
-        SHAPE horseshoe = unite(cut(ring({16, 18}, 7.5f, 6), box({0, 0}, {32, 18})), unite(box({5.5f, 11}, {11.5f, 18}), box({20.5f, 11}, {26.5f, 18})));
+        SHAPE horseshoe = unite(cut(ring({16, 18}, 7.5f, 6), box({0, 0}, {32, 18})),
+                                unite(box({5.5f, 11}, {11.5f, 18}), box({20.5f, 11}, {26.5f, 18})));
         pic.part(horseshoe, material(RED, 3, 13, 0.9f), DOME, 3);
         pic.part(box({5.5f, 7}, {11.5f, 12}), material(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
         pic.part(box({20.5f, 7}, {26.5f, 12}), material(GREY, 6, 15, 1.0f), BEVEL, 1.5f);
-        for (float r : {2.5f, 5.0f}) pic.glow(intersect(ring({16, 9.5f}, r, 0.9f), box({0, 0}, {32, 9.5f})), CYAN, 1, 15, 9);
+        for (float r : {2.5f, 5.0f})
+            pic.glow(intersect(ring({16, 9.5f}, r, 0.9f), box({0, 0}, {32, 9.5f})), CYAN, 1, 15, 9);
         return pic.render(scale);
     }
     case POWERUP_SHIELD_UP: {
         PICTURE pic = badge(TEAL);
         SHAPE shield = intersect(polygon({{7, 5}, {25, 5}, {25, 15}, {16, 28.5f}, {7, 15}}), circle({16, 6}, 22.5f));
         pic.part(shield, material(ICE, 4, 14, 1.0f), BEVEL, 2.5f);
-        pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), material(TEAL, 4, 13), BEVEL, 1.2f);
+        pic.part(unite(box({13.5f, 8}, {18.5f, 22.5f}), box({9.5f, 12.5f}, {22.5f, 17.5f})), material(TEAL, 4, 13),
+                 BEVEL, 1.2f);
         return pic.render(scale);
     }
     case POWERUP_JET_UP: {
         PICTURE pic = badge(YELLOW);
-        for (float x : {7.0f, 15.0f}) pic.part(polygon({{x, 7}, {x + 5, 7}, {x + 12, 16}, {x + 5, 25}, {x, 25}, {x + 7, 16}}), material(FIRE, 5, 14), BEVEL, 1.5f);
+        for (float x : {7.0f, 15.0f})
+            pic.part(polygon({{x, 7}, {x + 5, 7}, {x + 12, 16}, {x + 5, 25}, {x, 25}, {x + 7, 16}}),
+                     material(FIRE, 5, 14), BEVEL, 1.5f);
         return pic.render(scale);
     }
     case POWERUP_PASS_WALLS: {

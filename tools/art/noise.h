@@ -8,8 +8,8 @@ class DICE {
 public:
     explicit DICE(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
     uint32_t next();
-    float unit();                      // 0 .. 1
-    float range(float lo, float hi);   // lo .. hi
+    float unit();                     // 0 .. 1
+    float range(float lo, float hi);  // lo .. hi
 private:
     uint32_t state;
 };

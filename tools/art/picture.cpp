@@ -9,7 +9,7 @@
 
 namespace {
 
-const float LIGHT[3] = {-0.55f, -0.65f, 0.52f};  // from the upper left, towards the viewer
+const float LIGHT[3] = {-0.55f, -0.65f, 0.52f};     // from the upper left, towards the viewer
 const float HALF_WAY[3] = {-0.33f, -0.39f, 0.86f};  // between the light and the viewer
 
 float height(RELIEF r, float depth, float inside) {
@@ -19,10 +19,8 @@ float height(RELIEF r, float depth, float inside) {
         float t = 1 - std::min(inside / depth, 1.0f);
         return depth * std::sqrt(1 - t * t);
     }
-    case BEVEL:
-        return std::min(inside, depth);
-    default:
-        return 0;
+    case BEVEL: return std::min(inside, depth);
+    default: return 0;
     }
 }
 
@@ -51,14 +49,15 @@ PICTURE& PICTURE::glow(SHAPE shape, int ramp, float reach, float core, float edg
 
 float PICTURE::surface(const PART& pt, V2 p) const {
     const float e = 0.4f;
-    float hx = height(pt.relief, pt.depth, -pt.shape({p.x + e, p.y})) -
-               height(pt.relief, pt.depth, -pt.shape({p.x - e, p.y}));
-    float hy = height(pt.relief, pt.depth, -pt.shape({p.x, p.y + e})) -
-               height(pt.relief, pt.depth, -pt.shape({p.x, p.y - e}));
+    float hx =
+        height(pt.relief, pt.depth, -pt.shape({p.x + e, p.y})) - height(pt.relief, pt.depth, -pt.shape({p.x - e, p.y}));
+    float hy =
+        height(pt.relief, pt.depth, -pt.shape({p.x, p.y + e})) - height(pt.relief, pt.depth, -pt.shape({p.x, p.y - e}));
     float n[3] = {-hx / (2 * e), -hy / (2 * e), 1};
     float k = std::sqrt(n[0] * n[0] + n[1] * n[1] + 1);
     float lit = std::max(0.0f, (n[0] * LIGHT[0] + n[1] * LIGHT[1] + n[2] * LIGHT[2]) / k);
-    float specular = std::pow(std::max(0.0f, (n[0] * HALF_WAY[0] + n[1] * HALF_WAY[1] + n[2] * HALF_WAY[2]) / k), 28.0f);
+    float specular =
+        std::pow(std::max(0.0f, (n[0] * HALF_WAY[0] + n[1] * HALF_WAY[1] + n[2] * HALF_WAY[2]) / k), 28.0f);
     const MATERIAL& m = pt.m;
     float b = m.dark + (m.bright - m.dark) * (0.12f + 0.88f * lit) + specular * m.gloss * 6;
     if (m.grain != 0) b += m.grain * fractal_noise(p.x / 3, p.y / 3, 0, 3, (uint32_t)m.ramp * 7 + 1);

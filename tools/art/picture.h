@@ -14,10 +14,10 @@ enum RELIEF { DOME, BEVEL, FLAT };
 
 struct MATERIAL {
     int ramp;
-    float dark = 2;     // brightness facing away from the light
-    float bright = 13;  // brightness facing the light
-    float gloss = 0.5f; // strength of the specular highlight
-    float grain = 0;    // noise texture, in brightness steps
+    float dark = 2;                              // brightness facing away from the light
+    float bright = 13;                           // brightness facing the light
+    float gloss = 0.5f;                          // strength of the specular highlight
+    float grain = 0;                             // noise texture, in brightness steps
     std::function<float(V2)> pattern = nullptr;  // extra brightness steps at a point
 };
 

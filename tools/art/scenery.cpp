@@ -56,7 +56,9 @@ public:
         float depth = p.y - top;
         float slope = (ridge(p.x + 3) - ridge(p.x - 3)) / 6;
         int period = (int)(WIDE / 16);
-        auto noise = [&](float dx, float dy) { return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50); };
+        auto noise = [&](float dx, float dy) {
+            return fractal_noise((p.x + dx) / 16, (p.y + dy) / 16, period, 4, seed + 50);
+        };
         float emboss = (noise(-1.5f, -1.5f) - noise(1.5f, 1.5f)) * 6;
         float edge = std::exp(-depth / 45);
         return level + relief * (-slope * 1.7f * edge + emboss * (1 - 0.3f * edge)) - depth * fall;
@@ -114,9 +116,11 @@ BITMAP* draw_alien_city(float scale) {
         uint32_t seed;
     };
     std::vector<SPIRE> spires;
-    for (int k = 0; k < 13; k++) spires.push_back({k * WIDE / 13 + dice.range(-14, 14), dice.range(13, 26), dice.range(220, 350)});
+    for (int k = 0; k < 13; k++)
+        spires.push_back({k * WIDE / 13 + dice.range(-14, 14), dice.range(13, 26), dice.range(220, 350)});
     std::vector<TOWER> towers;
-    for (int k = 0; k < 7; k++) towers.push_back({k * WIDE / 7 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
+    for (int k = 0; k < 7; k++)
+        towers.push_back({k * WIDE / 7 + dice.range(-20, 20), dice.range(16, 30), dice.range(320, 410), dice.next()});
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++) {
             V2 p{(x + 0.5f) / scale, (y + 0.5f) / scale};
@@ -131,7 +135,9 @@ BITMAP* draw_alien_city(float scale) {
                 if (std::fabs(dx) > half - 1.2f) face -= 1.5f;
                 c = dithered(VIOLET, face - (p.y - s.top) / 90, x, y);
             }
-            if (p.y > 430) c = dithered(DEEP_BLUE, 2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
+            if (p.y > 430)
+                c = dithered(DEEP_BLUE,
+                             2.5f - (p.y - 430) / 30 + fractal_noise(p.x / 10, p.y / 4, (int)(WIDE / 10), 3, 12), x, y);
             for (const TOWER& t : towers) {
                 float dx = wrapped(p.x, t.x);
                 float mast = 30 + (t.seed >> 26);
@@ -149,8 +155,8 @@ BITMAP* draw_alien_city(float scale) {
                 float band = p.y - t.top - 10;
                 if (band > 0 && band < 3.5f) c = dithered(MAGENTA, 11 - across * 3, x, y);
                 int col = (int)std::floor((dx + t.half) / 6), row = (int)std::floor((p.y - t.top) / 9);
-                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 && p.y > t.top + 17 &&
-                              std::fabs(dx) < t.half - 3;
+                bool window = std::fmod(dx + t.half, 6.0f) > 2.5f && std::fmod(p.y - t.top, 9.0f) > 4 &&
+                              p.y > t.top + 17 && std::fabs(dx) < t.half - 3;
                 uint32_t h = (t.seed ^ (uint32_t)(col * 73856093) ^ (uint32_t)(row * 19349663)) * 2654435761u;
                 if (window && (h >> 28) < 5) c = shade((h >> 27) & 1 ? MAGENTA : YELLOW, 11 + (int)((h >> 24) & 3));
             }
@@ -201,7 +207,8 @@ BITMAP* draw_menu_background(float scale) {
         putpixel(bmp, x, y, shade(ICE, (int)bright));
         if (bright > 14.2f && scale >= 1)
             for (int i = 1; i <= 2; i++)
-                for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}}) putpixel(bmp, x + (int)d.x * i, y + (int)d.y * i, shade(ICE, 12 - 3 * i));
+                for (V2 d : {V2{1, 0}, V2{-1, 0}, V2{0, 1}, V2{0, -1}})
+                    putpixel(bmp, x + (int)d.x * i, y + (int)d.y * i, shade(ICE, 12 - 3 * i));
     }
     // a bright star with a cross of light, and the ship on its way out
     PICTURE sun(640, 480);

@@ -75,9 +75,8 @@ std::vector<unsigned char> shade_cell(const GLYPH_CELL& cell, const SHADING& s, 
     return pixels;
 }
 
-OBJECT_BYTES colour_font(GLYPH_RENDERER& renderer, const std::vector<CHAR_RANGE>& ranges,
-                         const SHADING& shading, int pad) {
-    return font_object(renderer, ranges, false, [&](OBJECT_BYTES& out, const GLYPH_CELL& cell) {
-        out.append(shade_cell(cell, shading, pad));
-    });
+OBJECT_BYTES colour_font(GLYPH_RENDERER& renderer, const std::vector<CHAR_RANGE>& ranges, const SHADING& shading,
+                         int pad) {
+    return font_object(renderer, ranges, false,
+                       [&](OBJECT_BYTES& out, const GLYPH_CELL& cell) { out.append(shade_cell(cell, shading, pad)); });
 }

@@ -41,9 +41,7 @@ bool GLYPH_RENDERER::load(unsigned long codepoint) {
     return FT_Render_Glyph(face->glyph, style.mono_hinting ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0;
 }
 
-int GLYPH_RENDERER::ink_ascent(unsigned long codepoint) {
-    return load(codepoint) ? face->glyph->bitmap_top : 0;
-}
+int GLYPH_RENDERER::ink_ascent(unsigned long codepoint) { return load(codepoint) ? face->glyph->bitmap_top : 0; }
 
 int GLYPH_RENDERER::ink_descent(unsigned long codepoint) {
     if (!load(codepoint)) return 0;
@@ -92,8 +90,10 @@ GLYPH_CELL GLYPH_RENDERER::render(unsigned long codepoint) {
     // moves back inside as far as there is room, rather than losing rows.
     int top = baseline - g->bitmap_top;
     int bottom = top + (int)bm.rows;
-    if (bottom > line_height) top -= std::min(bottom - line_height, std::max(0, top));
-    else if (top < 0) top += std::min(-top, line_height - bottom);
+    if (bottom > line_height)
+        top -= std::min(bottom - line_height, std::max(0, top));
+    else if (top < 0)
+        top += std::min(-top, line_height - bottom);
     int clipped = 0;
     for (unsigned row = 0; row < bm.rows; row++) {
         int y = style.pad + top + (int)row;

@@ -14,9 +14,7 @@ struct GLYPH_CELL {
     int h = 0;
     std::vector<unsigned char> ink;
 
-    unsigned char at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < w && y < h ? ink[y * w + x] : 0;
-    }
+    unsigned char at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? ink[y * w + x] : 0; }
 };
 
 // A character drawn by hand where the face at a small size makes it look
@@ -30,11 +28,11 @@ struct GLYPH_DRAWING {
 // How a face is turned into crisp one-bit cells of one line height.
 struct GLYPH_STYLE {
     std::string face_file;
-    int pixel_size;   // the em size handed to FreeType; it decides the height
-    int threshold;    // grey level 0..255 from which a pixel is ink
-    int spacing;      // extra pixels after each character
-    int pad;          // paper added around each cell (room for a rim)
-    bool mono_hinting;  // hint for one-bit output: for the smallest sizes
+    int pixel_size;                    // the em size handed to FreeType; it decides the height
+    int threshold;                     // grey level 0..255 from which a pixel is ink
+    int spacing;                       // extra pixels after each character
+    int pad;                           // paper added around each cell (room for a rim)
+    bool mono_hinting;                 // hint for one-bit output: for the smallest sizes
     std::vector<GLYPH_DRAWING> drawn;  // these characters are not rendered
 };
 

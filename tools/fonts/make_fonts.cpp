@@ -37,8 +37,8 @@ struct FONT_RECIPE {
 // Characters the faces render too much like others at the smallest sizes,
 // drawn anew in the same weight: a rounded S that no longer reads as 5, an
 // i with its dot and an l without, an I with bars.
-const GLYPH_DRAWING small_s = {'S', {"..####..", ".##..##.", ".##.....", "..####..", ".....##.", ".....##.",
-                                     ".##..##.", "..####.."}};
+const GLYPH_DRAWING small_s = {
+    'S', {"..####..", ".##..##.", ".##.....", "..####..", ".....##.", ".....##.", ".##..##.", "..####.."}};
 const std::vector<GLYPH_DRAWING> lores_small_drawn = {
     {'S', {".###.", "#....", ".##..", "...#.", "###.."}},
     {'5', {"####.", "#....", "###..", "...#.", "###.."}},

@@ -8,9 +8,18 @@
 class OBJECT_BYTES {
 public:
     void put8(int x) { bytes.push_back((unsigned char)x); }
-    void put16(int x) { put8(x >> 8); put8(x); }
-    void put32(long x) { put16((int)(x >> 16)); put16((int)x); }
-    void put_intel16(int x) { put8(x); put8(x >> 8); }
+    void put16(int x) {
+        put8(x >> 8);
+        put8(x);
+    }
+    void put32(long x) {
+        put16((int)(x >> 16));
+        put16((int)x);
+    }
+    void put_intel16(int x) {
+        put8(x);
+        put8(x >> 8);
+    }
     void append(const std::vector<unsigned char>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
     const std::vector<unsigned char>& get() const { return bytes; }
 

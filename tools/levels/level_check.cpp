@@ -18,7 +18,6 @@ bool rows_free(const LEVEL_SOURCE& level, int x, int top, int bottom) {
     return true;
 }
 
-
 // The ship is a window of PASSAGE_ROWS free rows that moves one column at a
 // time and one row up or down at most; to move it needs the rows it sweeps
 // free in both columns.
@@ -37,8 +36,10 @@ bool LEVEL_CHECK::run(const LEVEL_SOURCE& level, bool needs_boss, std::vector<st
     for (int x = 0; x < level.width; ++x) {
         for (int y = 0; y < LEVEL_SOURCE::ROWS; ++y) {
             TILE_KIND kind = TILE_KIND::of(level.at(x, y));
-            if (kind.shootable) ++shootable_walls;
-            else if (kind.solid) ++walls;
+            if (kind.shootable)
+                ++shootable_walls;
+            else if (kind.solid)
+                ++walls;
             if (kind.marker) ++markers;
             if (kind.powerup) {
                 ++powerups[kind.powerup];
@@ -77,7 +78,6 @@ bool LEVEL_CHECK::run(const LEVEL_SOURCE& level, bool needs_boss, std::vector<st
     return errors.size() == errors_before;
 }
 
-
 // Forward from the entry at mid-height, and backward from the last column:
 // a window on both is a place the ship can be and still finish the level.
 void LEVEL_CHECK::find_passage(const LEVEL_SOURCE& level) {
@@ -86,8 +86,8 @@ void LEVEL_CHECK::find_passage(const LEVEL_SOURCE& level) {
     std::vector<std::vector<bool>> ahead(level.width, std::vector<bool>(positions));
     std::vector<std::vector<bool>> behind = ahead;
     for (int y = 0; y < positions; ++y) {
-        ahead[0][y] = y <= START_ROW && y + PASSAGE_ROWS - 1 >= START_ROW &&
-                      rows_free(level, 0, y, y + PASSAGE_ROWS - 1);
+        ahead[0][y] =
+            y <= START_ROW && y + PASSAGE_ROWS - 1 >= START_ROW && rows_free(level, 0, y, y + PASSAGE_ROWS - 1);
         behind[last][y] = rows_free(level, last, y, y + PASSAGE_ROWS - 1);
     }
     for (int x = 0; x < last; ++x)
@@ -115,10 +115,12 @@ void LEVEL_CHECK::print(FILE* out, const std::string& name) const {
     fprintf(out, "%s: %d tiles, %.1f s of scrolling\n", name.c_str(), width, width * SECONDS_PER_COLUMN);
     fprintf(out, "  walls %d, shootable walls %d, markers %d\n", walls, shootable_walls, markers);
     std::string items;
-    for (auto [kind, count] : powerups) items += (items.empty() ? " " : ", ") + powerup_name(kind) + " x" + std::to_string(count);
+    for (auto [kind, count] : powerups)
+        items += (items.empty() ? " " : ", ") + powerup_name(kind) + " x" + std::to_string(count);
     fprintf(out, "  power-ups:%s\n", items.empty() ? " none" : items.c_str());
     items.clear();
-    for (auto [type, count] : enemies) items += (items.empty() ? " " : ", ") + std::to_string(type) + " x" + std::to_string(count);
+    for (auto [type, count] : enemies)
+        items += (items.empty() ? " " : ", ") + std::to_string(type) + " x" + std::to_string(count);
     fprintf(out, "  enemies by template:%s\n", items.empty() ? " none" : items.c_str());
     for (const PLACE& boss : bosses)
         fprintf(out, "  boss: template %d at column %d, row %d (%.1f s)\n", boss.what, boss.column, boss.row,

@@ -43,7 +43,7 @@ public:
     std::map<int, int> enemies;   // template -> count
     std::vector<PLACE> bosses;
     std::vector<PLACE> powerup_places;
-    int passage_end = -1;         // last column the ship can reach
+    int passage_end = -1;                // last column the ship can reach
     std::vector<PLACE> unfair_powerups;  // out of reach, or a dead end
 
     // Counts the tiles and applies the rules; false with messages when a

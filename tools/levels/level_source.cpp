@@ -88,15 +88,14 @@ bool LEVEL_SOURCE::parse(const std::string& text, std::vector<std::string>& erro
                 for (size_t r = first; r < last; ++r) {
                     if (lines[r].size() != block_width) {
                         fault((int)r + 1, "row is " + std::to_string(lines[r].size()) +
-                                              " tiles wide, the block's first row " +
-                                              std::to_string(block_width));
+                                              " tiles wide, the block's first row " + std::to_string(block_width));
                         continue;
                     }
                     for (size_t x = 0; x < block_width; ++x) {
                         const LEGEND_ENTRY& entry = legend[(unsigned char)lines[r][x]];
                         if (!entry.defined) {
-                            fault((int)r + 1, "column " + std::to_string(x + 1) + ": '" +
-                                                  std::string(1, lines[r][x]) + "' is not in the legend");
+                            fault((int)r + 1, "column " + std::to_string(x + 1) + ": '" + std::string(1, lines[r][x]) +
+                                                  "' is not in the legend");
                         }
                         rows[r - first].push_back(entry.type);
                     }
@@ -108,8 +107,10 @@ bool LEVEL_SOURCE::parse(const std::string& text, std::vector<std::string>& erro
             fault(line_nr, "expected 'tile', 'map' or a ';' comment, found '" + keyword + "'");
         }
     }
-    if (blocks == 0) errors.push_back(filename + ": has no map block");
-    else if (width == 0 && errors.size() == errors_before) errors.push_back(filename + ": the map is empty");
+    if (blocks == 0)
+        errors.push_back(filename + ": has no map block");
+    else if (width == 0 && errors.size() == errors_before)
+        errors.push_back(filename + ": the map is empty");
     return errors.size() == errors_before;
 }
 

@@ -28,12 +28,18 @@ void make_palette(PALETTE pal) {
     for (int i = 0; i < 256; ++i) {
         TILE_KIND kind = TILE_KIND::of((unsigned char)i);
         RGB c = {0, 0, 0, 0};
-        if (kind.shootable) c = {63, 32, 0, 0};
-        else if (kind.solid) c = {40, 40, 44, 0};
-        else if (kind.marker) c = {10, 20, 63, 0};
-        else if (kind.powerup) c = {0, 63, 20, 0};
-        else if (kind.boss) c = {50, 0, 63, 0};
-        else if (kind.enemy >= 0) c = {63, 0, 0, 0};
+        if (kind.shootable)
+            c = {63, 32, 0, 0};
+        else if (kind.solid)
+            c = {40, 40, 44, 0};
+        else if (kind.marker)
+            c = {10, 20, 63, 0};
+        else if (kind.powerup)
+            c = {0, 63, 20, 0};
+        else if (kind.boss)
+            c = {50, 0, 63, 0};
+        else if (kind.enemy >= 0)
+            c = {63, 0, 0, 0};
         pal[i] = c;
     }
 }
@@ -68,10 +74,14 @@ int main(int argc, char** argv) {
     bool check = false, needs_boss = false;
     std::vector<const char*> files;
     for (int i = 1; i < argc; ++i) {
-        if (!strcmp(argv[i], "--check")) check = true;
-        else if (!strcmp(argv[i], "--boss")) needs_boss = true;
-        else if (argv[i][0] == '-') return usage();
-        else files.push_back(argv[i]);
+        if (!strcmp(argv[i], "--check"))
+            check = true;
+        else if (!strcmp(argv[i], "--boss"))
+            needs_boss = true;
+        else if (argv[i][0] == '-')
+            return usage();
+        else
+            files.push_back(argv[i]);
     }
     if (files.empty() || files.size() > 2) return usage();
 

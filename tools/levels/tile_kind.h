@@ -10,9 +10,9 @@ struct TILE_KIND {
     bool solid = false;
     bool shootable = false;
     bool marker = false;
-    int powerup = 0;   // the power-up kind, 0 for none
-    int enemy = -1;    // the enemy template, -1 for none
-    bool boss = false; // the template is a boss
+    int powerup = 0;    // the power-up kind, 0 for none
+    int enemy = -1;     // the enemy template, -1 for none
+    bool boss = false;  // the template is a boss
 
     static TILE_KIND of(unsigned char type);
 };

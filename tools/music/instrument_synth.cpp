@@ -168,7 +168,8 @@ WAVE kick() {
     for (size_t i = 0; i < w.size(); i++) {
         float t = time_of((int)i);
         float hz = 42.0f + 110.0f * std::exp(-t / 0.03f);
-        w[i] = body.sine(hz) * hit(t, 0.002f, 0.12f) + 0.3f * click.low(noise.white(), 3000.0f) * hit(t, 0.001f, 0.006f);
+        w[i] =
+            body.sine(hz) * hit(t, 0.002f, 0.12f) + 0.3f * click.low(noise.white(), 3000.0f) * hit(t, 0.001f, 0.006f);
     }
     saturate(w, 1.8f);
     return w;

@@ -12,9 +12,9 @@ namespace {
 
 const int BARS_PER_LINE = 16;
 const int SEMITONE_H = 3;
-const int LANE_H = 5;           // a drum lane
-const int LEFT = 30;            // room for the octave names
-const int LINE_GAP = 16;        // room for the bar numbers above a line
+const int LANE_H = 5;     // a drum lane
+const int LEFT = 30;      // room for the octave names
+const int LINE_GAP = 16;  // room for the bar numbers above a line
 
 // The picture's palette: a few greys and the loop's yellow, then eight
 // shades (by volume) of each channel's colour. Colour 0 is transparent in
@@ -22,8 +22,8 @@ const int LINE_GAP = 16;        // room for the bar numbers above a line
 enum { BACKGROUND = 1, ROLL_BACKGROUND, OCTAVE_LINE, BAR_LINE, PATTERN_LINE, TEXT, DIM_TEXT, LOOP, FIRST_SHADE = 16 };
 const int SHADES = 8;
 
-const int channel_rgb[][3] = {{255, 96, 96},  {96, 200, 255}, {120, 230, 110}, {255, 190, 70},
-                              {210, 130, 255}, {255, 140, 200}, {90, 230, 210}, {230, 230, 140}};
+const int channel_rgb[][3] = {{255, 96, 96},   {96, 200, 255},  {120, 230, 110}, {255, 190, 70},
+                              {210, 130, 255}, {255, 140, 200}, {90, 230, 210},  {230, 230, 140}};
 
 // One note as heard: where it starts and stops, counted in rows from the
 // start of the piece.
@@ -74,8 +74,8 @@ ROLL heard_notes(const SCORE& s) {
                 close(t, roll.rows);
                 const CHANNEL& c = s.channels[track_channel[t]];
                 const INSTRUMENT& in = s.instruments[e.instrument - 1];
-                HEARD h{track_channel[t], e.instrument, roll.rows, 0, e.note, e.volume < 0 ? in.volume : e.volume, e.arpeggio,
-                        c.type == "drums", 0};
+                HEARD h{track_channel[t], e.instrument,      roll.rows, 0, e.note, e.volume < 0 ? in.volume : e.volume,
+                        e.arpeggio,       c.type == "drums", 0};
                 if (h.drum) {
                     auto lane = std::find(roll.lanes.begin(), roll.lanes.end(), e.instrument);
                     h.lane = (int)(lane - roll.lanes.begin());
@@ -92,12 +92,14 @@ ROLL heard_notes(const SCORE& s) {
     }
     for (int t = 0; t < s.tracks; t++) close(t, roll.rows);
     if (roll.low > roll.high) roll.low = roll.high = 60;
-    roll.low = roll.low / 12 * 12;             // whole octaves shown
+    roll.low = roll.low / 12 * 12;  // whole octaves shown
     roll.high = roll.high / 12 * 12 + 11;
     return roll;
 }
 
-RGB rgb6(int r, int g, int b) { return RGB{(unsigned char)(r >> 2), (unsigned char)(g >> 2), (unsigned char)(b >> 2), 0}; }
+RGB rgb6(int r, int g, int b) {
+    return RGB{(unsigned char)(r >> 2), (unsigned char)(g >> 2), (unsigned char)(b >> 2), 0};
+}
 
 void make_palette(RGB pal[256]) {
     for (int i = 0; i < 256; i++) pal[i] = rgb6(0, 0, 0);
@@ -118,7 +120,9 @@ void make_palette(RGB pal[256]) {
 }
 
 // A channel's colour at a volume: louder is brighter.
-int shade(int channel, int volume) { return FIRST_SHADE + channel % 8 * SHADES + std::min(SHADES - 1, volume * SHADES / 65); }
+int shade(int channel, int volume) {
+    return FIRST_SHADE + channel % 8 * SHADES + std::min(SHADES - 1, volume * SHADES / 65);
+}
 
 }  // namespace
 
@@ -135,7 +139,8 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
     const std::string header = s.title + "   " + std::to_string(s.tempo) + " bpm   " +
                                std::to_string(s.patterns.size()) + " patterns, " + std::to_string(s.order.size()) +
                                " positions";
-    const int width = std::max(text_length(font, header.c_str()) + 8, LEFT + std::min(line_rows, roll.rows) * STEP_W + 8);
+    const int width =
+        std::max(text_length(font, header.c_str()) + 8, LEFT + std::min(line_rows, roll.rows) * STEP_W + 8);
     BITMAP* bmp = create_bitmap_ex(8, width, legend_h + lines * line_h);
     if (!bmp) return false;
     clear_to_color(bmp, BACKGROUND);
@@ -164,8 +169,9 @@ bool write_piano_roll(const SCORE& s, const std::string& filename) {
             bool pattern_start = std::count(roll.pattern_starts.begin(), roll.pattern_starts.end(), first_row + r);
             vline(bmp, x, top - 2, top + pitch_h + 2 + (int)roll.lanes.size() * LANE_H,
                   pattern_start ? PATTERN_LINE : BAR_LINE);
-            if (r < rows) textprintf_ex(bmp, font, x + 1, top - 11, pattern_start ? text : dim, -1, "%d",
-                                        (first_row + r) / bar_rows + 1);
+            if (r < rows)
+                textprintf_ex(bmp, font, x + 1, top - 11, pattern_start ? text : dim, -1, "%d",
+                              (first_row + r) / bar_rows + 1);
         }
         if (roll.loop_row >= first_row && roll.loop_row < first_row + line_rows) {
             int x = LEFT + (roll.loop_row - first_row) * STEP_W;

@@ -13,18 +13,18 @@ namespace {
 const int MAX_TRACKS = 32;
 const int MAX_ROWS = 256;
 const int MAX_PATTERNS = 256;
-const int LOWEST_NOTE = 12;   // C0, the module's first note
-const int HIGHEST_NOTE = 107; // B7, its last
+const int LOWEST_NOTE = 12;    // C0, the module's first note
+const int HIGHEST_NOTE = 107;  // B7, its last
 
 const std::set<std::string> drum_kinds = {"kick", "snare", "hat", "openhat", "crash", "tom", "clap"};
 const std::set<std::string> tonal_kinds = {"bass", "pulse", "saw", "pad", "pluck", "bell", "organ"};
 
 // Chord qualities as semitones above the root.
 const std::map<std::string, std::vector<int>> chord_tones = {
-    {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},
-    {"maj7", {0, 4, 7, 11}},  {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},     {"dim", {0, 3, 6}},
-    {"aug", {0, 4, 8}},       {"5", {0, 7, 12}},        {"add9", {0, 4, 7, 14}}, {"6", {0, 4, 7, 9}},
-    {"m6", {0, 3, 7, 9}},     {"m9", {0, 3, 7, 10, 14}},
+    {"", {0, 4, 7}},         {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},
+    {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7}},       {"sus4", {0, 5, 7}},     {"dim", {0, 3, 6}},
+    {"aug", {0, 4, 8}},      {"5", {0, 7, 12}},         {"add9", {0, 4, 7, 14}}, {"6", {0, 4, 7, 9}},
+    {"m6", {0, 3, 7, 9}},    {"m9", {0, 3, 7, 10, 14}},
 };
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -63,8 +63,7 @@ int note_of(const std::string& s) {
     size_t used = 0;
     int pc = pitch_class_of(s, used);
     int octave = 0;
-    if (pc < 0 || used >= s.size() || !number_of(s.substr(used), octave) || s[used] == '-' || s[used] == '+')
-        return -1;
+    if (pc < 0 || used >= s.size() || !number_of(s.substr(used), octave) || s[used] == '-' || s[used] == '+') return -1;
     return pc + 12 * (octave + 1);
 }
 
@@ -103,7 +102,9 @@ private:
     std::map<int, std::vector<std::string>> last_bar;      // channel -> the tokens of its last bar
     std::map<int, int> channel_line;
 
-    void error(const std::string& message) { errors.push_back(score.file + ":" + std::to_string(line) + ": " + message); }
+    void error(const std::string& message) {
+        errors.push_back(score.file + ":" + std::to_string(line) + ": " + message);
+    }
 
     int instrument_index(const std::string& name) const {
         for (size_t i = 0; i < score.instruments.size(); i++)
@@ -129,7 +130,7 @@ private:
     }
 
     void statement(const std::vector<std::string>& w, const std::string& text) {
-        static const std::set<std::string> keywords = {"title", "tempo",   "bar",  "instrument", "channel",
+        static const std::set<std::string> keywords = {"title",   "tempo", "bar",  "instrument", "channel",
                                                        "pattern", "order", "loop", "once"};
         const std::string& key = w[0];
         if (pattern && channel_index(key) >= 0) return pattern_line(channel_index(key), w);
@@ -235,8 +236,9 @@ private:
                 c.drums.push_back({d[0], in});
             }
         } else {
-            return error("a channel is \"note INSTRUMENT\", \"arp INSTRUMENT LOW\", \"chord VOICES LOW INSTRUMENT\""
-                         " or \"drums L=INSTRUMENT...\"");
+            return error(
+                "a channel is \"note INSTRUMENT\", \"arp INSTRUMENT LOW\", \"chord VOICES LOW INSTRUMENT\""
+                " or \"drums L=INSTRUMENT...\"");
         }
         c.first_track = score.tracks;
         score.tracks += c.voices;
@@ -309,8 +311,11 @@ private:
             body = token.substr(0, colon);
             if (!ranged(token.substr(colon + 1), "a step's volume", 0, 64, volume)) return false;
         }
-        bool ok = body == "." ? true : body == "-" ? key_off(step) : c.type == "note" ? note(c, body, step)
-                  : c.type == "drums" ? drum(c, body, step) : chord(c, body, step);
+        bool ok = body == "."         ? true
+                  : body == "-"       ? key_off(step)
+                  : c.type == "note"  ? note(c, body, step)
+                  : c.type == "drums" ? drum(c, body, step)
+                                      : chord(c, body, step);
         if (!ok) {
             error("\"" + token + "\" is not a step of " + c.type + " channel " + c.name);
             return false;

@@ -43,10 +43,10 @@ struct PATTERN {
 // A channel of the score; chords take several tracks.
 struct CHANNEL {
     std::string name;
-    std::string type;   // note, arp, chord or drums
-    int instrument = 0; // note, arp, chord: 1-based
-    int voices = 1;     // chord
-    int low_note = 0;   // arp, chord: chord tones sit from here up an octave
+    std::string type;    // note, arp, chord or drums
+    int instrument = 0;  // note, arp, chord: 1-based
+    int voices = 1;      // chord
+    int low_note = 0;    // arp, chord: chord tones sit from here up an octave
     int first_track = 0;
     std::vector<std::pair<char, int>> drums;  // letter, instrument
 };

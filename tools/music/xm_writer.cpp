@@ -83,8 +83,10 @@ void envelope(BYTES& b, const INSTRUMENT& in, int tempo, int& points, int& susta
     int x = 0;
     p.push_back({0, in.attack > 0 ? 0 : 64});
     if (in.attack > 0) p.push_back({x += std::max(1, ticks(in.attack, tempo)), 64});
-    if (in.decay > 0 && in.sustain < 64) p.push_back({x += std::max(1, ticks(in.decay, tempo)), in.sustain});
-    else if (p.size() == 1) p.push_back({x += 1, 64});
+    if (in.decay > 0 && in.sustain < 64)
+        p.push_back({x += std::max(1, ticks(in.decay, tempo)), in.sustain});
+    else if (p.size() == 1)
+        p.push_back({x += 1, 64});
     sustain_point = (int)p.size() - 1;
     p.push_back({x + std::max(1, ticks(in.release, tempo)), 0});
     points = (int)p.size();

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,18 +27,19 @@
 namespace {
 
 void usage() {
-    puts("Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS [--plain]]\n"
-         "       quax-pilot [--lores] [--spare TICKS] --balance [RUNS [JOBS]]\n"
-         "Run in the game's data directory.\n"
-         "  Without --record: plays every level from a new game and prints the ticks\n"
-         "  each boss took; fails when a level is not finished in the ticks its columns\n"
-         "  take to scroll past plus TICKS more (default 2400).\n"
-         "  --record FILE TICKS: plays TICKS ticks and writes their keys and the summary\n"
-         "  of the game to FILE, a replay for the tests; --plain plays without cheats.\n"
-         "  --balance: plays every level on every difficulty without cheats, RUNS times\n"
-         "  each (default 20) with the seeds 1 to RUNS, in JOBS processes (default: one\n"
-         "  per processor), and prints the share finished and the ships lost.\n"
-         "  --lores: plays in 320x240.");
+    puts(
+        "Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS [--plain]]\n"
+        "       quax-pilot [--lores] [--spare TICKS] --balance [RUNS [JOBS]]\n"
+        "Run in the game's data directory.\n"
+        "  Without --record: plays every level from a new game and prints the ticks\n"
+        "  each boss took; fails when a level is not finished in the ticks its columns\n"
+        "  take to scroll past plus TICKS more (default 2400).\n"
+        "  --record FILE TICKS: plays TICKS ticks and writes their keys and the summary\n"
+        "  of the game to FILE, a replay for the tests; --plain plays without cheats.\n"
+        "  --balance: plays every level on every difficulty without cheats, RUNS times\n"
+        "  each (default 20) with the seeds 1 to RUNS, in JOBS processes (default: one\n"
+        "  per processor), and prints the share finished and the ships lost.\n"
+        "  --lores: plays in 320x240.");
 }
 
 int record(const char* filename, int ticks, bool cheats) {
@@ -118,14 +119,13 @@ int balance(int spare, int runs, int jobs) {
     for (int level = 0; level < NR_LEVELS; level++) {
         printf("%-6d", level + 1);
         for (int k = 0; k < 3; k++)
-            printf(" | %3d%% %5.2f lost ", 100 * cells[k][level].finished / runs,
-                   (double)cells[k][level].lost / runs);
+            printf(" | %3d%% %5.2f lost ", 100 * cells[k][level].finished / runs, (double)cells[k][level].lost / runs);
         printf("\n");
     }
     return got == total ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     bool lores = false, cheats = true;

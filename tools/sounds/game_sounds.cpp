@@ -189,10 +189,14 @@ std::vector<GAME_SOUND> make_game_sounds() {
         float peak;
     };
     const RECIPE recipes[] = {
-        {SND_ENEMY_EXPLOSION, enemy_explosion, 0.70f}, {SND_BOSS_EXPLOSION, boss_explosion, 0.90f},
-        {SND_FRAP_RAY, frap_ray_shot, 0.45f},          {SND_GUN, gun_shot, 0.42f},
-        {SND_MAG_RAY, mag_ray_shot, 0.50f},            {SND_SHIP_EXPLOSION, ship_explosion, 0.90f},
-        {SND_SHIP_APPEARING, ship_appearing, 0.50f},   {SND_WALL_DESTROYED, wall_shot_away, 0.60f},
+        {SND_ENEMY_EXPLOSION, enemy_explosion, 0.70f},
+        {SND_BOSS_EXPLOSION, boss_explosion, 0.90f},
+        {SND_FRAP_RAY, frap_ray_shot, 0.45f},
+        {SND_GUN, gun_shot, 0.42f},
+        {SND_MAG_RAY, mag_ray_shot, 0.50f},
+        {SND_SHIP_EXPLOSION, ship_explosion, 0.90f},
+        {SND_SHIP_APPEARING, ship_appearing, 0.50f},
+        {SND_WALL_DESTROYED, wall_shot_away, 0.60f},
     };
     std::vector<GAME_SOUND> sounds(NR_SAMPLES);
     for (const RECIPE& r : recipes) {

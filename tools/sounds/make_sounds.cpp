@@ -34,8 +34,13 @@ OBJECT_BYTES sample_object(const synth::WAVE& w) {
 bool write_wav(const std::string& filename, const synth::WAVE& w) {
     FILE* f = fopen(filename.c_str(), "wb");
     if (!f) return false;
-    auto put32 = [f](unsigned long x) { for (int i = 0; i < 4; i++) fputc((int)(x >> (8 * i)) & 255, f); };
-    auto put16 = [f](unsigned x) { fputc((int)(x & 255), f); fputc((int)(x >> 8) & 255, f); };
+    auto put32 = [f](unsigned long x) {
+        for (int i = 0; i < 4; i++) fputc((int)(x >> (8 * i)) & 255, f);
+    };
+    auto put16 = [f](unsigned x) {
+        fputc((int)(x & 255), f);
+        fputc((int)(x >> 8) & 255, f);
+    };
     unsigned long bytes = (unsigned long)w.size() * 2;
     fputs("RIFF", f);
     put32(36 + bytes);
