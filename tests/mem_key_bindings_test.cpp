@@ -32,9 +32,6 @@ void expect_one_key_each(const KEY_BINDINGS& b, const std::string& what) {
     EXPECT_EQ(seen.size(), (size_t)NR_KEY_ACTIONS) << what;
 }
 
-void write_text(const std::string& name, const std::string& s) {
-    write_bytes(name, std::vector<unsigned char>(s.begin(), s.end()));
-}
 
 TEST(KeyBindings, TheDefaultSet) {
     KEY_BINDINGS b;

@@ -2,7 +2,6 @@
 // images out, and every broken level refused with a message.
 #include <sys/wait.h>
 
-#include <fstream>
 #include <string>
 
 #include "test_support.h"
@@ -30,7 +29,6 @@ RUN run_levelc(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp("out.txt"), slurp("err.txt")};
 }
 
-void write_text(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
 
 const char* LEGEND =
     "; a test level\n"

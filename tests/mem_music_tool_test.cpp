@@ -6,7 +6,6 @@
 
 #include <xmp.h>
 
-#include <fstream>
 #include <string>
 
 #include "test_support.h"
@@ -30,7 +29,6 @@ RUN make_music(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp("err.txt")};
 }
 
-void write_text(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
 
 // A small good score; the broken ones below change one line of it.
 const char* const GOOD =

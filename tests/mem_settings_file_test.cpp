@@ -8,10 +8,6 @@
 
 namespace {
 
-void write_text(const std::string& name, const std::string& s) {
-    write_bytes(name, std::vector<unsigned char>(s.begin(), s.end()));
-}
-
 TEST(SettingsFile, ValuesOfEveryKindOfLine) {
     use_allegro_memory();
     TEMP_DIR dir;

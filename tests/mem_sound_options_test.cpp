@@ -11,10 +11,6 @@
 
 namespace {
 
-void write_text(const std::string& name, const std::string& s) {
-    write_bytes(name, std::vector<unsigned char>(s.begin(), s.end()));
-}
-
 SETTINGS_FILE settings_of(const std::string& text) {
     write_text("quax.cfg", text);
     SETTINGS_FILE s;

@@ -66,6 +66,10 @@ void write_bytes(const std::string& filename, const std::vector<unsigned char>& 
     out.write((const char*)bytes.data(), (std::streamsize)bytes.size());
 }
 
+void write_text(const std::string& filename, const std::string& text) {
+    write_bytes(filename, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
 bool in_child_within(int seconds, const std::function<bool()>& f) {
     fflush(nullptr);
     const pid_t child = fork();

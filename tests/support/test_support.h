@@ -40,6 +40,7 @@ Bytes cat(std::initializer_list<Bytes> parts);
 
 std::vector<unsigned char> read_bytes(const std::string& filename);
 void write_bytes(const std::string& filename, const std::vector<unsigned char>& bytes);
+void write_text(const std::string& filename, const std::string& text);
 
 // Comparing drawings pixel for pixel: a target with a different colour at
 // every pixel, so that any pixel written or left out shows, and the number
