@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/music_player.h"
+#include "audio/music_player.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/datafile_check.h"
 #include "input_file.h"
+#include "system/datafile_check.h"
 
 static INPUT_FILE dat_file("input.dat");
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/player_file.h"
 #include "input_file.h"
+#include "settings/player_file.h"
 
 static INPUT_FILE player_file("quax.player");
 static INPUT_FILE saved_file("saved.player");

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "dat_writer.h"
-#include "display/datafile_check.h"
-#include "display/lzss_unpack.h"
 #include "display/soundsys.h"
+#include "system/datafile_check.h"
+#include "system/lzss_unpack.h"
 #include "test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
-#include "app/user_folder.h"
+#include "system/data_folder.h"
+#include "system/user_folder.h"
 #include "test_support.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "actors/scoretext.h"
 #include "actors/ship.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
 #include "display/outl_text.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -25,6 +24,7 @@
 #include "level/powerup.h"
 #include "level/tile.h"
 #include "real_game.h"
+#include "settings/key_bindings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/file_io.h"
 #include "app/player.h"
 #include "frontend/hof.h"
+#include "system/file_io.h"
 #include "test_support.h"
 
 namespace {

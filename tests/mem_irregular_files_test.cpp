@@ -9,14 +9,14 @@
 #include <string>
 
 #include "actors/enemyvm.h"
-#include "app/player_file.h"
-#include "app/settings_file.h"
 #include "dat_writer.h"
-#include "display/datafile_check.h"
 #include "display/soundsys.h"
 #include "frontend/hof.h"
 #include "frontend/intro_text.h"
 #include "level/level.h"
+#include "settings/player_file.h"
+#include "settings/settings_file.h"
+#include "system/datafile_check.h"
 #include "test_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/key_bindings.h"
-#include "app/key_names.h"
-#include "app/settings_file.h"
+#include "settings/key_bindings.h"
+#include "settings/key_names.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace {
@@ -31,7 +31,6 @@ void expect_one_key_each(const KEY_BINDINGS& b, const std::string& what) {
     }
     EXPECT_EQ(seen.size(), (size_t)NR_KEY_ACTIONS) << what;
 }
-
 
 TEST(KeyBindings, TheDefaultSet) {
     KEY_BINDINGS b;

@@ -3,8 +3,8 @@
 // side cancelling, and Left and Right stepping.
 #include <string>
 
-#include "app/key_bindings.h"
 #include "frontend/key_item.h"
+#include "settings/key_bindings.h"
 #include "test_support.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // followed through a level, its boss, the level's end and the next level.
 #include "actors/actor.h"
 #include "actors/actor_types.h"
-#include "app/music_choice.h"
-#include "app/play_music.h"
-#include "display/music.h"
+#include "audio/music.h"
+#include "audio/music_choice.h"
 #include "game/game.h"
+#include "game/play_music.h"
 #include "real_game.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/music_player.h"
+#include "audio/music_player.h"
 #include "test_support.h"
 
 namespace {

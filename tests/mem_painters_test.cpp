@@ -4,10 +4,10 @@
 
 #include "app/globals.h"
 #include "dat_writer.h"
+#include "display/cell_blit.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "level/bgpainter.h"
-#include "level/cell_blit.h"
 #include "level/tile_painter.h"
 #include "test_support.h"
 

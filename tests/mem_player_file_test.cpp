@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "app/file_io.h"
 #include "app/player.h"
-#include "app/player_file.h"
+#include "settings/player_file.h"
+#include "system/file_io.h"
 #include "test_support.h"
 
 namespace {

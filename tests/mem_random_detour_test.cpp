@@ -2,7 +2,7 @@
 // where it stood: a demo never changes a later game's numbers.
 #include <vector>
 
-#include "app/random_detour.h"
+#include "game/random_detour.h"
 #include "test_support.h"
 
 namespace {

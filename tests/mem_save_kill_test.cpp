@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/player_file.h"
 #include "frontend/hof.h"
+#include "settings/player_file.h"
 #include "test_support.h"
 
 namespace {

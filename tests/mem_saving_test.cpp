@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "app/player_file.h"
-#include "app/settings_file.h"
 #include "frontend/hof.h"
+#include "settings/player_file.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace {

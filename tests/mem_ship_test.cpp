@@ -10,13 +10,13 @@
 #include "actors/ship.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
-#include "app/key_names.h"
 #include "app/player.h"
 #include "display/sprite_index.h"
 #include "game_fixture.h"
 #include "level/powerup.h"
 #include "level/tile.h"
+#include "settings/key_bindings.h"
+#include "settings/key_names.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "app/sound_options.h"
-#include "app/sound_settings.h"
 #include "display/soundsys.h"
+#include "frontend/sound_options.h"
+#include "settings/settings_file.h"
+#include "settings/sound_settings.h"
 #include "test_support.h"
 
 namespace {

@@ -10,13 +10,13 @@
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
-#include "app/player_file.h"
-#include "app/settings_file.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "game_run.h"
+#include "settings/key_bindings.h"
+#include "settings/player_file.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "app/counter.h"
-#include "app/frame_pacer.h"
-#include "app/wake_signal.h"
+#include "system/frame_pacer.h"
+#include "system/wake_signal.h"
 #include "test_support.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include "app/settings_file.h"
 #include "game_run.h"
 #include "png_image.h"
 #include "private_x_server.h"
+#include "settings/settings_file.h"
 #include "test_support.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "actors/scoretext.h"
 #include "actors/weapon.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
 #include "display/sample_index.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
 #include "game/game_random.h"
 #include "level/tile.h"
+#include "settings/key_bindings.h"
 
 #include <cmath>
 #include <cstdlib>

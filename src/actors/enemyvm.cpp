@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/file_io.h"
+#include "system/file_io.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 
 #include "actors/scoretext.h"
 #include "actors/weapon.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
 #include "app/player.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
@@ -15,6 +13,8 @@
 #include "game/game.h"
 #include "level/powerup.h"
 #include "level/tile.h"
+#include "settings/key_bindings.h"
+#include "system/gamepad.h"
 
 #include <algorithm>
 

@@ -7,18 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/background_calls.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
-#include "app/music_choice.h"
-#include "app/needed_objects.h"
-#include "app/player_file.h"
-#include "app/quit_request.h"
-#include "app/sound_settings.h"
-#include "app/user_folder.h"
+#include "audio/music.h"
+#include "audio/music_choice.h"
 #include "display/fonts.h"
-#include "display/music.h"
+#include "display/needed_objects.h"
 #include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/sprite_index.h"
@@ -26,6 +19,13 @@
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "level/bgpainter.h"
+#include "settings/key_bindings.h"
+#include "settings/player_file.h"
+#include "settings/sound_settings.h"
+#include "system/background_calls.h"
+#include "system/gamepad.h"
+#include "system/quit_request.h"
+#include "system/user_folder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <allegro.h>
 
 #include "app/player.h"
-#include "app/settings_file.h"
 #include "frontend/hof.h"
+#include "settings/settings_file.h"
 
 class GAME;
 class GLOBALS;

@@ -2,13 +2,13 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
-#include "app/music_choice.h"
-#include "app/play_music.h"
-#include "app/quit_request.h"
-#include "app/random_detour.h"
+#include "audio/music_choice.h"
 #include "autopilot/pilot.h"
 #include "display/scrsys.h"
 #include "game/game.h"
+#include "game/play_music.h"
+#include "game/random_detour.h"
+#include "system/quit_request.h"
 
 namespace {
 

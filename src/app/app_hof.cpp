@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/quit_request.h"
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
+#include "system/quit_request.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "app/frame_pacer.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/intro_picture.h"
-#include "app/music_choice.h"
-#include "app/quit_request.h"
+#include "audio/music_choice.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "frontend/intro_text.h"
+#include "system/frame_pacer.h"
+#include "system/gamepad.h"
+#include "system/quit_request.h"
 
 namespace {
 

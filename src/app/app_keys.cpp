@@ -1,9 +1,9 @@
 // The Keys screen of the player options: the custom keys edited in a copy.
 #include "app/app.h"
-#include "app/key_bindings.h"
-#include "app/quit_request.h"
 #include "frontend/key_item.h"
 #include "frontend/menus.h"
+#include "settings/key_bindings.h"
+#include "system/quit_request.h"
 
 namespace {
 

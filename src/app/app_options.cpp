@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "app/app.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
 #include "app/player.h"
-#include "app/quit_request.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
+#include "system/gamepad.h"
+#include "system/quit_request.h"
 
 namespace {
 

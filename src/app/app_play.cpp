@@ -6,18 +6,18 @@
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
-#include "app/music_choice.h"
-#include "app/play_music.h"
 #include "app/player.h"
-#include "app/quit_request.h"
+#include "audio/music.h"
+#include "audio/music_choice.h"
 #include "display/fonts.h"
-#include "display/music.h"
 #include "display/scrsys.h"
 #include "display/window_focus.h"
 #include "frontend/menus.h"
 #include "game/game.h"
+#include "game/play_music.h"
+#include "system/gamepad.h"
+#include "system/quit_request.h"
 
 namespace {
 

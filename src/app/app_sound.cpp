@@ -1,8 +1,8 @@
 // The sound options of the application.
 #include "actors/actor.h"
 #include "app/app.h"
-#include "app/sound_options.h"
 #include "display/sample_index.h"
+#include "frontend/sound_options.h"
 
 void APP::sound_options_menu() {
     // A new effects volume is heard on the gun shot: short, and heard in

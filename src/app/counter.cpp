@@ -3,7 +3,7 @@
 
 #include <allegro.h>
 
-#include "app/wake_signal.h"
+#include "system/wake_signal.h"
 
 volatile int counter = 0;
 

@@ -5,9 +5,9 @@
 #include <allegro.h>
 
 #include "app/counter.h"
-#include "app/quit_request.h"
 #include "display/window_focus.h"
 #include "game/game.h"
+#include "system/quit_request.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/app.h"
 #include "app/cmdline.h"
-#include "app/game_folders.h"
 #include "app/globals.h"
-#include "app/user_folder.h"
+#include "system/game_folders.h"
+#include "system/user_folder.h"
 
 int main(int argc, char** argv) {
     APP app;

@@ -2,8 +2,8 @@
 #include "autopilot/replay.h"
 
 #include "actors/actor.h"
-#include "app/file_io.h"
 #include "game/game.h"
+#include "system/file_io.h"
 
 #include <cstdio>
 #include <cstdlib>

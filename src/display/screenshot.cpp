@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/user_folder.h"
 #include "display/png_file.h"
+#include "system/user_folder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "app/frame_pacer.h"
 #include "app/globals.h"
 #include "display/screenshot.h"
 #include "display/window_focus.h"
+#include "system/frame_pacer.h"
 
 SCRSYS* SCRSYS::scrsys = nullptr;
 int SCRSYS::bufmode = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "level/cell_blit.h"
+#include "display/cell_blit.h"
 
 SPRITE_RUNS::SPRITE_RUNS() : w(0), h(0), row_start(1, 0) {}
 

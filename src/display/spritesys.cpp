@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "actors/ppcd_mask.h"
-#include "display/datafile_check.h"
 #include "display/sprite_runs.h"
+#include "system/datafile_check.h"
 
 SPRITESYS spritesys;
 

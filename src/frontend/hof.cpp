@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/file_io.h"
 #include "app/player.h"
+#include "system/file_io.h"
 
 const char* const hof_filename = "quax.hof";
 

@@ -1,8 +1,8 @@
 // The intro's story: read from its file and broken into lines that fit the screen.
 #include "frontend/intro_text.h"
 
-#include "app/file_io.h"
 #include "app/globals.h"
+#include "system/file_io.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <string>
 
-#include "app/key_bindings.h"
-#include "app/key_names.h"
+#include "settings/key_bindings.h"
+#include "settings/key_names.h"
 
 namespace {
 

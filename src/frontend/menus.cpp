@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/frame_pacer.h"
 #include "app/globals.h"
-#include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/outl_text.h"
 #include "display/scrsys.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
 #include "frontend/menu_pad.h"
+#include "system/frame_pacer.h"
+#include "system/quit_request.h"
 
 namespace {
 

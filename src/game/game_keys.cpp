@@ -4,12 +4,12 @@
 #include "game/game.h"
 
 #include "actors/actor.h"
-#include "app/gamepad.h"
 #include "app/globals.h"
-#include "app/key_bindings.h"
 #include "game/game_random.h"
 #include "level/powerup.h"
 #include "level/tile.h"
+#include "settings/key_bindings.h"
+#include "system/gamepad.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/globals.h"
-#include "level/cell_blit.h"
+#include "display/cell_blit.h"
 
 namespace {
 

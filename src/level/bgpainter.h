@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "display/cell_blit.h"
 #include "display/sprite_runs.h"
-#include "level/cell_blit.h"
 
 // What lies behind the tiles of a level, for a scroll position `pos` in
 // pixels. This base draws nothing.

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/file_io.h"
 #include "app/globals.h"
+#include "system/file_io.h"
 
 TILE _standard_tile;
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "display/cell_blit.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
-#include "level/cell_blit.h"
 #include "level/powerup.h"
 
 TILE_PAINTER* std_tile_painter = nullptr;

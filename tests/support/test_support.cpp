@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/background_calls.h"
+#include "system/background_calls.h"
 
 void use_allegro_memory() {
     static bool installed = false;

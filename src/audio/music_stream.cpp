@@ -1,0 +1,52 @@
+// The audio stream the music plays through, fed from the player by a timer.
+#include "audio/music_stream.h"
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "audio/music_player.h"
+
+namespace {
+
+// Frames per buffer: 23 ms at 44.1 kHz, polled every 10 ms.
+const int FRAMES = 1024;
+const int FEEDS_PER_SECOND = 100;
+
+AUDIOSTREAM* stream = nullptr;
+MUSIC_PLAYER* source = nullptr;
+std::vector<int16_t> rendered(FRAMES * 2);
+
+// Called by Allegro's timer: every buffer the stream has played is filled
+// again. Allegro's streams take unsigned samples.
+void feed() {
+    void* buffer;
+    while ((buffer = get_audio_stream_buffer(stream))) {
+        source->render(rendered.data(), FRAMES);
+        unsigned short* out = (unsigned short*)buffer;
+        for (int i = 0; i < FRAMES * 2; i++) out[i] = (unsigned short)(rendered[i] ^ 0x8000);
+        free_audio_stream_buffer(stream);
+    }
+}
+}  // namespace
+
+bool MUSIC_STREAM::start(MUSIC_PLAYER* player) {
+    if (stream || digi_driver == nullptr || digi_card == DIGI_NONE) return false;
+    stream = play_audio_stream(FRAMES, 16, TRUE, MUSIC_PLAYER::RATE, 255, 128);
+    if (!stream) return false;
+    source = player;
+    install_int_ex(feed, BPS_TO_TIMER(FEEDS_PER_SECOND));
+    return true;
+}
+
+void MUSIC_STREAM::stop() {
+    if (!stream) return;
+    remove_int(feed);
+    stop_audio_stream(stream);
+    stream = nullptr;
+    source = nullptr;
+}
+
+bool MUSIC_STREAM::running() { return stream != nullptr; }
+
+int MUSIC_STREAM::latency_ms() { return 3 * FRAMES * 1000 / MUSIC_PLAYER::RATE + 1000 / FEEDS_PER_SECOND; }

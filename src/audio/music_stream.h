@@ -1,0 +1,23 @@
+#ifndef QUAX_AUDIO_MUSIC_STREAM_H
+#define QUAX_AUDIO_MUSIC_STREAM_H
+
+class MUSIC_PLAYER;
+
+// The music's way out: an Allegro audio stream, mixed by Allegro with the
+// effect samples, that a timer fills from the player a hundred times a
+// second, so that it is fed in every loop of the game, in the menus and
+// while a screen waits for a key alike.
+class MUSIC_STREAM {
+public:
+    // Opens the stream on the installed digital sound driver and starts
+    // feeding it; false, with nothing started, without such a driver.
+    static bool start(MUSIC_PLAYER* player);
+    // Stops feeding and closes the stream; the caller fades the player
+    // out first and waits latency_ms() for it to be heard.
+    static void stop();
+    static bool running();
+    // How long audio takes from the player to the speaker, in milliseconds.
+    static int latency_ms();
+};
+
+#endif

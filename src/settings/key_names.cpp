@@ -1,0 +1,140 @@
+// Names of the keys: every key from Esc on has its row, the others follow
+// from their ranges.
+#include "settings/key_names.h"
+
+#include <allegro.h>
+#include <strings.h>
+
+namespace {
+
+struct KEY_NAME {
+    int scancode;
+    const char* file_name;
+    const char* caption;
+};
+
+const KEY_NAME listed[] = {
+    {KEY_ESC, "ESC", "Esc"},
+    {KEY_TILDE, "TILDE", "~"},
+    {KEY_MINUS, "MINUS", "-"},
+    {KEY_EQUALS, "EQUALS", "="},
+    {KEY_BACKSPACE, "BACKSPACE", "Backspace"},
+    {KEY_TAB, "TAB", "Tab"},
+    {KEY_OPENBRACE, "OPENBRACE", "["},
+    {KEY_CLOSEBRACE, "CLOSEBRACE", "]"},
+    {KEY_ENTER, "ENTER", "Enter"},
+    {KEY_COLON, "COLON", ";"},
+    {KEY_QUOTE, "QUOTE", "'"},
+    {KEY_BACKSLASH, "BACKSLASH", "\\"},
+    {KEY_BACKSLASH2, "BACKSLASH2", "\\ (2)"},
+    {KEY_COMMA, "COMMA", ","},
+    {KEY_STOP, "STOP", "."},
+    {KEY_SLASH, "SLASH", "/"},
+    {KEY_SPACE, "SPACE", "Space"},
+    {KEY_INSERT, "INSERT", "Insert"},
+    {KEY_DEL, "DEL", "Delete"},
+    {KEY_HOME, "HOME", "Home"},
+    {KEY_END, "END", "End"},
+    {KEY_PGUP, "PGUP", "Page Up"},
+    {KEY_PGDN, "PGDN", "Page Down"},
+    {KEY_LEFT, "LEFT", "Left Arrow"},
+    {KEY_RIGHT, "RIGHT", "Right Arrow"},
+    {KEY_UP, "UP", "Up Arrow"},
+    {KEY_DOWN, "DOWN", "Down Arrow"},
+    {KEY_SLASH_PAD, "SLASH_PAD", "Pad /"},
+    {KEY_ASTERISK, "ASTERISK", "Pad *"},
+    {KEY_MINUS_PAD, "MINUS_PAD", "Pad -"},
+    {KEY_PLUS_PAD, "PLUS_PAD", "Pad +"},
+    {KEY_DEL_PAD, "DEL_PAD", "Pad Delete"},
+    {KEY_ENTER_PAD, "ENTER_PAD", "Pad Enter"},
+    {KEY_PRTSCR, "PRTSCR", "Print Screen"},
+    {KEY_PAUSE, "PAUSE", "Pause"},
+    {KEY_ABNT_C1, "ABNT_C1", "Abnt C1"},
+    {KEY_YEN, "YEN", "Yen"},
+    {KEY_KANA, "KANA", "Kana"},
+    {KEY_CONVERT, "CONVERT", "Convert"},
+    {KEY_NOCONVERT, "NOCONVERT", "No Convert"},
+    {KEY_AT, "AT", "@"},
+    {KEY_CIRCUMFLEX, "CIRCUMFLEX", "^"},
+    {KEY_COLON2, "COLON2", ": (2)"},
+    {KEY_KANJI, "KANJI", "Kanji"},
+    {KEY_EQUALS_PAD, "EQUALS_PAD", "Pad ="},
+    {KEY_BACKQUOTE, "BACKQUOTE", "`"},
+    {KEY_SEMICOLON, "SEMICOLON", "; (2)"},
+    {KEY_COMMAND, "COMMAND", "Command"},
+    {KEY_UNKNOWN1, "UNKNOWN1", "Extra 1"},
+    {KEY_UNKNOWN2, "UNKNOWN2", "Extra 2"},
+    {KEY_UNKNOWN3, "UNKNOWN3", "Extra 3"},
+    {KEY_UNKNOWN4, "UNKNOWN4", "Extra 4"},
+    {KEY_UNKNOWN5, "UNKNOWN5", "Extra 5"},
+    {KEY_UNKNOWN6, "UNKNOWN6", "Extra 6"},
+    {KEY_UNKNOWN7, "UNKNOWN7", "Extra 7"},
+    {KEY_UNKNOWN8, "UNKNOWN8", "Extra 8"},
+    {KEY_LSHIFT, "LSHIFT", "Left Shift"},
+    {KEY_RSHIFT, "RSHIFT", "Right Shift"},
+    {KEY_LCONTROL, "LCONTROL", "Left Ctrl"},
+    {KEY_RCONTROL, "RCONTROL", "Right Ctrl"},
+    {KEY_ALT, "ALT", "Alt"},
+    {KEY_ALTGR, "ALTGR", "AltGr"},
+    {KEY_LWIN, "LWIN", "Left Windows"},
+    {KEY_RWIN, "RWIN", "Right Windows"},
+    {KEY_MENU, "MENU", "Menu"},
+    {KEY_SCRLOCK, "SCRLOCK", "Scroll Lock"},
+    {KEY_NUMLOCK, "NUMLOCK", "Num Lock"},
+    {KEY_CAPSLOCK, "CAPSLOCK", "Caps Lock"},
+};
+
+// The letters, the digits, the keypad digits and the function keys, named
+// once by their ranges.
+struct GENERATED_NAMES {
+    std::string file[KEY_MAX];
+    std::string caption[KEY_MAX];
+
+    GENERATED_NAMES() {
+        for (int i = 0; i < 26; i++) name(KEY_A + i, std::string(1, (char)('A' + i)), "");
+        for (int i = 0; i < 10; i++) {
+            const std::string digit(1, (char)('0' + i));
+            name(KEY_0 + i, digit, "");
+            name(KEY_0_PAD + i, digit + "_PAD", "Pad " + digit);
+        }
+        for (int i = 0; i < 12; i++) name(KEY_F1 + i, "F" + std::to_string(i + 1), "");
+    }
+    // An empty caption is the file name.
+    void name(int scancode, const std::string& file_name, const std::string& shown) {
+        file[scancode] = file_name;
+        caption[scancode] = shown.empty() ? file_name : shown;
+    }
+};
+
+const GENERATED_NAMES& generated() {
+    static const GENERATED_NAMES names;
+    return names;
+}
+
+const KEY_NAME* listed_row(int scancode) {
+    for (const KEY_NAME& k : listed)
+        if (k.scancode == scancode) return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+bool is_named_key(int scancode) { return scancode >= KEY_A && scancode < KEY_MAX; }
+
+const char* key_file_name(int scancode) {
+    if (!is_named_key(scancode)) return nullptr;
+    if (const KEY_NAME* row = listed_row(scancode)) return row->file_name;
+    return generated().file[scancode].c_str();
+}
+
+const char* key_caption(int scancode) {
+    if (!is_named_key(scancode)) return "?";
+    if (const KEY_NAME* row = listed_row(scancode)) return row->caption;
+    return generated().caption[scancode].c_str();
+}
+
+int scancode_of_key_name(const std::string& name) {
+    for (int s = KEY_A; s < KEY_MAX; s++)
+        if (strcasecmp(key_file_name(s), name.c_str()) == 0) return s;
+    return 0;
+}

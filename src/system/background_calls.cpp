@@ -1,0 +1,147 @@
+// The game's own thread for the library's background calls, put in place of the library's thread manager.
+#include "system/background_calls.h"
+
+#include <allegro.h>
+#include <allegro/platform/aintunix.h>
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
+
+namespace {
+
+const long ROUND_NS = 10 * 1000000L;  // the library's own pace
+// A round that comes this late is not made up for: the rounds go on from now.
+const long LATE_NS = 18 * 1000000L;
+const int MAX_CALLS = 16;  // as many as the library's manager holds
+
+// The state of the manager; the library starts and stops it with the
+// system driver. The mutex is held through each round and every change.
+pthread_mutex_t lock;
+pthread_cond_t enabled;  // signalled when the calls are no longer held off
+pthread_t thread;
+bool running = false;
+int held_off = 0;  // the library's count of disabled "interrupts"
+bg_func calls[MAX_CALLS];
+void (*after_round)() = nullptr;
+
+long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
+
+timespec at(long long n) { return timespec{(time_t)(n / 1000000000LL), (long)(n % 1000000000LL)}; }
+
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return ns(t);
+}
+
+bool still_running() {
+    pthread_mutex_lock(&lock);
+    const bool r = running;
+    pthread_mutex_unlock(&lock);
+    return r;
+}
+
+void* rounds(void*) {
+    // Signals are for the game's own thread, as in the library's manager.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    long long next = now_ns();
+    while (still_running()) {
+        next += ROUND_NS;
+        const timespec wake = at(next);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
+        const long long now = now_ns();
+        if (now - next > LATE_NS) next = now;
+        pthread_mutex_lock(&lock);
+        while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
+        for (int i = 0; i < MAX_CALLS && running; i++)
+            if (calls[i]) calls[i](1);
+        if (void (*call)() = __atomic_load_n(&after_round, __ATOMIC_SEQ_CST)) call();
+        pthread_mutex_unlock(&lock);
+    }
+    return nullptr;
+}
+
+int start() {
+    pthread_mutexattr_t attr;
+    pthread_mutexattr_init(&attr);
+    // A background call may itself take a call off the list.
+    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+    pthread_mutex_init(&lock, &attr);
+    pthread_mutexattr_destroy(&attr);
+    pthread_cond_init(&enabled, nullptr);
+    for (bg_func& c : calls) c = nullptr;
+    held_off = 0;
+    running = true;
+    if (pthread_create(&thread, nullptr, rounds, nullptr) == 0) return 0;
+    running = false;
+    pthread_cond_destroy(&enabled);
+    pthread_mutex_destroy(&lock);
+    return -1;
+}
+
+void stop() {
+    pthread_mutex_lock(&lock);
+    if (!running) {
+        pthread_mutex_unlock(&lock);
+        return;
+    }
+    running = false;
+    pthread_cond_broadcast(&enabled);
+    pthread_mutex_unlock(&lock);
+    pthread_join(thread, nullptr);
+    pthread_cond_destroy(&enabled);
+    pthread_mutex_destroy(&lock);
+}
+
+int add_call(bg_func f) {
+    pthread_mutex_lock(&lock);
+    int placed = -1;
+    for (int i = 0; i < MAX_CALLS && placed < 0; i++)
+        if (!calls[i]) {
+            calls[i] = f;
+            placed = 0;
+        }
+    pthread_mutex_unlock(&lock);
+    return placed;
+}
+
+int remove_call(bg_func f) {
+    pthread_mutex_lock(&lock);
+    for (bg_func& c : calls)
+        if (c == f) c = nullptr;
+    pthread_mutex_unlock(&lock);
+    return 0;
+}
+
+void hold_off() {
+    pthread_mutex_lock(&lock);
+    held_off++;
+    pthread_mutex_unlock(&lock);
+}
+
+void go_on() {
+    pthread_mutex_lock(&lock);
+    if (--held_off == 0) pthread_cond_signal(&enabled);
+    pthread_mutex_unlock(&lock);
+}
+
+int is_held_off() { return held_off; }
+
+}  // namespace
+
+void after_each_background_round(void (*call)()) { __atomic_store_n(&after_round, call, __ATOMIC_SEQ_CST); }
+
+void use_own_background_calls() {
+    // The library's system drivers reach their thread manager through this
+    // table, which the library exports for its drivers.
+    _bg_man_pthreads.multi_threaded = 1;
+    _bg_man_pthreads.init = start;
+    _bg_man_pthreads.exit = stop;
+    _bg_man_pthreads.register_func = add_call;
+    _bg_man_pthreads.unregister_func = remove_call;
+    _bg_man_pthreads.enable_interrupts = go_on;
+    _bg_man_pthreads.disable_interrupts = hold_off;
+    _bg_man_pthreads.interrupts_disabled = is_held_off;
+}

@@ -1,0 +1,22 @@
+#ifndef QUAX_SYSTEM_BACKGROUND_CALLS_H
+#define QUAX_SYSTEM_BACKGROUND_CALLS_H
+
+// The library's background calls on Unix (the X window's events, a sound
+// driver's mixing) made from a thread of the game's own. The library's own
+// thread makes each round of them every 10 ms too, but wakes a thousand
+// times a second to look at the clock, which costs a game that idles in a
+// menu more than all its drawing. This thread sleeps until the next round.
+// The rounds, the order of the calls and the library's way to hold them
+// off (its interrupt disabling) stay as they were.
+//
+// Takes the place of the library's thread manager for the system drivers
+// started after it, so it is put in before allegro_init; doing it again
+// changes nothing.
+void use_own_background_calls();
+
+// Called on the background thread after each round (the one in which the
+// window's key events are read); null for nothing. Works only with the
+// game's own thread in use.
+void after_each_background_round(void (*call)());
+
+#endif
