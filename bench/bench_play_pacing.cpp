@@ -203,10 +203,11 @@ void report(benchmark::State& state, double& reference_cpu, int frames, int tick
 // Blit and the stretched picture at 2x and 3x.
 void rows(benchmark::internal::Benchmark* b) {
     b->ArgNames({"mode", "scale", "true_colour", "lores"});
-    b->Args({2, 1, 0, 0});
+    b->Args({BUFFER_MEMORY_BLIT, 1, 0, 0});
     for (int lores : {0, 1})
-        for (int mode : {2, 3, 4, 5}) b->Args({mode, 1, 1, lores});
-    for (int mode : {2, 3})
+        for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRETCH, BUFFER_PAGE_FLIP, BUFFER_TRIPLE})
+            b->Args({mode, 1, 1, lores});
+    for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRETCH})
         for (int scale : {2, 3}) b->Args({mode, scale, 1, 0});
 }
 

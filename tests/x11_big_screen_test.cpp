@@ -76,7 +76,7 @@ protected:
         globals.gfx_card = GFX_AUTODETECT_WINDOWED;
     }
     void TearDown() override {
-        SCRSYS::set_buffer_mode(0);
+        SCRSYS::set_buffer_mode(BUFFER_NONE);
         SCRSYS::true_colour = true;
         globals = GLOBALS();
     }

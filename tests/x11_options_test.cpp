@@ -13,6 +13,7 @@
 #include "app/key_bindings.h"
 #include "app/player_file.h"
 #include "app/settings_file.h"
+#include "display/buffer_mode.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
@@ -267,12 +268,12 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // A buffer mode from the command line beyond the list shows as its last
     // entry; Enter takes that one.
-    globals.buffer_mode = 5;
+    globals.buffer_mode = BUFFER_TRIPLE;
     forget_files();
     press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
-    EXPECT_EQ(globals.buffer_mode, 4);
+    EXPECT_EQ(globals.buffer_mode, BUFFER_PAGE_FLIP);
     ASSERT_NE(app.menu, nullptr);
 }
 

@@ -78,8 +78,8 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 }  // namespace
 
 APP::APP()
-    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), difficulty(DIFFICULTY_NORMAL),
-      demos_played(0), hof(10) {
+    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(CONTROL_ARROWS),
+      difficulty(DIFFICULTY_NORMAL), demos_played(0), hof(10) {
     memset(name, 0, sizeof name);
 }
 
@@ -193,7 +193,7 @@ void APP::release_display() {
     palette = nullptr;
     delete fonts;
     fonts = nullptr;
-    SCRSYS::set_buffer_mode(0);
+    SCRSYS::set_buffer_mode(BUFFER_NONE);
     destroy_std_bgpainter();
 }
 
