@@ -11,10 +11,12 @@
 
 int main(int argc, char** argv) {
     APP app;
-    globals.gfx_card = 0;
-    if (!read_options(argc, argv)) {
-        display_help();
-        return 0;
+    globals.gfx_card = GFX_AUTODETECT;  // the window mode "Auto" unless -w or -f
+    switch (read_options(argc, argv)) {
+    case RUN_HELP: display_help(); return 0;
+    case RUN_VERSION: display_version(); return 0;
+    case RUN_BAD_OPTION: return 2;
+    case RUN_GAME: break;
     }
     if (!settle_game_folders(globals.sprite_file)) return 1;
     if (!app.init()) return 1;
