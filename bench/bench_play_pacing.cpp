@@ -21,7 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <strings.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -143,11 +142,11 @@ private:
     Display* display;
     Window window;
 
-    // The library's window: the one named "allegro" in its class hint, below `w`.
+    // The game's window: the one named "quax" in its class hint, below `w`.
     Window find(Window w) {
         XClassHint hint;
         if (XGetClassHint(display, w, &hint)) {
-            const bool ours = hint.res_name && strcasecmp(hint.res_name, "allegro") == 0;
+            const bool ours = hint.res_name && strcmp(hint.res_name, "quax") == 0;
             XFree(hint.res_name);
             XFree(hint.res_class);
             if (ours) return w;

@@ -23,6 +23,7 @@
 #include "display/soundsys.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
+#include "display/window_identity.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "level/bgpainter.h"
@@ -56,10 +57,12 @@ void report_init_failure() {
 // game cannot run without them. The mouse is optional.
 bool start_library() {
     use_own_background_calls();
+    name_window_class();
     if (allegro_init() != 0) {
         report_init_failure();
         return false;
     }
+    mark_window();
     const char* failed = nullptr;
     if (install_keyboard() != 0) failed = "keyboard";
     install_mouse();

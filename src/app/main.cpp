@@ -8,6 +8,8 @@
 #include "app/game_folders.h"
 #include "app/globals.h"
 #include "app/user_folder.h"
+#include "display/window_icon.h"
+#include "display/window_identity.h"
 
 int main(int argc, char** argv) {
     APP app;
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     case RUN_BAD_OPTION: return 2;
     case RUN_GAME: break;
     }
+    use_window_icon(window_icon, window_icon_length);
     if (!settle_game_folders(globals.sprite_file)) return 1;
     if (!app.init()) return 1;
     app.run();

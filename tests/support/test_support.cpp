@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/background_calls.h"
+#include "display/window_identity.h"
 
 void use_allegro_memory() {
     static bool installed = false;
@@ -23,8 +24,10 @@ void use_allegro_x11() {
     static bool installed = false;
     if (installed) return;
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
-    use_own_background_calls();  // as the game starts the library
+    use_own_background_calls();  // as the game starts the library, with its window
+    name_window_class();
     ASSERT_EQ(allegro_init(), 0);
+    mark_window();
     ASSERT_EQ(install_keyboard(), 0);
     ASSERT_EQ(install_timer(), 0);
     installed = true;
