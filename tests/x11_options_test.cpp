@@ -137,7 +137,7 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     forget_files();
     for (const auto& c : cases) {
         ustrzcpy(app.name, sizeof app.name, "Ann");
-        app.control = 2;
+        app.control = CONTROL_ARROWS;
         app.difficulty = DIFFICULTY_NORMAL;
         c.keys();
         app.player_options_menu();
