@@ -21,7 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <strings.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -143,11 +142,11 @@ private:
     Display* display;
     Window window;
 
-    // The library's window: the one named "allegro" in its class hint, below `w`.
+    // The game's window: the one named "quax" in its class hint, below `w`.
     Window find(Window w) {
         XClassHint hint;
         if (XGetClassHint(display, w, &hint)) {
-            const bool ours = hint.res_name && strcasecmp(hint.res_name, "allegro") == 0;
+            const bool ours = hint.res_name && strcmp(hint.res_name, "quax") == 0;
             XFree(hint.res_name);
             XFree(hint.res_class);
             if (ours) return w;
@@ -203,10 +202,11 @@ void report(benchmark::State& state, double& reference_cpu, int frames, int tick
 // Blit and the stretched picture at 2x and 3x.
 void rows(benchmark::internal::Benchmark* b) {
     b->ArgNames({"mode", "scale", "true_colour", "lores"});
-    b->Args({2, 1, 0, 0});
+    b->Args({BUFFER_MEMORY_BLIT, 1, 0, 0});
     for (int lores : {0, 1})
-        for (int mode : {2, 3, 4, 5}) b->Args({mode, 1, 1, lores});
-    for (int mode : {2, 3})
+        for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRETCH, BUFFER_PAGE_FLIP, BUFFER_TRIPLE})
+            b->Args({mode, 1, 1, lores});
+    for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRETCH})
         for (int scale : {2, 3}) b->Args({mode, scale, 1, 0});
 }
 

@@ -103,7 +103,7 @@ TEST_F(GameActors, WalkSeesAppendedActors) {
 
 TEST_F(GameActors, CreatePlayerAppendsTheShip) {
     game.player.lives = 2;
-    game.player.control = 3;
+    game.player.control = CONTROL_LETTERS;
     add(new ACTOR());
     game.create_player();
     ASSERT_EQ(game.actors.size(), 2u);

@@ -101,9 +101,9 @@ TEST_F(Game, ANewGame) {
 TEST_F(Game, LoadingLevelsOfTheSet) {
     EXPECT_EQ(game.load_level(-1), nullptr);
     EXPECT_FALSE(game.done);
-    EXPECT_EQ(game.load_level(7), nullptr);
+    EXPECT_EQ(game.load_level(NR_LEVELS + 1), nullptr);
     EXPECT_TRUE(game.done);
-    for (int nr = 0; nr < 7; nr++) {
+    for (int nr = 0; nr <= NR_LEVELS; nr++) {
         LEVEL* l = game.load_level(nr);
         ASSERT_NE(l, nullptr) << nr;
         EXPECT_GT(l->get_width(), 0) << leveldef[nr].file;
@@ -317,9 +317,9 @@ TEST_F(Game, TheShipLostWithNoLifeLeftEndsTheGameWithoutAFade) {
 
 TEST_F(Game, TheLastBossEndsTheGame) {
     start_playing();
-    game.level_nr = 6;
+    game.level_nr = NR_LEVELS;
     game.kill_boss();
-    EXPECT_EQ(game.level_nr, 7);
+    EXPECT_EQ(game.level_nr, NR_LEVELS + 1);
     EXPECT_TRUE(game.done);
     EXPECT_EQ(game.level, nullptr);
     ASSERT_NE(game.ship, nullptr);

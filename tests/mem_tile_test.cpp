@@ -11,9 +11,9 @@
 namespace {
 
 TEST(ActorTypes, OutsideRowsGiveRowZero) {
-    for (int i : {-1, 16, 1000, -1000}) EXPECT_EQ(find_actor_type(i), &actor_type[0]) << i;
-    EXPECT_EQ(find_actor_type(15), &actor_type[15]);
-    EXPECT_EQ(get_nr_actor_types(), 16);
+    const int rows = get_nr_actor_types();
+    for (int i : {-1, rows, 1000, -1000}) EXPECT_EQ(find_actor_type(i), &actor_type[0]) << i;
+    EXPECT_EQ(find_actor_type(rows - 1), &actor_type[rows - 1]);
 }
 
 TEST(ActorTypes, RowsOfTheRoster) {
@@ -26,7 +26,8 @@ TEST(ActorTypes, RowsOfTheRoster) {
     EXPECT_EQ(actor_type[10].flags, AF_ENEMY | AF_BOSS);
     EXPECT_EQ(actor_type[15], ACTOR_TYPE(SPRITE_MINE_00, MOVE_BOUNCE_DOWN_LEFT, -2, 10, AF_ENEMY | AF_INVULNERABLE, 0,
                                          MINE_FRAMES, 6, 500, FIRE_NEVER));
-    for (int i = 0; i < 16; i++) EXPECT_EQ(actor_type[i].flags & AF_HIT_WALL, 0) << "row " << i << " hits walls";
+    for (int i = 0; i < NR_ACTOR_TYPES; i++)
+        EXPECT_EQ(actor_type[i].flags & AF_HIT_WALL, 0) << "row " << i << " hits walls";
 }
 
 TEST(ActorTypes, EqualityLooksAtEveryField) {
@@ -44,7 +45,7 @@ TEST(ActorTypes, EqualityLooksAtEveryField) {
     }
     const ACTOR_TYPE none;
     EXPECT_EQ(none.base_sprite, -1);
-    for (int i = 0; i < 16; i++) EXPECT_FALSE(none == actor_type[i]) << i;
+    for (int i = 0; i < NR_ACTOR_TYPES; i++) EXPECT_FALSE(none == actor_type[i]) << i;
 }
 
 struct ByteCase {

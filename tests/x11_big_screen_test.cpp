@@ -22,7 +22,7 @@ struct X_WINDOW {
 };
 X_WINDOW game_window() {
     X_WINDOW win;
-    const std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
+    const std::string found = shell_output("xdotool search --onlyvisible --classname quax 2>/dev/null");
     win.id = found.substr(0, found.find('\n'));
     const std::string geometry = shell_output("xdotool getwindowgeometry " + win.id + " 2>/dev/null");
     const size_t at = geometry.find("Geometry: ");
@@ -76,7 +76,7 @@ protected:
         globals.gfx_card = GFX_AUTODETECT_WINDOWED;
     }
     void TearDown() override {
-        SCRSYS::set_buffer_mode(0);
+        SCRSYS::set_buffer_mode(BUFFER_NONE);
         SCRSYS::true_colour = true;
         globals = GLOBALS();
     }

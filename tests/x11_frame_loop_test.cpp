@@ -34,7 +34,7 @@ protected:
         delete fonts;
         fonts = nullptr;
         spritesys.unload();
-        SCRSYS::set_buffer_mode(0);
+        SCRSYS::set_buffer_mode(BUFFER_NONE);
         globals = GLOBALS();
     }
 };
@@ -83,7 +83,7 @@ TEST_F(FrameLoop, EveryCountedTickRunsAfterTheFramesKeys) {
 TEST_F(FrameLoop, TheFrameThatEndsTheGameRunsAllItsTicks) {
     GAME game;
     // On the last level, the keypad plus key finishes the level set.
-    while (leveldef[game.level_nr + 1].file) game.kill_boss();
+    while (game.level_nr < NR_LEVELS) game.kill_boss();
     EXPECT_FALSE(game.done);
     simulate_keypress(KEY_PLUS_PAD << 8);
     counter = 3;

@@ -21,7 +21,7 @@ TEST(Intro, KeyOrButtonEndsItOnAClearedScreenInTheGamePalette) {
     use_allegro_x11();
     globals = GLOBALS();
     globals.gfx_card = GFX_AUTODETECT_WINDOWED;
-    for (int mode : {2, 1})
+    for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRAIGHT})
         for (bool button : {false, true}) {
             ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
             TEMP_DIR dir;  // no story here: only the title is shown
@@ -52,7 +52,7 @@ TEST(Intro, KeyOrButtonEndsItOnAClearedScreenInTheGamePalette) {
             EXPECT_TRUE(is_cleared(screen)) << mode;
             memset(&joy[0], 0, sizeof joy[0]);
         }
-    SCRSYS::set_buffer_mode(0);
+    SCRSYS::set_buffer_mode(BUFFER_NONE);
     globals = GLOBALS();
 }
 

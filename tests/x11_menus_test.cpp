@@ -57,7 +57,7 @@ protected:
         menu.spread_items();
     }
 
-    void TearDown() override { SCRSYS::set_buffer_mode(0); }
+    void TearDown() override { SCRSYS::set_buffer_mode(BUFFER_NONE); }
 
     // Puts the keys in the buffer and runs the menu until it returns.
     int run(const std::vector<int>& keys) {
@@ -220,7 +220,8 @@ TEST_F(MenuLoop, ChangedPartsAddUpToTheWholeFrame) {
     fonts = new FONTS(data_path("fonts.dat").c_str());
     menu.spread_items();  // in the menu font
     globals.scale = 1;
-    for (const std::pair<int, bool>& row : {std::pair{2, true}, {2, false}, {1, false}}) {
+    for (const std::pair<int, bool>& row :
+         {std::pair{(int)BUFFER_MEMORY_BLIT, true}, {(int)BUFFER_MEMORY_BLIT, false}, {(int)BUFFER_STRAIGHT, false}}) {
         const int mode = row.first;
         const bool true_colour = row.second;
         SCRSYS::true_colour = true_colour;

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/globals.h"
+#include "display/buffer_mode.h"
 #include "frontend/hof.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
@@ -136,7 +137,7 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     forget_files();
     for (const auto& c : cases) {
         ustrzcpy(app.name, sizeof app.name, "Ann");
-        app.control = 2;
+        app.control = CONTROL_ARROWS;
         app.difficulty = DIFFICULTY_NORMAL;
         c.keys();
         app.player_options_menu();
@@ -267,12 +268,12 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // A buffer mode from the command line beyond the list shows as its last
     // entry; Enter takes that one.
-    globals.buffer_mode = 5;
+    globals.buffer_mode = BUFFER_TRIPLE;
     forget_files();
     press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
-    EXPECT_EQ(globals.buffer_mode, 4);
+    EXPECT_EQ(globals.buffer_mode, BUFFER_PAGE_FLIP);
     ASSERT_NE(app.menu, nullptr);
 }
 

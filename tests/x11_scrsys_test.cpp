@@ -42,22 +42,22 @@ protected:
         globals.scale = 1;
     }
     void TearDown() override {
-        SCRSYS::set_buffer_mode(0);
+        SCRSYS::set_buffer_mode(BUFFER_NONE);
         globals = GLOBALS();
     }
 };
 
 TEST_F(ScreenSystem, ModeZeroLeavesNoSystem) {
-    EXPECT_EQ(SCRSYS::set_buffer_mode(0), 0xDEAF);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(BUFFER_NONE), NO_SCREEN_SYSTEM);
     EXPECT_EQ(SCRSYS::get_scrsys(), nullptr);
-    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
-    EXPECT_EQ(SCRSYS::set_buffer_mode(0), 0xDEAF);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_MEMORY_BLIT), 0);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(BUFFER_NONE), NO_SCREEN_SYSTEM);
     EXPECT_EQ(SCRSYS::scrsys, nullptr);
     EXPECT_EQ(SCRSYS::frame_target(), screen) << "without a system frames go to the screen";
 }
 
 TEST_F(ScreenSystem, PlainSystemForOtherModes) {
-    for (int mode : {1, 6, -1}) {
+    for (int mode : {(int)BUFFER_STRAIGHT, 6, -1}) {
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
         SCRSYS* s = SCRSYS::get_scrsys();
         ASSERT_NE(s, nullptr);
@@ -68,7 +68,7 @@ TEST_F(ScreenSystem, PlainSystemForOtherModes) {
 }
 
 TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
-    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_MEMORY_BLIT), 0);
     SCRSYS* first = SCRSYS::get_scrsys();
     EXPECT_EQ(typeid(*first), typeid(SWDB_SCRSYS));
     BITMAP* buf = first->_get_backbuf();
@@ -81,13 +81,13 @@ TEST_F(ScreenSystem, MemoryBlitCopiesTheBuffer) {
     first->_flip();
     EXPECT_TRUE(shows(5, 7, 15));
     // The same mode again makes a new system of the same class.
-    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_MEMORY_BLIT), 0);
     EXPECT_EQ(typeid(*SCRSYS::get_scrsys()), typeid(SWDB_SCRSYS));
 }
 
 TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
     globals.go_lores();
-    ASSERT_EQ(SCRSYS::set_buffer_mode(3), 0);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_STRETCH), 0);
     EXPECT_EQ(SCREEN_W, 320);
     EXPECT_EQ(SCREEN_H, 200);
     BITMAP* buf = SCRSYS::frame_target();
@@ -100,7 +100,7 @@ TEST_F(ScreenSystem, StretchKeepsTheGameSizeInTheBuffer) {
 
 // The software flips never wait for the retrace, and show the frame.
 TEST_F(ScreenSystem, SoftwareFlipsDoNotWaitForTheRetrace) {
-    for (int mode : {2, 3}) {
+    for (int mode : {BUFFER_MEMORY_BLIT, BUFFER_STRETCH}) {
         ASSERT_EQ(SCRSYS::set_buffer_mode(mode), 0) << mode;
         clear_to_color(SCRSYS::frame_target(), 4);
         const int before = vsync_calls;
@@ -116,7 +116,7 @@ TEST_F(ScreenSystem, SoftwareFlipsDoNotWaitForTheRetrace) {
 TEST_F(ScreenSystem, ChangesReachTheScreenInTheirRectanglesOnly) {
     for (bool true_colour : {true, false}) {
         SCRSYS::true_colour = true_colour;
-        ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+        ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_MEMORY_BLIT), 0);
         EXPECT_TRUE(SCRSYS::frame_kept());
         BITMAP* buf = SCRSYS::frame_target();
         clear_to_color(buf, 4);
@@ -134,7 +134,7 @@ TEST_F(ScreenSystem, ChangesReachTheScreenInTheirRectanglesOnly) {
             EXPECT_TRUE(shows(x, y, inside ? 9 : 4)) << x << "," << y << (true_colour ? " true colour" : " 8-bit");
     }
     SCRSYS::true_colour = true;
-    SCRSYS::set_buffer_mode(1);
+    SCRSYS::set_buffer_mode(BUFFER_STRAIGHT);
     EXPECT_TRUE(SCRSYS::frame_kept()) << "frames drawn straight to the screen stay there";
     HWDB_SCRSYS pages;
     EXPECT_FALSE(pages._keeps_frame());
@@ -142,13 +142,13 @@ TEST_F(ScreenSystem, ChangesReachTheScreenInTheirRectanglesOnly) {
 
 TEST_F(ScreenSystem, PageFlipWithoutPagesFreesEverything) {
     // X11 gives at most one video bitmap of the screen's size.
-    EXPECT_EQ(SCRSYS::set_buffer_mode(4), -1);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(BUFFER_PAGE_FLIP), -1);
     auto* hw = dynamic_cast<HWDB_SCRSYS*>(SCRSYS::get_scrsys());
     ASSERT_NE(hw, nullptr);
     EXPECT_EQ(hw->pages[0], nullptr);
     EXPECT_EQ(hw->pages[1], nullptr);
     EXPECT_EQ(hw->backbuf, nullptr);
-    EXPECT_EQ(SCRSYS::set_buffer_mode(5), -1);
+    EXPECT_EQ(SCRSYS::set_buffer_mode(BUFFER_TRIPLE), -1);
     auto* tb = dynamic_cast<HWTB_SCRSYS*>(SCRSYS::get_scrsys());
     ASSERT_NE(tb, nullptr);
     EXPECT_EQ(tb->backbuf, nullptr);
@@ -165,7 +165,7 @@ TEST_F(ScreenSystem, OpenScreenFallsBackToMemoryBlit) {
 
 // Page sequences, checked on memory bitmaps standing in for the video pages.
 TEST_F(ScreenSystem, PageFlippingSequences) {
-    ASSERT_EQ(SCRSYS::set_buffer_mode(2), 0);
+    ASSERT_EQ(SCRSYS::set_buffer_mode(BUFFER_MEMORY_BLIT), 0);
     BITMAP* p[3] = {create_bitmap(8, 8), create_bitmap(8, 8), create_bitmap(8, 8)};
     {
         HWDB_SCRSYS db;

@@ -80,7 +80,7 @@ TEST(FocusPause, LeavingTheWindowPausesPlayUntilAKeyAfterComingBack) {
     ASSERT_TRUE(app.init());
     OTHER_CLIENT other;
     ASSERT_FALSE(other.window.empty());
-    const std::string found = shell_output("xdotool search --onlyvisible --classname allegro");
+    const std::string found = shell_output("xdotool search --onlyvisible --classname quax");
     const std::string game_window = found.substr(0, found.find('\n'));
     ASSERT_FALSE(game_window.empty());
     shell_output("xdotool windowfocus --sync " + game_window + " mousemove --window " + game_window + " 100 100");

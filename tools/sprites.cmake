@@ -14,6 +14,9 @@ add_executable(make_sprites ${CMAKE_CURRENT_SOURCE_DIR}/art/make_sprites.cpp)
 target_link_libraries(make_sprites PRIVATE quax_art)
 add_executable(make_icons ${CMAKE_CURRENT_SOURCE_DIR}/art/make_icons.cpp)
 target_link_libraries(make_icons PRIVATE quax_art)
+# The window's icon, as a source of the program (see the top-level file).
+add_executable(make_window_icon ${CMAKE_CURRENT_SOURCE_DIR}/art/make_window_icon.cpp)
+target_link_libraries(make_window_icon PRIVATE quax_art)
 
 set(QUAX_SHEET_DIR ${CMAKE_BINARY_DIR}/sheets)
 file(MAKE_DIRECTORY ${QUAX_SHEET_DIR})

@@ -20,8 +20,6 @@ bool ACTOR_TYPE::operator==(const ACTOR_TYPE& o) const {
            animation_time == o.animation_time && score_val == o.score_val && fire_mode == o.fire_mode;
 }
 
-int NR_ACTOR_TYPES = 16;
-
 // sprite, movement, speed, shield, flags, guns, frames, frame time, score, fire mode
 ACTOR_TYPE actor_type[] = {
     // straight flyers, slow to fast
@@ -47,13 +45,9 @@ ACTOR_TYPE actor_type[] = {
     {SPRITE_MINE_00, MOVE_BOUNCE_DOWN_LEFT, -2, 10, AF_ENEMY | AF_INVULNERABLE, 0, MINE_FRAMES, 6, 500, FIRE_NEVER},
 };
 
-namespace {
-const int TABLE_ROWS = sizeof actor_type / sizeof actor_type[0];
-static_assert(TABLE_ROWS == 16, "one row per enemy marker byte 32 to 47");
-}  // namespace
+const int NR_ACTOR_TYPES = sizeof actor_type / sizeof actor_type[0];
+static_assert(sizeof actor_type / sizeof actor_type[0] == 16, "one row per enemy marker byte 32 to 47");
 
-ACTOR_TYPE* find_actor_type(int i) {
-    return i >= 0 && i < NR_ACTOR_TYPES && i < TABLE_ROWS ? &actor_type[i] : &actor_type[0];
-}
+ACTOR_TYPE* find_actor_type(int i) { return i >= 0 && i < NR_ACTOR_TYPES ? &actor_type[i] : &actor_type[0]; }
 
 int get_nr_actor_types() { return NR_ACTOR_TYPES; }

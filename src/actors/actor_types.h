@@ -27,9 +27,10 @@ public:
     bool operator!=(const ACTOR_TYPE& other) const { return !(*this == other); }
 };
 
-// The enemy roster, one row per enemy marker of the levels.
-extern int NR_ACTOR_TYPES;
+// The enemy roster, one row per enemy marker of the levels, and its rows
+// counted.
 extern ACTOR_TYPE actor_type[];
+extern const int NR_ACTOR_TYPES;
 
 // Row i of the roster; row 0 for any i outside it.
 ACTOR_TYPE* find_actor_type(int i);

@@ -16,6 +16,7 @@
 #include "display/soundsys.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
+#include "display/window_identity.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "level/bgpainter.h"
@@ -56,10 +57,12 @@ void report_init_failure() {
 // game cannot run without them. The mouse is optional.
 bool start_library() {
     use_own_background_calls();
+    name_window_class();
     if (allegro_init() != 0) {
         report_init_failure();
         return false;
     }
+    mark_window();
     const char* failed = nullptr;
     if (install_keyboard() != 0) failed = "keyboard";
     install_mouse();
@@ -78,8 +81,8 @@ MENUSCREEN* spread(MENUSCREEN* m) {
 }  // namespace
 
 APP::APP()
-    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(2), difficulty(DIFFICULTY_NORMAL),
-      demos_played(0), hof(10) {
+    : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(CONTROL_ARROWS),
+      difficulty(DIFFICULTY_NORMAL), demos_played(0), hof(10) {
     memset(name, 0, sizeof name);
 }
 
@@ -193,7 +196,7 @@ void APP::release_display() {
     palette = nullptr;
     delete fonts;
     fonts = nullptr;
-    SCRSYS::set_buffer_mode(0);
+    SCRSYS::set_buffer_mode(BUFFER_NONE);
     destroy_std_bgpainter();
 }
 

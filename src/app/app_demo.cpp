@@ -13,7 +13,6 @@
 namespace {
 
 const int TICKS_PER_SECOND = 40;
-const int NR_LEVELS = 6;
 const int SPARE_TICKS = 60 * TICKS_PER_SECOND;  // for the boss
 const unsigned DEMO_SEED = 1;
 

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/player.h"
+#include "display/buffer_mode.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "system/gamepad.h"
@@ -33,7 +34,10 @@ static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "on
 static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
 const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
+// From Memory Blit to Page Flip: triple buffering has no line of its own.
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
+static_assert(sizeof buffer_names / sizeof buffer_names[0] == BUFFER_PAGE_FLIP - BUFFER_MEMORY_BLIT + 1,
+              "one name per buffer mode of the menu");
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
@@ -65,7 +69,8 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
     m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
-    m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names,
+                               BUFFER_MEMORY_BLIT, BUFFER_PAGE_FLIP, 0, 0));
     m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));

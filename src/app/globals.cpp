@@ -1,10 +1,15 @@
 // The settings of the run, and the two resolutions they switch between.
 #include "app/globals.h"
 
+#include <allegro.h>
+
+#include "display/buffer_mode.h"
+
 GLOBALS globals;
 
 GLOBALS::GLOBALS()
-    : scr_tiles_w(20), scr_tiles_h(15), gfx_card(2), vm_speed(10000), buffer_mode(2), scale(SCALE_FROM_SETTINGS) {
+    : scr_tiles_w(20), scr_tiles_h(15), gfx_card(GFX_AUTODETECT_WINDOWED), vm_speed(10000),
+      buffer_mode(BUFFER_MEMORY_BLIT), scale(SCALE_FROM_SETTINGS) {
     go_hires();
 }
 

@@ -16,10 +16,10 @@ public:
     int scr_h;
     int scr_tiles_w;
     int scr_tiles_h;
-    int gfx_card;
+    int gfx_card;  // Allegro's driver: GFX_AUTODETECT (Auto), _WINDOWED or _FULLSCREEN
     int vm_speed;
-    int buffer_mode;
-    int scale;  // the window's: 0 Auto, 1 to 4
+    int buffer_mode;  // a BUFFER_MODE (display/buffer_mode.h)
+    int scale;        // the window's: 0 Auto, 1 to 4
     bool lores;
     const char* sprite_file;
     const char* font_file;

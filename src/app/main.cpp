@@ -6,16 +6,21 @@
 #include "app/app.h"
 #include "app/cmdline.h"
 #include "app/globals.h"
+#include "display/window_icon.h"
+#include "display/window_identity.h"
 #include "system/game_folders.h"
 #include "system/user_folder.h"
 
 int main(int argc, char** argv) {
     APP app;
-    globals.gfx_card = 0;
-    if (!read_options(argc, argv)) {
-        display_help();
-        return 0;
+    globals.gfx_card = GFX_AUTODETECT;  // the window mode "Auto" unless -w or -f
+    switch (read_options(argc, argv)) {
+    case RUN_HELP: display_help(); return 0;
+    case RUN_VERSION: display_version(); return 0;
+    case RUN_BAD_OPTION: return 2;
+    case RUN_GAME: break;
     }
+    use_window_icon(window_icon, window_icon_length);
     if (!settle_game_folders(globals.sprite_file)) return 1;
     if (!app.init()) return 1;
     app.run();

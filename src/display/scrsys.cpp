@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "display/buffer_mode.h"
 #include "display/screenshot.h"
 #include "display/window_focus.h"
 #include "system/frame_pacer.h"
@@ -70,20 +71,20 @@ int SCRSYS::set_buffer_mode(int mode) {
     delete scrsys;
     scrsys = nullptr;
     last_shown = nullptr;
-    if (mode == 0) return 0xDEAF;
+    if (mode == BUFFER_NONE) return NO_SCREEN_SYSTEM;
     SCRSYS* s = get_scrsys();
-    if (!s) return 0xDEAF;
+    if (!s) return NO_SCREEN_SYSTEM;
     return s->_set_screen_mode();
 }
 
 SCRSYS* SCRSYS::get_scrsys() {
     if (scrsys) return scrsys;
     switch ((unsigned)bufmode) {
-    case 0: return nullptr;
-    case 2: scrsys = new SWDB_SCRSYS; break;
-    case 3: scrsys = new SWSB_SCRSYS; break;
-    case 4: scrsys = new HWDB_SCRSYS; break;
-    case 5: scrsys = new HWTB_SCRSYS; break;
+    case BUFFER_NONE: return nullptr;
+    case BUFFER_MEMORY_BLIT: scrsys = new SWDB_SCRSYS; break;
+    case BUFFER_STRETCH: scrsys = new SWSB_SCRSYS; break;
+    case BUFFER_PAGE_FLIP: scrsys = new HWDB_SCRSYS; break;
+    case BUFFER_TRIPLE: scrsys = new HWTB_SCRSYS; break;
     default: scrsys = new SCRSYS; break;
     }
     return scrsys;
@@ -92,10 +93,10 @@ SCRSYS* SCRSYS::get_scrsys() {
 bool SCRSYS::open_screen(int mode) {
     int status = set_buffer_mode(mode);
     // Pages that could not be made, or a layout that they do not suit.
-    if (status < 0 && (mode == 4 || mode == 5) && (screen || !pages_fit())) {
+    if (status < 0 && (mode == BUFFER_PAGE_FLIP || mode == BUFFER_TRIPLE) && (screen || !pages_fit())) {
         fprintf(stderr, "quax: the video pages for %s cannot be created here; using Memory Blit\n",
-                mode == 4 ? "page flipping" : "triple buffering");
-        status = set_buffer_mode(2);
+                mode == BUFFER_PAGE_FLIP ? "page flipping" : "triple buffering");
+        status = set_buffer_mode(BUFFER_MEMORY_BLIT);
     }
     if (status < 0 || !screen) {
         fprintf(stderr, "quax: cannot set a %dx%d graphics mode: %s\n", globals.scr_w, globals.scr_h, allegro_error);

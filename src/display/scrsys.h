@@ -5,16 +5,15 @@
 
 #include <vector>
 
+#include "display/buffer_mode.h"
 #include "display/frame_presenter.h"
 #include "display/screen_layout.h"
 #include "display/screen_rect.h"
 
 // The screen system: opens the graphics mode and decides, for every frame,
 // which bitmap it is drawn into and how it reaches the display. One current
-// system at a time, chosen by the buffer mode:
-//   0 none, 1 SCRSYS (straight to the screen), 2 SWDB_SCRSYS "Memory Blit",
-//   3 SWSB_SCRSYS "Stretch to 320x200", 4 HWDB_SCRSYS "Page Flip",
-//   5 HWTB_SCRSYS triple buffering, anything else SCRSYS.
+// system at a time, chosen by the buffer mode (display/buffer_mode.h); a
+// number that names none of them gives the plain SCRSYS.
 // Every frame is drawn at 8 bits at the game's own size. The software
 // buffers are shown at the scale of the settings in a window, or filling a
 // full screen, through a true-colour screen; the straight and page-flipping

@@ -6,7 +6,7 @@
 #include "actors/actor.h"
 #include "actors/weapon.h"
 
-const char* const difficulty_names[3] = {"Easy", "Normal", "Hard"};
+const char* const difficulty_names[NR_DIFFICULTIES] = {"Easy", "Normal", "Hard"};
 
 RULES rules_for(int difficulty) {
     switch (difficulty) {

@@ -7,7 +7,7 @@ class ACTOR;
 
 // How hard a game is. Normal is the game's classic rules; the others are
 // laid around them.
-enum { DIFFICULTY_EASY = 0, DIFFICULTY_NORMAL = 1, DIFFICULTY_HARD = 2 };
+enum { DIFFICULTY_EASY = 0, DIFFICULTY_NORMAL = 1, DIFFICULTY_HARD = 2, NR_DIFFICULTIES = 3 };
 
 // What a difficulty changes in a game.
 struct RULES {
@@ -28,7 +28,7 @@ RULES rules_for(int difficulty);
 
 // "Easy", "Normal", "Hard": as the options show them; their names in the
 // settings file are the same in lower case.
-extern const char* const difficulty_names[3];
+extern const char* const difficulty_names[NR_DIFFICULTIES];
 std::string difficulty_key(int difficulty);
 // The difficulty of a name from the settings; Normal for anything else.
 int difficulty_of_key(const std::string& key);

@@ -21,8 +21,8 @@ const LEVELDEF leveldef[] = {
     {"levels/level03.pcx", -1, 230},
     {"levels/level04.pcx", SPRITE_BACKGROUND_CITY, 213},
     {"levels/level05.pcx", SPRITE_BACKGROUND_CITY, 213},
-    {nullptr, -1, 0},
 };
+const int NR_LEVELS = sizeof leveldef / sizeof leveldef[0] - 1;
 
 RGB* get_game_palette() {
     RGB* pal = spritesys.get_pal(SPRITE_PALETTE);
@@ -69,13 +69,12 @@ void GAME::create_player() {
 
 LEVEL* GAME::load_level(int nr) {
     if (nr < 0) return nullptr;
-    // Rows past the end (a level skipped once more after the last) end the
-    // set as its terminating row does.
-    for (int i = 0; i <= nr; i++)
-        if (!leveldef[i].file) {
-            done = true;
-            return nullptr;
-        }
+    // Past the last level (or a level skipped once more after it) the set
+    // is done.
+    if (nr > NR_LEVELS) {
+        done = true;
+        return nullptr;
+    }
     const LEVELDEF& row = leveldef[nr];
     LEVEL* l = new LEVEL();
     l->load_tile_data(row.file);  // an image that cannot be read leaves it empty

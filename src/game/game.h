@@ -141,13 +141,16 @@ private:
 };
 
 // The rows of the level set: the image, the background sprite (-1: the
-// star field) and the wall colour. A row with a null file ends it.
+// star field) and the wall colour. Row 0 is the lead-in, whose last column
+// is seen as the first level scrolls in; the levels played follow it.
 struct LEVELDEF {
     const char* file;
     int background;
     int tile_color;
 };
 extern const LEVELDEF leveldef[];
+// The levels of a game, the rows after the lead-in, counted.
+extern const int NR_LEVELS;
 
 // Tints the 256 entries of pal in place: each takes the colour of its
 // brightness on the ramp from dark to bright.

@@ -218,7 +218,7 @@ public:
                         WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
                 return false;
             }
-            std::string found = shell_output("xdotool search --onlyvisible --classname allegro 2>/dev/null");
+            std::string found = shell_output("xdotool search --onlyvisible --classname quax 2>/dev/null");
             if (!found.empty())
                 window = found.substr(0, found.find('\n'));
             else

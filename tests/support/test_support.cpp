@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "display/window_identity.h"
 #include "system/background_calls.h"
 
 void use_allegro_memory() {
@@ -23,8 +24,10 @@ void use_allegro_x11() {
     static bool installed = false;
     if (installed) return;
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
-    use_own_background_calls();  // as the game starts the library
+    use_own_background_calls();  // as the game starts the library, with its window
+    name_window_class();
     ASSERT_EQ(allegro_init(), 0);
+    mark_window();
     ASSERT_EQ(install_keyboard(), 0);
     ASSERT_EQ(install_timer(), 0);
     installed = true;

@@ -10,19 +10,6 @@ namespace {
 
 unsigned char widened(unsigned char six_bits) { return (unsigned char)((six_bits << 2) | (six_bits >> 4)); }
 
-// The whole picture as rows of RGBA bytes.
-std::vector<unsigned char> rgba_pixels(BITMAP* bmp, const RGB pal[256]) {
-    std::vector<unsigned char> out;
-    out.reserve((size_t)bmp->w * bmp->h * 4);
-    for (int y = 0; y < bmp->h; y++)
-        for (int x = 0; x < bmp->w; x++) {
-            const int c = getpixel(bmp, x, y);
-            const RGB& rgb = pal[c];
-            out.insert(out.end(), {widened(rgb.r), widened(rgb.g), widened(rgb.b), (unsigned char)(c == 0 ? 0 : 255)});
-        }
-    return out;
-}
-
 // The header and the rows; false when libpng failed (it reports a failure by
 // jumping back to the setjmp, so nothing here may change after it).
 bool write_png(png_structp png, png_infop info, FILE* f, int w, int h, png_bytep* rows) {
@@ -37,6 +24,18 @@ bool write_png(png_structp png, png_infop info, FILE* f, int w, int h, png_bytep
 }
 
 }  // namespace
+
+std::vector<unsigned char> rgba_pixels(BITMAP* bmp, const RGB pal[256]) {
+    std::vector<unsigned char> out;
+    out.reserve((size_t)bmp->w * bmp->h * 4);
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++) {
+            const int c = getpixel(bmp, x, y);
+            const RGB& rgb = pal[c];
+            out.insert(out.end(), {widened(rgb.r), widened(rgb.g), widened(rgb.b), (unsigned char)(c == 0 ? 0 : 255)});
+        }
+    return out;
+}
 
 bool save_png(const char* filename, BITMAP* bmp, const RGB pal[256]) {
     std::vector<unsigned char> pixels = rgba_pixels(bmp, pal);

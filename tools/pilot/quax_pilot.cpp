@@ -76,8 +76,6 @@ int play_all(int spare) {
     return all ? 0 : 1;
 }
 
-const int NR_LEVELS = 6;
-
 struct BALANCE_CELL {
     int finished = 0;
     int lost = 0;
@@ -86,7 +84,7 @@ struct BALANCE_CELL {
 // The runs are dealt out to `jobs` child processes, which send one line per
 // run back through a pipe.
 int balance(int spare, int runs, int jobs) {
-    const int total = 3 * NR_LEVELS * runs;
+    const int total = NR_DIFFICULTIES * NR_LEVELS * runs;
     int fds[2];
     if (pipe(fds) != 0) return 1;
     for (int j = 0; j < jobs; j++) {
@@ -102,24 +100,26 @@ int balance(int spare, int runs, int jobs) {
         _exit(0);
     }
     close(fds[1]);
-    BALANCE_CELL cells[3][NR_LEVELS];
+    // One cell per difficulty and level.
+    std::vector<BALANCE_CELL> cells(NR_DIFFICULTIES * NR_LEVELS);
+    auto cell = [&cells](int difficulty, int level) -> BALANCE_CELL& { return cells[difficulty * NR_LEVELS + level]; };
     FILE* in = fdopen(fds[0], "r");
     int d, l, seed, finished, lost, ticks, got = 0;
     while (fscanf(in, "%d %d %d %d %d %d", &d, &l, &seed, &finished, &lost, &ticks) == 6) {
-        cells[d][l].finished += finished;
-        cells[d][l].lost += lost;
+        cell(d, l).finished += finished;
+        cell(d, l).lost += lost;
         got++;
     }
     fclose(in);
     while (wait(nullptr) > 0) {}
     printf("%d runs per level and difficulty, without cheats: finished / ships lost (mean per run)\n", runs);
     printf("%-6s", "level");
-    for (int k = 0; k < 3; k++) printf(" | %-16s", difficulty_names[k]);
+    for (int k = 0; k < NR_DIFFICULTIES; k++) printf(" | %-16s", difficulty_names[k]);
     printf("\n");
     for (int level = 0; level < NR_LEVELS; level++) {
         printf("%-6d", level + 1);
-        for (int k = 0; k < 3; k++)
-            printf(" | %3d%% %5.2f lost ", 100 * cells[k][level].finished / runs, (double)cells[k][level].lost / runs);
+        for (int k = 0; k < NR_DIFFICULTIES; k++)
+            printf(" | %3d%% %5.2f lost ", 100 * cell(k, level).finished / runs, (double)cell(k, level).lost / runs);
         printf("\n");
     }
     return got == total ? 0 : 1;
