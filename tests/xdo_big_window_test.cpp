@@ -112,13 +112,17 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         game.keys("Return");  // out of the hall of fame
 
         // Screen options, Scale 2x: Try, then Cancel; then 3x and Keep.
-        game.keys("Down Return Down Return Down Down Down Right Right Return Down Return");
+        game.keys(menu_way({"Options...", "Screen...", "Scale"}));
+        game.keys("Right Right Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
         ASSERT_TRUE(game.find_window_of_size(1280, 960)) << "tried at 2x";
-        game.keys("Down Down Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Cancel"}));
         ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "cancelled";
-        game.keys("Down Return Down Return Down Down Down Right Right Right Return Down Down Return");
+        game.keys(menu_way({"Options...", "Screen...", "Scale"}));
+        game.keys("Right Right Right Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
         ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
-        game.keys("Down Down Down Return Return");
+        game.keys(exit_keys());
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     use_allegro_memory();  // the library reads the settings text
@@ -130,7 +134,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     ASSERT_TRUE(again.find_window(20)) << file_text("game.err");
     EXPECT_TRUE(again.find_window_of_size(1920, 1440)) << "the kept scale at the next start";
     again.end_intro();
-    again.keys("Down Down Down Return Return");
+    again.keys(exit_keys());
     EXPECT_EQ(again.wait_exit(15), 0) << file_text("game.err");
     unsetenv("XDG_PICTURES_DIR");
 }

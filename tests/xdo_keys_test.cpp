@@ -114,18 +114,18 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
-        // Options..., Player..., Keys...: Fire is the fifth line, after Up.
-        game.keys("Down Return Return Down Down Return");
-        game.keys("Down Down Down Down Return");
+        game.keys(menu_choice({"Options...", "Player...", "Keys...", "Fire"}));
         game.keys("space");
         game.shot(shots_dir() + "xdo_keys_screen.png");
         // OK on the Keys screen; the control device two values on, to
-        // "Custom keys"; OK on the player options, past Difficulty; then Play.
-        game.keys("Down Down Down Return");
-        game.keys("Up Right Right Return Down Down Down Return");
-        game.keys("Up");
+        // "Custom keys"; OK on the player options; then Play.
+        game.keys(menu_choice(GAME_MENU::KEYS, {"OK"}));
+        game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"Control"}));
+        game.keys("Right Right Return");
+        game.keys(menu_choice(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
+        game.keys(menu_way({"Play"}));
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
+        game.keys(exit_keys());
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     const std::string saved = file_text("quax.cfg");
@@ -138,7 +138,7 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
+        game.keys(exit_keys());
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     EXPECT_EQ(file_text("quax.cfg"), saved) << "the same keys, written again";

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/sprite_index.h"
+#include "menu_keys.h"
 #include "shared_memory.h"
 #include "test_support.h"
 #include "x_window.h"
@@ -252,11 +253,13 @@ public:
     // The window's close button, as a window manager passes it on.
     bool close_window() { return send_close_request(window); }
 
-    // Real X key events, e.g. "Down Down Return".
+    // Real X key events, e.g. "Down Down Return", or those of a way through
+    // the menus by the captions of their lines (menu_keys.h).
     void keys(const std::string& names) {
         shell_output("xdotool key --delay 60 " + names);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    void keys(const MENU_KEYS& way) { keys(way.names()); }
 
     // A picture of the window's contents, also saved as `png` when given.
     using SHOT = WINDOW_SHOT;
@@ -315,8 +318,8 @@ inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
     return wait_until([&] { return shows_main_menu(game); }, seconds);
 }
 
-// From the first line of the main menu ("Play") to "Exit", then confirmed.
-const char* const EXIT_KEYS = "Down Down Down Return Return";
+// From the main menu, "Exit", then confirmed.
+inline MENU_KEYS exit_keys() { return menu_choice({"Exit", "Exit"}); }
 
 // Runs the game (the built one unless another program is named) in the
 // current folder through its intro to the main menu and out through
@@ -330,7 +333,7 @@ inline int run_to_exit(const std::string& program = QUAX_BINARY,
     game.end_intro();
     EXPECT_TRUE(wait_for_main_menu(game, 20));
     if (while_in_menu) while_in_menu(game);
-    game.keys(EXIT_KEYS);
+    game.keys(exit_keys());
     return game.wait_exit(20);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app.h"
@@ -25,6 +26,14 @@ public:
     explicit BUILT_MENU(GAME_MENU which) {
         switch (which) {
         case GAME_MENU::MAIN: owned = make_main_menu(); break;
+        case GAME_MENU::OPTIONS:
+        case GAME_MENU::EXIT_QUESTION:
+            // The submenus of the main menu: Exit is its back line.
+            owned = make_main_menu();
+            for (int i = 0; i < (int)owned->items.size(); i++)
+                if (const SUBMENU* sub = dynamic_cast<const SUBMENU*>(owned->items[i]))
+                    if ((i == owned->back_item) == (which == GAME_MENU::EXIT_QUESTION)) shown = sub->opens();
+            return;
         case GAME_MENU::PLAYER_OPTIONS: owned = make_player_options(name, sizeof name, &control, &difficulty); break;
         case GAME_MENU::KEYS: owned = make_keys_menu(&keys); break;
         case GAME_MENU::SCREEN_OPTIONS: owned = make_screen_options(&resolution, &window); break;
@@ -80,11 +89,19 @@ std::string captions_of(const MENUSCREEN& m) {
     return list;
 }
 
-MENU_KEYS way(GAME_MENU from, std::initializer_list<const char*> captions, bool choose_last) {
+// Where a way ends: the keys that go there, and the top row of its last
+// line in the menu's layout.
+struct WAY_END {
+    MENU_KEYS keys;
+    int y = -1;
+};
+
+WAY_END way(GAME_MENU from, std::initializer_list<const char*> captions, bool choose_last) {
     if (!system_driver) use_allegro_memory();
-    MENU_KEYS out;
+    WAY_END out;
     std::unique_ptr<BUILT_MENU> built(new BUILT_MENU(from));
-    GAME_MENU root = from;
+    // The results of the main menu's submenus are the main menu's.
+    GAME_MENU root = from == GAME_MENU::OPTIONS || from == GAME_MENU::EXIT_QUESTION ? GAME_MENU::MAIN : from;
     const MENUSCREEN* menu = built->menu();
     size_t step = 0;
     for (const char* caption : captions) {
@@ -100,12 +117,15 @@ MENU_KEYS way(GAME_MENU from, std::initializer_list<const char*> captions, bool 
             ADD_FAILURE() << "no line \"" << caption << "\" in the menu of " << captions_of(*menu);
             return out;
         }
-        out.keys.insert(out.keys.end(), selectable - 1, MENU_KEYS::UP);
-        out.keys.insert(out.keys.end(), above, MENU_KEYS::DOWN);
-        if (last && !choose_last) break;
-        out.keys.push_back(MENU_KEYS::ENTER);
-        if (last) break;
+        out.keys.keys.insert(out.keys.keys.end(), selectable - 1, MENU_KEYS::UP);
+        out.keys.keys.insert(out.keys.keys.end(), above, MENU_KEYS::DOWN);
         MENUITEM* item = menu->items[line];
+        if (last) {
+            out.y = item->get_y();
+            if (choose_last) out.keys.keys.push_back(MENU_KEYS::ENTER);
+            return out;
+        }
+        out.keys.keys.push_back(MENU_KEYS::ENTER);
         if (const SUBMENU* sub = dynamic_cast<const SUBMENU*>(item)) {
             menu = sub->opens();
             continue;
@@ -138,9 +158,35 @@ std::vector<int> MENU_KEYS::codes() const {
     return out;
 }
 
-MENU_KEYS menu_way(GAME_MENU from, std::initializer_list<const char*> captions) { return way(from, captions, false); }
+MENU_KEYS menu_way(GAME_MENU from, std::initializer_list<const char*> captions) {
+    return way(from, captions, false).keys;
+}
 
-MENU_KEYS menu_choice(GAME_MENU from, std::initializer_list<const char*> captions) { return way(from, captions, true); }
+MENU_KEYS menu_choice(GAME_MENU from, std::initializer_list<const char*> captions) {
+    return way(from, captions, true).keys;
+}
+
+MENU_KEYS menu_steps(GAME_MENU menu, const char* from, const char* to) {
+    if (!system_driver) use_allegro_memory();
+    const BUILT_MENU built(menu);
+    const MENUSCREEN& m = *built.menu();
+    int rank = 0, from_rank = -1, to_rank = -1;  // among the lines that the selection stops at
+    for (MENUITEM* item : m.items) {
+        if (item->get_id() < 0) continue;
+        if (from_rank < 0 && std::string(item->caption()) == from) from_rank = rank;
+        if (to_rank < 0 && std::string(item->caption()) == to) to_rank = rank;
+        rank++;
+    }
+    MENU_KEYS out;
+    if (from_rank < 0 || to_rank < 0) {
+        ADD_FAILURE() << "no line \"" << (from_rank < 0 ? from : to) << "\" in the menu of " << captions_of(m);
+        return out;
+    }
+    out.keys.assign(std::abs(to_rank - from_rank), to_rank > from_rank ? MENU_KEYS::DOWN : MENU_KEYS::UP);
+    return out;
+}
+
+int menu_line_y(GAME_MENU from, std::initializer_list<const char*> captions) { return way(from, captions, false).y; }
 
 MENU_KEYS_RUN_OUT::MENU_KEYS_RUN_OUT(double seconds) {
     using CLOCK = std::chrono::steady_clock;

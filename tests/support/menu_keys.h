@@ -19,7 +19,17 @@
 #include <vector>
 
 // The menus that a way can start in.
-enum class GAME_MENU { MAIN, PLAYER_OPTIONS, KEYS, SCREEN_OPTIONS, SOUND_OPTIONS, HALL_OF_FAME, CLEAR_QUESTION };
+enum class GAME_MENU {
+    MAIN,
+    OPTIONS,        // the main menu's submenu
+    EXIT_QUESTION,  // the main menu's back line asks it
+    PLAYER_OPTIONS,
+    KEYS,
+    SCREEN_OPTIONS,
+    SOUND_OPTIONS,
+    HALL_OF_FAME,  // from the main menu
+    CLEAR_QUESTION
+};
 
 class MENU_KEYS {
 public:
@@ -35,11 +45,20 @@ public:
 MENU_KEYS menu_way(GAME_MENU from, std::initializer_list<const char*> captions);
 MENU_KEYS menu_choice(GAME_MENU from, std::initializer_list<const char*> captions);
 
+// Up or Down from one line of a menu to another, not from its top: for a
+// test that checks which line was selected before.
+MENU_KEYS menu_steps(GAME_MENU menu, const char* from, const char* to);
+
 // From the main menu, which a whole-program test is mostly in.
 inline MENU_KEYS menu_way(std::initializer_list<const char*> captions) { return menu_way(GAME_MENU::MAIN, captions); }
 inline MENU_KEYS menu_choice(std::initializer_list<const char*> captions) {
     return menu_choice(GAME_MENU::MAIN, captions);
 }
+
+// The top row of the way's last line as the game lays its menu out on the
+// screen size of the settings in force (a row in the window, but for the
+// font's height: rows of lines differ as in the window).
+int menu_line_y(GAME_MENU from, std::initializer_list<const char*> captions);
 
 // For a test that queues its keys before it runs a screen in its own
 // process: a menu still showing `seconds` after the keyboard buffer ran dry
