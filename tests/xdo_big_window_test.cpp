@@ -96,7 +96,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
 
         // Play, pause with Esc; F12 in the pause leaves it paused, so that
         // Esc then ends the game; the end screen stands still for its shot.
-        game.keys("Return");
+        game.keys(menu_choice({"Play"}));
         std::this_thread::sleep_for(std::chrono::seconds(3));
         game.keys("Escape");
         PNG_IMAGE paused = screenshot(game, folder);

@@ -84,11 +84,11 @@ private:
     }
 };
 
-// From the main menu on Play: a game, then Space held until a bullet of the
+// From the main menu: a game, then Space held until a bullet of the
 // ship shows; then Esc twice ends it, and a key and Enter lead past its end
 // screen and the hall of fame back to the main menu.
 void play_and_fire_with_space(GAME_RUN& game, const DATA_PICTURES& data) {
-    game.keys("Return");
+    game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
     EXPECT_FALSE(data.bullet_in(game.shot())) << "no shot before Space";
     shell_output("xdotool keydown space");
@@ -118,12 +118,11 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.keys("space");
         game.shot(shots_dir() + "xdo_keys_screen.png");
         // OK on the Keys screen; the control device two values on, to
-        // "Custom keys"; OK on the player options; then Play.
+        // "Custom keys"; OK on the player options.
         game.keys(menu_choice(GAME_MENU::KEYS, {"OK"}));
         game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"Control"}));
         game.keys("Right Right Return");
         game.keys(menu_choice(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
-        game.keys(menu_way({"Play"}));
         play_and_fire_with_space(game, data);
         game.keys(exit_keys());
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");

@@ -59,7 +59,7 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
     EXPECT_TRUE(last_asked("title", 5)) << "from the intro on";
     game.end_intro();
-    game.keys("Return");  // Play
+    game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
     EXPECT_TRUE(last_asked("drift", 5));
 

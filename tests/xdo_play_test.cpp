@@ -238,7 +238,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
 
         // A game flown for a while by a player without a name: the picture
         // moves.
-        game.keys("Return");
+        game.keys(menu_choice({"Play"}));
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
         shell_output(
             "xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "

@@ -43,7 +43,7 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
             game.end_intro();
             ASSERT_TRUE(wait_for_main_menu(game, 20)) << c.what;
             if (c.in_play) {
-                game.keys("Return");
+                game.keys(menu_choice({"Play"}));
                 ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << c.what;
             }
             if (c.signal == CLOSE_BUTTON)
