@@ -123,7 +123,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
         ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     use_allegro_memory();  // the library reads the settings text
     SETTINGS_FILE settings;
@@ -135,7 +135,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     EXPECT_TRUE(again.find_window_of_size(1920, 1440)) << "the kept scale at the next start";
     again.end_intro();
     again.keys(exit_keys());
-    EXPECT_EQ(again.wait_exit(15), 0) << file_text("game.err");
+    EXPECT_TRUE(again.exits_with(0, 15));
     unsetenv("XDG_PICTURES_DIR");
 }
 

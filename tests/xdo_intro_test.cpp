@@ -94,7 +94,7 @@ TEST(IntroRun, TitleThenRisingStoryThenTheMenu) {
     game.keys(menu_steps(GAME_MENU::MAIN, "Play", "Exit"));
     game.keys("Return");
     game.keys(menu_choice(GAME_MENU::EXIT_QUESTION, {"Exit"}));
-    EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+    EXPECT_TRUE(game.exits_with(0, 10));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.keys(menu_choice(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
         play_and_fire_with_space(game, data);
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     const std::string saved = file_text("quax.cfg");
     EXPECT_NE(saved.find("fire = SPACE\n"), std::string::npos) << saved;
@@ -138,7 +138,7 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.end_intro();
         play_and_fire_with_space(game, data);
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     EXPECT_EQ(file_text("quax.cfg"), saved) << "the same keys, written again";
 }

@@ -187,7 +187,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         expect_main_menu(back, first, at, {"Play", "Hall of Fame"});
 
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
     EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 1, 0, 0, 0, 0, 2}));
@@ -206,7 +206,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         game.end_intro();
         EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.player"), player);
     EXPECT_EQ(read_bytes("quax.hof"), hof);
@@ -239,7 +239,7 @@ TEST(MainMenu, LeftAloneItPlaysADemoThatAnyKeyEnds) {
             game.shot(shots_dir() + "xdo_after_demo.png");
         }
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
     EXPECT_EQ(read_bytes("quax.player"), player);

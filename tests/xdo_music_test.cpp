@@ -86,7 +86,7 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     EXPECT_TRUE(last_asked("title", 5)) << "back in the main menu";
 
     game.keys(exit_keys());
-    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    EXPECT_TRUE(game.exits_with(0, 15));
     EXPECT_EQ(log_lines(), (std::vector<std::string>{"title", "drift", "level_clear", "drift", "level_clear",
                                                      "bulkhead", "game_over", "title"}));
     EXPECT_EQ(file_text("game.err").find("music"), std::string::npos) << file_text("game.err");

@@ -309,7 +309,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_TRUE(drawn.menu_background(menu_320, "sprites05.dat"));
 
         game.keys(exit_keys());
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
 
     // The files: the name typed in the hall of fame, and the tenth row
@@ -351,7 +351,8 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
 
     game.keys("Left Return");
     game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
-    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20));
+    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20))
+        << "the game says it goes back to the settings in force";
     ASSERT_TRUE(game.find_window_of_size(640, 480));
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10)) << "back on Try";
     unlink(hof_filename);
@@ -369,7 +370,7 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu in 640x480";
     game.keys(exit_keys());
-    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    EXPECT_TRUE(game.exits_with(0, 15));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
                 EXPECT_TRUE(game.close_window()) << c.what;
             else
                 kill(game.pid, c.signal);
-            EXPECT_EQ(game.wait_exit(30), 0) << c.what << ": " << file_text("game.err");
+            EXPECT_TRUE(game.exits_with(0, 30)) << c.what;
         }
         EXPECT_TRUE(shared_memory_created_by(pid).empty()) << c.what;
         EXPECT_EQ(file_text("game.err").find("could not save"), std::string::npos) << c.what;
