@@ -89,6 +89,27 @@ std::string captions_of(const MENUSCREEN& m) {
     return list;
 }
 
+// A line of a menu among those that the selection stops at: its place in
+// the menu's items (-1 when no line has the caption), its rank from the top
+// and how many such lines the menu has.
+struct LINE {
+    int item = -1, rank = 0, of = 0;
+};
+
+LINE find_line(const MENUSCREEN& m, const char* caption) {
+    LINE l;
+    for (int i = 0; i < (int)m.items.size(); i++) {
+        if (m.items[i]->get_id() < 0) continue;
+        if (l.item < 0 && std::string(m.items[i]->caption()) == caption) {
+            l.item = i;
+            l.rank = l.of;
+        }
+        l.of++;
+    }
+    if (l.item < 0) ADD_FAILURE() << "no line \"" << caption << "\" in the menu of " << captions_of(m);
+    return l;
+}
+
 // Where a way ends: the keys that go there, and the top row of its last
 // line in the menu's layout.
 struct WAY_END {
@@ -106,20 +127,11 @@ WAY_END way(GAME_MENU from, std::initializer_list<const char*> captions, bool ch
     size_t step = 0;
     for (const char* caption : captions) {
         const bool last = ++step == captions.size();
-        int line = -1, above = 0, selectable = 0;  // lines that the selection stops at
-        for (int i = 0; i < (int)menu->items.size(); i++) {
-            if (menu->items[i]->get_id() < 0) continue;
-            selectable++;
-            if (line < 0 && std::string(menu->items[i]->caption()) == caption) line = i;
-            if (line < 0) above++;
-        }
-        if (line < 0) {
-            ADD_FAILURE() << "no line \"" << caption << "\" in the menu of " << captions_of(*menu);
-            return out;
-        }
-        out.keys.keys.insert(out.keys.keys.end(), selectable - 1, MENU_KEYS::UP);
-        out.keys.keys.insert(out.keys.keys.end(), above, MENU_KEYS::DOWN);
-        MENUITEM* item = menu->items[line];
+        const LINE line = find_line(*menu, caption);
+        if (line.item < 0) return out;
+        out.keys.keys.insert(out.keys.keys.end(), line.of - 1, MENU_KEYS::UP);
+        out.keys.keys.insert(out.keys.keys.end(), line.rank, MENU_KEYS::DOWN);
+        MENUITEM* item = menu->items[line.item];
         if (last) {
             out.y = item->get_y();
             if (choose_last) out.keys.keys.push_back(MENU_KEYS::ENTER);
@@ -169,20 +181,10 @@ MENU_KEYS menu_choice(GAME_MENU from, std::initializer_list<const char*> caption
 MENU_KEYS menu_steps(GAME_MENU menu, const char* from, const char* to) {
     if (!system_driver) use_allegro_memory();
     const BUILT_MENU built(menu);
-    const MENUSCREEN& m = *built.menu();
-    int rank = 0, from_rank = -1, to_rank = -1;  // among the lines that the selection stops at
-    for (MENUITEM* item : m.items) {
-        if (item->get_id() < 0) continue;
-        if (from_rank < 0 && std::string(item->caption()) == from) from_rank = rank;
-        if (to_rank < 0 && std::string(item->caption()) == to) to_rank = rank;
-        rank++;
-    }
+    const LINE a = find_line(*built.menu(), from), b = find_line(*built.menu(), to);
     MENU_KEYS out;
-    if (from_rank < 0 || to_rank < 0) {
-        ADD_FAILURE() << "no line \"" << (from_rank < 0 ? from : to) << "\" in the menu of " << captions_of(m);
-        return out;
-    }
-    out.keys.assign(std::abs(to_rank - from_rank), to_rank > from_rank ? MENU_KEYS::DOWN : MENU_KEYS::UP);
+    if (a.item >= 0 && b.item >= 0)
+        out.keys.assign(std::abs(b.rank - a.rank), b.rank > a.rank ? MENU_KEYS::DOWN : MENU_KEYS::UP);
     return out;
 }
 
@@ -207,7 +209,7 @@ MENU_KEYS_RUN_OUT::MENU_KEYS_RUN_OUT(double seconds) {
                           << " s after the keys queued ran out, on its line \"" << m.items[m.selected]->caption()
                           << "\"";
         failed = true;
-        simulate_keypress(KEY_ESC << 8 | 27);
+        simulate_keypress((KEY_ESC << 8) | 27);
         return true;
     });
 }
