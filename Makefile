@@ -2,6 +2,9 @@
 # build/, and runs the game, the tests or the benchmarks.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The tests that drive the game's window mostly wait on its clock (the intro,
+# the fades), so at least 8 run at once, however few the cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) > 8 ? $(JOBS) : 8 )))
 ARGS ?=
 CMAKE_FLAGS ?=
 # Fuzzing: seconds per target, and which targets (fuzz/fuzz_<name>.cpp).
@@ -40,12 +43,12 @@ run: build
 	cd $(BUILD)/data && ../quax $(ARGS)
 
 test: build
-	scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(ASAN_ENV) scripts/with-xvfb ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(ASAN_ENV) scripts/with-xvfb ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # The long run of whole games alone under the same sanitizers (it is part
 # of both test suites too).

@@ -42,6 +42,10 @@ struct KEEPING : ITEM {
 using ROW = KEEPING<HOFENTRY_ITEM>;
 using TYPED_ROW = KEEPING<HOFNAME_ITEM>;
 
+// The rank starts at the left margin, the name is centred and the score
+// ends at the right margin, as wide as the left one, on the row's line;
+// ranks take two places, so that the dots line up. The low resolution is
+// the same row at half the size.
 TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
     use_allegro_memory();
     GLOBALS saved = globals;
@@ -50,25 +54,14 @@ TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
         int rank;
         const char* name;
         int score;
-        std::vector<DRAWN> expected;
+        const char *rank_text, *name_text, *score_text;
     };
     const Case cases[] = {
-        {false,
-         4,
-         "Bodkin",
-         70000,
-         {{"Bodkin", 320, 100, 0, true, 9}, {" 4.", 32, 100, 1, true, 9}, {"70000", 608, 100, -1, true, 9}}},
-        {true,
-         10,
-         "Tamsin Vole",
-         0,
-         {{"Tamsin Vole", 160, 100, 0, true, 9}, {"10.", 16, 100, 1, true, 9}, {"0", 304, 100, -1, true, 9}}},
-        {false,
-         1,
-         nullptr,
-         -5,
-         {{"---", 320, 100, 0, true, 9}, {" 1.", 32, 100, 1, true, 9}, {"-5", 608, 100, -1, true, 9}}},
+        {false, 4, "Bodkin", 70000, " 4.", "Bodkin", "70000"},
+        {true, 10, "Tamsin Vole", 0, "10.", "Tamsin Vole", "0"},
+        {false, 1, nullptr, -5, " 1.", "---", "-5"},
     };
+    int margin[2] = {-1, -1};  // by resolution
     for (const auto& c : cases) {
         if (c.lores)
             globals.go_lores();
@@ -77,9 +70,17 @@ TEST(HofScreen, RowShowsRankNameAndScoreBetweenTheMargins) {
         ROW row(c.rank, c.name, c.score, 1, 0, 0);
         row.locate(globals.scr_w >> 1, 100);
         row.paint(nullptr, true, 9);
-        EXPECT_EQ(row.drawn, c.expected) << c.rank;
+        ASSERT_EQ(row.drawn.size(), 3u) << c.rank;
+        const DRAWN &name = row.drawn[0], &rank = row.drawn[1], &score = row.drawn[2];
+        EXPECT_EQ(name, (DRAWN{c.name_text, globals.scr_w / 2, 100, 0, true, 9})) << c.rank;
+        EXPECT_EQ(rank, (DRAWN{c.rank_text, rank.x, 100, 1, true, 9})) << c.rank;
+        EXPECT_EQ(score, (DRAWN{c.score_text, globals.scr_w - rank.x, 100, -1, true, 9})) << c.rank;
+        EXPECT_GT(rank.x, 0) << c.rank;
+        EXPECT_LT(rank.x, globals.scr_w / 8) << c.rank;
+        margin[c.lores] = rank.x;
         EXPECT_EQ(row.execute(), 1);
     }
+    EXPECT_EQ(margin[0], 2 * margin[1]);
     globals = saved;
 }
 

@@ -1,5 +1,10 @@
 // Which piece the game asks for: the choice by moment, and a real game
 // followed through a level, its boss, the level's end and the next level.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "actors/actor.h"
 #include "actors/actor_types.h"
 #include "audio/music.h"
@@ -10,11 +15,6 @@
 
 namespace {
 
-std::string chosen(const MUSIC_MOMENT& m) {
-    MUSIC_PIECE p = choose_music(m);
-    return p.name + (p.loop ? " looped" : " once");
-}
-
 MUSIC_MOMENT in_play(int level_nr, bool boss, bool won) {
     MUSIC_MOMENT m{MUSIC_SCENE::PLAY};
     m.level_nr = level_nr;
@@ -23,20 +23,54 @@ MUSIC_MOMENT in_play(int level_nr, bool boss, bool won) {
     return m;
 }
 
-TEST(MusicChoice, EachMomentHasItsPiece) {
-    EXPECT_EQ(chosen({MUSIC_SCENE::INTRO}), "title looped");
-    EXPECT_EQ(chosen({MUSIC_SCENE::MENU}), "title looped");
-    EXPECT_EQ(chosen({MUSIC_SCENE::GAME_WON}), "mission_complete once");
-    EXPECT_EQ(chosen({MUSIC_SCENE::GAME_LOST}), "game_over once");
-    const char* themes[] = {"drift", "drift", "bulkhead", "bulkhead", "squadron", "squadron"};
-    for (int level = 1; level <= 6; level++) {
-        EXPECT_EQ(chosen(in_play(level, false, false)), std::string(themes[level - 1]) + " looped") << level;
-        EXPECT_EQ(chosen(in_play(level, true, false)), "boss looped") << level;
-        EXPECT_EQ(chosen(in_play(level, false, true)), "level_clear once") << level;
-        EXPECT_EQ(chosen(in_play(level, true, true)), "level_clear once") << "a boss of the next level waits";
+// The levels of the set, after its lead-in row.
+int level_count() {
+    int n = 0;
+    while (leveldef[n + 1].file) n++;
+    return n;
+}
+const int LEVEL_COUNT = level_count();
+
+std::string piece(const MUSIC_MOMENT& m) { return choose_music(m).name; }
+std::string theme(int level_nr) { return piece(in_play(level_nr, false, false)); }
+const std::string BOSS = piece(in_play(1, true, false)), LEVEL_WON = piece(in_play(1, false, true));
+
+// Every moment: its piece is one of the data's modules; themes loop and
+// jingles play once; the intro's piece goes on through the menus; the boss
+// and the won level interrupt the level's theme, whichever level, the end
+// screens each have a jingle of their own; and a level outside the set
+// takes the nearest theme.
+TEST(MusicChoice, EveryMomentHasAPieceOfTheData) {
+    std::vector<MUSIC_MOMENT> moments = {{MUSIC_SCENE::INTRO},
+                                         {MUSIC_SCENE::MENU},
+                                         {MUSIC_SCENE::GAME_WON},
+                                         {MUSIC_SCENE::GAME_LOST}};
+    for (int level = 0; level <= LEVEL_COUNT + 1; level++)
+        for (bool boss : {false, true})
+            for (bool won : {false, true}) moments.push_back(in_play(level, boss, won));
+    std::set<std::string> asked;
+    for (const MUSIC_MOMENT& m : moments) {
+        const MUSIC_PIECE p = choose_music(m);
+        asked.insert(p.name);
+        const bool jingle = m.scene == MUSIC_SCENE::GAME_WON || m.scene == MUSIC_SCENE::GAME_LOST || m.level_won;
+        EXPECT_EQ(p.loop, !jingle) << p.name;
+        EXPECT_FALSE(read_bytes(data_path("music/" + p.name + ".xm")).empty()) << p.name << " is not in the data";
     }
-    EXPECT_EQ(chosen(in_play(0, false, false)), "drift looped") << "rows outside the set take the nearest theme";
-    EXPECT_EQ(chosen(in_play(9, false, false)), "squadron looped");
+    EXPECT_EQ(piece({MUSIC_SCENE::MENU}), piece({MUSIC_SCENE::INTRO}));
+    EXPECT_NE(piece({MUSIC_SCENE::GAME_WON}), piece({MUSIC_SCENE::GAME_LOST}));
+    for (int level = 1; level <= LEVEL_COUNT; level++) {
+        EXPECT_NE(theme(level), BOSS) << level;
+        EXPECT_NE(theme(level), LEVEL_WON) << level;
+        EXPECT_EQ(piece(in_play(level, true, false)), BOSS) << level;
+        EXPECT_EQ(piece(in_play(level, true, true)), LEVEL_WON) << "a boss of the next level waits";
+    }
+    EXPECT_EQ(theme(0), theme(1));
+    EXPECT_EQ(theme(LEVEL_COUNT + 1), theme(LEVEL_COUNT));
+    // Each module the data holds is played at some moment.
+    std::set<std::string> shipped;
+    for (const auto& e : std::filesystem::directory_iterator(data_path("music")))
+        shipped.insert(e.path().stem().string());
+    EXPECT_EQ(asked, shipped);
 }
 
 class FollowedGame : public ::testing::Test {
@@ -82,10 +116,10 @@ TEST_F(FollowedGame, TheLevelThemeThenTheBossThenTheJingleThenTheNextLevel) {
     run(follower, 1);
     EXPECT_EQ(game.level_nr, 2);
     run(follower, GAME::BANNER_TICKS - 2);
-    EXPECT_EQ(asked.back(), "level_clear") << "while the next level's banner shows";
+    EXPECT_EQ(asked.back(), LEVEL_WON) << "while the next level's banner shows";
     run(follower, 2);
-    EXPECT_EQ(asked, (std::vector<std::string>{"drift", "boss", "level_clear", "drift"}));
-    EXPECT_EQ(music.playing(), "drift");
+    EXPECT_EQ(asked, (std::vector<std::string>{theme(1), BOSS, LEVEL_WON, theme(2)}));
+    EXPECT_EQ(music.playing(), theme(2));
 }
 
 TEST_F(FollowedGame, AShipLostBeforeTheBossKeepsTheThemeAndAfterItBringsItBack) {
@@ -98,17 +132,16 @@ TEST_F(FollowedGame, AShipLostBeforeTheBossKeepsTheThemeAndAfterItBringsItBack) 
     game.ship->kill_unconditionally();
     run(follower, 64 + 64 + 40);
     EXPECT_EQ(game.level_nr, 1);
-    EXPECT_EQ(asked, (std::vector<std::string>{"drift", "boss", "drift"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{theme(1), BOSS, theme(1)}));
 }
 
 TEST_F(FollowedGame, TheThemesOfTheLaterLevels) {
-    const char* themes[] = {"drift", "bulkhead", "bulkhead", "squadron", "squadron"};
-    for (int level = 2; level <= 6; level++) {
+    for (int level = 2; level <= LEVEL_COUNT; level++) {
         game.kill_boss();
         ASSERT_EQ(game.level_nr, level);
         PLAY_MUSIC follower(game);  // as if the game had started on this level
         run(follower, 1);
-        EXPECT_EQ(music.playing(), themes[level - 2]) << level;
+        EXPECT_EQ(music.playing(), theme(level)) << level;
     }
 }
 

@@ -20,6 +20,14 @@ SETTINGS_FILE settings_of(const std::string& text) {
 
 int key(int scancode) { return scancode << 8; }
 
+// The screen's line with the caption, found as a player finds it.
+MENUITEM* line(SOUND_OPTIONS& options, const char* caption) {
+    for (MENUITEM* item : options.screen.items)
+        if (std::string(item->caption()) == caption) return item;
+    ADD_FAILURE() << "no line " << caption;
+    return nullptr;
+}
+
 // Whether an item draws just what a plain item with `text` draws.
 bool shows(MENUITEM* item, const std::string& text) {
     BITMAP* a = create_bitmap(400, 40);
@@ -76,20 +84,21 @@ TEST(SoundOptions, TheScreenShowsBothVolumesAndBack) {
     TEMP_DIR dir;
     SETTINGS_FILE defaults;
     SOUND_OPTIONS options(defaults, nullptr);
-    const std::vector<MENUITEM*>& items = options.screen.items;
-    ASSERT_EQ(items.size(), 4u);
-    EXPECT_LT(items[0]->get_id(), 0) << "the title is not selectable";
-    EXPECT_TRUE(shows(items[0], "Sound Options"));
-    EXPECT_TRUE(shows(items[1], "< Music volume: 7 >"));
-    EXPECT_TRUE(shows(items[2], "< Effects volume: 7 >"));
-    EXPECT_TRUE(shows(items[3], "Back"));
-    EXPECT_EQ(items[3]->execute(), SOUND_OPTIONS::BACK);
-    EXPECT_EQ(items[1]->execute(), 0) << "Enter on a volume leaves the screen open";
+    MENUITEM *music_line = line(options, "Music volume"), *effects_line = line(options, "Effects volume"),
+             *back = line(options, "Back");
+    ASSERT_TRUE(music_line && effects_line && back);
+    EXPECT_LT(options.screen.items[0]->get_id(), 0) << "the title is not selectable";
+    EXPECT_TRUE(shows(options.screen.items[0], "Sound Options"));
+    EXPECT_TRUE(shows(music_line, "< Music volume: 7 >"));
+    EXPECT_TRUE(shows(effects_line, "< Effects volume: 7 >"));
+    EXPECT_EQ(back->execute(), SOUND_OPTIONS::BACK);
+    EXPECT_EQ(options.screen.items[options.screen.back_item], back) << "Esc backs out through Back";
+    EXPECT_EQ(music_line->execute(), 0) << "Enter on a volume leaves the screen open";
 
     SETTINGS_FILE ends = settings_of("[sound]\nmusic_volume = 0\neffects_volume = 10\n");
     SOUND_OPTIONS at_ends(ends, nullptr);
-    EXPECT_TRUE(shows(at_ends.screen.items[1], "  Music volume: 0 >"));
-    EXPECT_TRUE(shows(at_ends.screen.items[2], "< Effects volume: 10  "));
+    EXPECT_TRUE(shows(line(at_ends, "Music volume"), "  Music volume: 0 >"));
+    EXPECT_TRUE(shows(line(at_ends, "Effects volume"), "< Effects volume: 10  "));
 }
 
 TEST(SoundOptions, ChangesAreHeardAndWrittenAtOnceWithinTheRange) {
@@ -98,8 +107,9 @@ TEST(SoundOptions, ChangesAreHeardAndWrittenAtOnceWithinTheRange) {
     SETTINGS_FILE settings = settings_of("[sound]\nmusic_volume = 2\nchannels = 4\n");
     int samples = 0;
     SOUND_OPTIONS options(settings, [&] { samples++; });
-    MENUITEM* music_item = options.screen.items[1];
-    MENUITEM* effects_item = options.screen.items[2];
+    MENUITEM* music_item = line(options, "Music volume");
+    MENUITEM* effects_item = line(options, "Effects volume");
+    ASSERT_TRUE(music_item && effects_item);
 
     music_item->handle_key(key(KEY_RIGHT));
     EXPECT_EQ(settings.get_int("sound", "music_volume", -1, 0, 10), 3) << "written without Enter";

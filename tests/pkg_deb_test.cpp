@@ -1,4 +1,4 @@
-// The Debian package as `make deb` builds it (in a folder of the build):
+// The Debian package as `make deb` builds it (built once for the suite):
 // what it holds once unpacked, and what Debian's own checkers say of it.
 // A checker that is not installed is skipped with a message.
 #include <unistd.h>
@@ -46,23 +46,18 @@ std::string in_quotes(const std::string& s) { return "'" + s + "'"; }
 
 class Package : public ::testing::Test {
 protected:
-    // Built once per test program; the build folder stays, so a later run
-    // only rebuilds what changed.
+    // Built and unpacked once for the suite by the package_build test.
     static std::string deb, root;
 
     static void SetUpTestSuite() {
         const std::string build = QUAX_BUILD_DIR "/package-check";
-        const RESULT made = run(QUAX_SOURCE_DIR "/scripts/make-deb " + in_quotes(build) + " 4");
         const std::string arch = run("dpkg --print-architecture").output;
         deb = build + "/quax_" QUAX_VERSION "_" + arch.substr(0, arch.find('\n')) + ".deb";
-        ASSERT_EQ(made.status, 0) << made.output;
-        char tmpl[] = "/tmp/quax-deb-XXXXXX";
-        root = mkdtemp(tmpl);
-        const RESULT unpacked = run("dpkg-deb -x " + in_quotes(deb) + " " + in_quotes(root));
-        ASSERT_EQ(unpacked.status, 0) << unpacked.output;
+        root = build + "/root";
     }
-    static void TearDownTestSuite() {
-        if (!root.empty()) run("rm -rf " + in_quotes(root));
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_regular_file(deb)) << deb << " is missing: the package_build test makes it";
+        ASSERT_TRUE(fs::is_directory(root)) << root << " is missing: the package_build test makes it";
     }
 
     std::string at(const std::string& path) const { return root + "/" + path; }

@@ -15,6 +15,7 @@
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "game_run.h"
+#include "menu_keys.h"
 #include "settings/key_bindings.h"
 #include "settings/player_file.h"
 #include "settings/settings_file.h"
@@ -30,6 +31,14 @@ const int ENTER = K(KEY_ENTER, 13), ESC = K(KEY_ESC, 27);
 void press(std::initializer_list<int> keys) {
     for (int k : keys) simulate_keypress(k);
 }
+void press(const MENU_KEYS& keys) {
+    for (int k : keys.codes()) simulate_keypress(k);
+}
+// A line of one of the option screens, selected or chosen.
+const GAME_MENU PLAYER = GAME_MENU::PLAYER_OPTIONS, KEYS = GAME_MENU::KEYS, SCREEN = GAME_MENU::SCREEN_OPTIONS,
+                HOF = GAME_MENU::HALL_OF_FAME;
+void go(GAME_MENU menu, std::initializer_list<const char*> way) { press(menu_way(menu, way)); }
+void choose(GAME_MENU menu, std::initializer_list<const char*> way) { press(menu_choice(menu, way)); }
 void type(const char* text) {
     for (const char* p = text; *p; p++) simulate_keypress(K(KEY_A + (*p | 0x20) - 'a', *p));
 }
@@ -45,16 +54,16 @@ protected:
     APP app;
     GLOBALS saved_globals = globals;
 
+    MENU_KEYS_RUN_OUT keys_run_out;  // a menu still waiting for keys fails the test
+
     // The data folder without the files named, then the application started.
     void start(const std::set<std::string>& missing = {}) {
-        alarm(120);  // a menu still waiting for keys fails the test
         link_data(missing);
         ASSERT_TRUE(app.init());
     }
     ~Options() override {
         if (app.menu) app.shutdown();
         globals = saved_globals;
-        alarm(0);
     }
 
     // Whether the application was restarted since the files were removed:
@@ -66,8 +75,6 @@ protected:
     bool restarted() { return exists(player_filename) && exists(hof_filename); }
 };
 
-// Player options lines: 1 Name, 2 Control, 3 Keys..., 4 Difficulty, 5 OK,
-// 6 Cancel.
 TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     struct Case {
         const char* what;
@@ -79,57 +86,73 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
     const Case cases[] = {
         {"name and control confirmed, then OK",
          [] {
-             press({ENTER});
+             choose(PLAYER, {"Name"});
              type("Zed");
-             press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER});
+             go(PLAYER, {"Control"});
+             press({RIGHT, ENTER});
+             choose(PLAYER, {"OK"});
          },
          "AnnZed", 3, DIFFICULTY_NORMAL},
         {"control moved but not confirmed",
          [] {
-             press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER});
+             go(PLAYER, {"Control"});
+             press({LEFT, LEFT});
+             choose(PLAYER, {"OK"});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"custom keys confirmed, then OK",
          [] {
-             press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+             go(PLAYER, {"Control"});
+             press({RIGHT, RIGHT, ENTER});
+             choose(PLAYER, {"OK"});
          },
          "Ann", 4, DIFFICULTY_NORMAL},
         {"name typed but left with Down",
          [] {
-             press({ENTER});
+             choose(PLAYER, {"Name"});
              type("Q");
-             press({DOWN, DOWN, DOWN, DOWN, ENTER});
+             press({DOWN});
+             choose(PLAYER, {"OK"});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"name and control confirmed, then Cancel",
          [] {
-             press({ENTER});
+             choose(PLAYER, {"Name"});
              type("Zed");
-             press({ENTER, DOWN, LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER});
+             go(PLAYER, {"Control"});
+             press({LEFT, ENTER});
+             choose(PLAYER, {"Cancel"});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"name confirmed, then Esc",
          [] {
-             press({ENTER});
+             choose(PLAYER, {"Name"});
              type("Zed");
              press({ENTER, ESC});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"sixteen letters typed",
          [] {
-             press({ENTER, K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
+             choose(PLAYER, {"Name"});
+             press({K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8), K(KEY_BACKSPACE, 8)});
              type("abcdefghijklmnop");
-             press({ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+             press({ENTER});
+             choose(PLAYER, {"OK"});
          },
          "abcdefghijklmno", 2, DIFFICULTY_NORMAL},
         {"Easy confirmed, then OK",
          [] {
-             press({DOWN, DOWN, DOWN, LEFT, ENTER, DOWN, ENTER});
+             go(PLAYER, {"Difficulty"});
+             press({LEFT, ENTER});
+             choose(PLAYER, {"OK"});
          },
          "Ann", 2, DIFFICULTY_EASY},
         {"Hard confirmed, then Esc",
          [] {
-             press({DOWN, DOWN, DOWN, RIGHT, ENTER, ESC});
+             go(PLAYER, {"Difficulty"});
+             press({RIGHT, ENTER, ESC});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
     };
@@ -173,10 +196,8 @@ TEST_F(Options, DifficultyFromTheSettings) {
     }
 }
 
-// Keys screen lines: 1 Up, 2 Down, 3 Left, 4 Right, 5 Fire, 6 Pause,
-// 7 Defaults, 8 OK, 9 Cancel; it opens from the player options' fourth
-// line, "Keys...", on Up. Its OK keeps the keys, whatever the player
-// options do after.
+// The Keys screen opens from the player options' "Keys..." on Up. Its OK
+// keeps the keys, whatever the player options do after.
 TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
     struct Case {
         const char* what;
@@ -185,23 +206,33 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
     } cases[] = {
         {"Fire stepped on, OK, then the player options' OK",
          [] {
-             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+             go(PLAYER, {"Keys...", "Fire"});
+             press({RIGHT});
+             choose(KEYS, {"OK"});
+             choose(PLAYER, {"OK"});
          },
          KEY_SPACE, KEY_INSERT, KEY_UP},
         {"Up stepped back over the arrows' keys, OK, then Cancel",
          [] {
-             press({DOWN, DOWN, ENTER, LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
+             choose(PLAYER, {"Keys..."});
+             press({LEFT});
+             choose(KEYS, {"OK"});
+             choose(PLAYER, {"Cancel"});
          },
          KEY_SPACE, KEY_SPACE, KEY_PGDN},
         {"Fire stepped on, then Cancel",
          [] {
-             press(
-                 {DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, DOWN, ENTER});
+             go(PLAYER, {"Keys...", "Fire"});
+             press({RIGHT});
+             choose(KEYS, {"Cancel"});
+             choose(PLAYER, {"OK"});
          },
          KEY_SPACE, KEY_SPACE, KEY_UP},
         {"Defaults, then OK",
          [] {
-             press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER, DOWN, DOWN, ENTER});
+             choose(PLAYER, {"Keys...", "Defaults"});
+             choose(KEYS, {"OK"});
+             choose(PLAYER, {"OK"});
          },
          KEY_F, KEY_SPACE, KEY_UP},
     };
@@ -227,8 +258,6 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
     custom_keys = KEY_BINDINGS();
 }
 
-// Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Scale,
-// 5 Try, 6 Keep, 7 Cancel; the first selected is Resolution.
 TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     start();
     app.hof.add_entry("Ann", 123456);
@@ -237,16 +266,24 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // Try and Keep with nothing confirmed, and a change moved to but never
     // confirmed: no restart.
     forget_files();
-    press({LEFT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
+    go(SCREEN, {"Resolution"});
+    press({LEFT});
+    choose(SCREEN, {"Try"});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
     // Confirmed but never tried, then Cancel, or Esc: the settings go back,
     // nothing restarts.
-    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    for (const char* line : {"Resolution", "Window mode", "Buffer mode"}) {
+        go(SCREEN, {line});
+        press({line == std::string("Resolution") ? LEFT : RIGHT, ENTER});
+    }
+    choose(SCREEN, {"Cancel"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
+    go(SCREEN, {"Resolution"});
     press({LEFT, ENTER, ESC});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
@@ -257,7 +294,8 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // Enter on Resolution without moving it is a change: Keep restarts, and
     // the name and the hall of fame come back through their files.
-    press({ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
+    choose(SCREEN, {"Resolution"});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -270,7 +308,8 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     // entry; Enter takes that one.
     globals.buffer_mode = BUFFER_TRIPLE;
     forget_files();
-    press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
+    choose(SCREEN, {"Buffer mode"});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     EXPECT_EQ(globals.buffer_mode, BUFFER_PAGE_FLIP);
@@ -280,7 +319,9 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 TEST_F(Options, KeepInLowResolution) {
     globals.scale = 1;  // the screen at the game's own size
     start();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
+    go(SCREEN, {"Resolution"});
+    press({LEFT, ENTER});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     ASSERT_NE(app.menu, nullptr);
     EXPECT_TRUE(globals.lores);
@@ -297,7 +338,9 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     // comes back as it was, with the main menu.
     start({"sprites05.dat"});
     forget_files();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
+    go(SCREEN, {"Resolution"});
+    press({LEFT, ENTER});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -318,12 +361,16 @@ TEST_F(Options, ScaleKeptOrCancelled) {
     EXPECT_EQ(SCREEN_W, 640) << "Auto on a desktop too small for 2x";
 
     forget_files();
-    press({DOWN, DOWN, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
+    go(SCREEN, {"Scale"});
+    press({RIGHT, ENTER});
+    choose(SCREEN, {"Cancel"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(globals.scale, 0);
 
-    press({DOWN, DOWN, DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER});
+    go(SCREEN, {"Scale"});
+    press({RIGHT, RIGHT, ENTER});
+    choose(SCREEN, {"Keep"});
     app.screen_options_menu();
     EXPECT_EQ(globals.scale, 2);
     EXPECT_EQ(SCREEN_W, 1280);
@@ -349,14 +396,18 @@ TEST_F(Options, HallOfFameFromTheMenu) {
 
     // Clear asks first: "Keep it" (chosen first, and by Esc) keeps the
     // table and goes back to it; Esc there leaves as Exit does.
-    press({DOWN, ENTER, ENTER, DOWN, ENTER, ESC, ESC});
+    choose(HOF, {"Clear"});
+    press({ENTER});
+    choose(HOF, {"Clear"});
+    press({ESC, ESC});
     app.show_hof(-1, 0, true);
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
     EXPECT_FALSE(keypressed());
 
-    // Clear: the ten first of the shuffled made-up names, 100000 down to
+    // Clear: the ten first of the made-up names, shuffled, 100000 down to
     // 10000; the names keep their new order.
-    press({DOWN, ENTER, DOWN, ENTER});
+    const std::vector<std::string> roster_before(std_hof_name, std_hof_name + NR_STD_NAMES);
+    choose(HOF, {"Clear", "Clear"});
     app.show_hof(-1, 0, true);
     std::set<std::string> names;
     for (int i = 0; i < 10; i++) {
@@ -366,13 +417,11 @@ TEST_F(Options, HallOfFameFromTheMenu) {
         names.insert(app.hof.get_entry_name(i));
     }
     EXPECT_EQ(names.size(), 10u);
-    std::set<std::string> all(std_hof_name, std_hof_name + 14);
-    EXPECT_EQ(all.size(), 14u);
-    EXPECT_EQ(std_hof_name[14], nullptr);
-    const std::string first_ten_before[] = {"Orbert Quindlemax", "Tamsin Vole", "Grand Abacus", "Elmer Wiggs",
-                                            "Posy Hartwhistle",  "Bodkin",      "R.K. Mawle",   "Fennimore Cobb",
-                                            "Quorrindale",       "Tobrunkle"};
-    EXPECT_FALSE(std::equal(first_ten_before, first_ten_before + 10, std_hof_name)) << "not shuffled";
+    // The made-up names are the same, in another order.
+    const std::vector<std::string> roster_after(std_hof_name, std_hof_name + NR_STD_NAMES);
+    EXPECT_EQ(std::multiset<std::string>(roster_after.begin(), roster_after.end()),
+              std::multiset<std::string>(roster_before.begin(), roster_before.end()));
+    EXPECT_NE(roster_after, roster_before) << "not shuffled";
 
     // After a game without a row the score line leaves, by Enter, Space or
     // Esc; Up and Down find nothing else.

@@ -94,7 +94,7 @@ TEST(Startup, MissingDamagedOrWrongPicturesOrFontsEndTheProgram) {
         const std::vector<unsigned char> hof = {0, 0, 0, 2, 'A', 0, 0, 0, 0, 1};
         write_bytes("quax.hof", hof);
         GAME_RUN game(c.args);
-        EXPECT_EQ(game.wait_exit(20), 1) << c.what;
+        EXPECT_TRUE(game.exits_with(1, 20)) << c.what;
         // The game's own lines, not what the sound library says about a
         // machine without a sound card.
         std::string err;

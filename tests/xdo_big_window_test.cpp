@@ -96,7 +96,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
 
         // Play, pause with Esc; F12 in the pause leaves it paused, so that
         // Esc then ends the game; the end screen stands still for its shot.
-        game.keys("Return");
+        game.keys(menu_choice({"Play"}));
         std::this_thread::sleep_for(std::chrono::seconds(3));
         game.keys("Escape");
         PNG_IMAGE paused = screenshot(game, folder);
@@ -112,14 +112,18 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         game.keys("Return");  // out of the hall of fame
 
         // Screen options, Scale 2x: Try, then Cancel; then 3x and Keep.
-        game.keys("Down Return Down Return Down Down Down Right Right Return Down Return");
+        game.keys(menu_way({"Options...", "Screen...", "Scale"}));
+        game.keys("Right Right Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
         ASSERT_TRUE(game.find_window_of_size(1280, 960)) << "tried at 2x";
-        game.keys("Down Down Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Cancel"}));
         ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "cancelled";
-        game.keys("Down Return Down Return Down Down Down Right Right Right Return Down Down Return");
+        game.keys(menu_way({"Options...", "Screen...", "Scale"}));
+        game.keys("Right Right Right Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
         ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     use_allegro_memory();  // the library reads the settings text
     SETTINGS_FILE settings;
@@ -130,8 +134,8 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     ASSERT_TRUE(again.find_window(20)) << file_text("game.err");
     EXPECT_TRUE(again.find_window_of_size(1920, 1440)) << "the kept scale at the next start";
     again.end_intro();
-    again.keys("Down Down Down Return Return");
-    EXPECT_EQ(again.wait_exit(15), 0) << file_text("game.err");
+    again.keys(exit_keys());
+    EXPECT_TRUE(again.exits_with(0, 15));
     unsetenv("XDG_PICTURES_DIR");
 }
 

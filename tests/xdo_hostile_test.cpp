@@ -76,7 +76,7 @@ TEST(Hostile, WithoutADataFolderTheStartNamesEveryFolderTriedAndWritesNothing) {
     ENV_VAR home("HOME", dir.path() + "/home");
     ENV_VAR xdg("XDG_DATA_HOME", nullptr);
     GAME_RUN game({"-w"});
-    EXPECT_EQ(game.wait_exit(30), 1);
+    EXPECT_TRUE(game.exits_with(1, 30));
     // In their order: the named folder, the working directory, beside the
     // program, and the prefix it was built for.
     const std::string build = QUAX_BUILD_DIR;

@@ -87,12 +87,14 @@ TEST(IntroRun, TitleThenRisingStoryThenTheMenu) {
     EXPECT_LT(brightest, 159) << "lines higher up are darker; highest at row " << highest_text_row;
 
     // The key that ends the intro does not reach the menu: "Play" is still
-    // selected, so three times down and two Returns leave the program.
+    // selected, so the steps from there to "Exit" leave the program.
     game.end_intro("Down");
     SHOT menu = game.shot(shots + "xdo_intro_menu.png");
     EXPECT_LT(colours.count(menu, 0, 480, BACKGROUND), 640 * 480 / 2) << "the menu's picture";
-    game.keys("Down Down Down Return Return");
-    EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+    game.keys(menu_steps(GAME_MENU::MAIN, "Play", "Exit"));
+    game.keys("Return");
+    game.keys(menu_choice(GAME_MENU::EXIT_QUESTION, {"Exit"}));
+    EXPECT_TRUE(game.exits_with(0, 10));
 }
 
 }  // namespace

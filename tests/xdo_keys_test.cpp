@@ -84,11 +84,11 @@ private:
     }
 };
 
-// From the main menu on Play: a game, then Space held until a bullet of the
+// From the main menu: a game, then Space held until a bullet of the
 // ship shows; then Esc twice ends it, and a key and Enter lead past its end
 // screen and the hall of fame back to the main menu.
 void play_and_fire_with_space(GAME_RUN& game, const DATA_PICTURES& data) {
-    game.keys("Return");
+    game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
     EXPECT_FALSE(data.bullet_in(game.shot())) << "no shot before Space";
     shell_output("xdotool keydown space");
@@ -114,19 +114,18 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
-        // Options..., Player..., Keys...: Fire is the fifth line, after Up.
-        game.keys("Down Return Return Down Down Return");
-        game.keys("Down Down Down Down Return");
+        game.keys(menu_choice({"Options...", "Player...", "Keys...", "Fire"}));
         game.keys("space");
         game.shot(shots_dir() + "xdo_keys_screen.png");
         // OK on the Keys screen; the control device two values on, to
-        // "Custom keys"; OK on the player options, past Difficulty; then Play.
-        game.keys("Down Down Down Return");
-        game.keys("Up Right Right Return Down Down Down Return");
-        game.keys("Up");
+        // "Custom keys"; OK on the player options.
+        game.keys(menu_choice(GAME_MENU::KEYS, {"OK"}));
+        game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"Control"}));
+        game.keys("Right Right Return");
+        game.keys(menu_choice(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     const std::string saved = file_text("quax.cfg");
     EXPECT_NE(saved.find("fire = SPACE\n"), std::string::npos) << saved;
@@ -138,8 +137,8 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
     EXPECT_EQ(file_text("quax.cfg"), saved) << "the same keys, written again";
 }

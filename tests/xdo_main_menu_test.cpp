@@ -3,6 +3,7 @@
 // and "Exit" twice ends it with the hall of fame and the player settings
 // written; a second run reads both files back.
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "display/sprite_index.h"
 #include "frontend/hof.h"
 #include "game_run.h"
+#include "menu_keys.h"
 #include "test_support.h"
 
 namespace {
@@ -52,26 +54,25 @@ int pulsing_row(GAME_RUN& game, SHOT* last = nullptr) {
     return top < 0 ? -1 : (top + bottom) / 2;
 }
 
-// Main menu lines are 96 pixels apart at 640x480; the three-item options
-// menu spreads its lines 160 apart, the four-item sound options 120 and the
-// two-item exit menu 240, starting 64, 84 and 24 pixels above the main
-// menu's second line ("Play").
+// Where the game lays out the lines of its menus, from the row of "Play"
+// measured in the first picture.
 struct MENU_GEOMETRY {
-    int play_row;  // measured in the first picture
-    int main(int i) const { return play_row + 96 * (i - 1); }
-    int options(int i) const { return play_row - 64 + 160 * i; }
-    int sound(int i) const { return play_row - 84 + 120 * i; }
-    int exit(int i) const { return play_row - 24 + 240 * i; }
+    int play_row;
+    int row(GAME_MENU menu, std::initializer_list<const char*> way) const {
+        return play_row + menu_line_y(menu, way) - menu_line_y(GAME_MENU::MAIN, {"Play"});
+    }
+    int main(const char* line) const { return row(GAME_MENU::MAIN, {line}); }
 };
 
 // Every row where `s` differs from the first main menu picture lies on one
 // of the given main menu lines: the same menu, with only those lines redrawn.
-void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at, std::vector<int> lines) {
+void expect_main_menu(const SHOT& s, const SHOT& first, const MENU_GEOMETRY& at,
+                      std::initializer_list<const char*> lines) {
     ASSERT_EQ(s.w, first.w);
     std::vector<int> off_lines;
     for (int y : rows_differing(s, first)) {
         bool on_line = false;
-        for (int i : lines) on_line = on_line || std::abs(y - at.main(i)) <= 30;
+        for (const char* line : lines) on_line = on_line || std::abs(y - at.main(line)) <= 30;
         if (!on_line) off_lines.push_back(y);
     }
     EXPECT_TRUE(off_lines.empty()) << off_lines.size() << " rows changed away from the expected lines, the first "
@@ -145,47 +146,48 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         EXPECT_LT(at.play_row, 192);
 
         game.keys("Down");
-        EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
+        EXPECT_NEAR(pulsing_row(game), at.main("Options..."), 8);
         game.keys("Up Up");
-        EXPECT_NEAR(pulsing_row(game), at.main(1), 8);
+        EXPECT_NEAR(pulsing_row(game), at.main("Play"), 8);
 
         // "Options..." opens its menu on "Player..."; "Sound..." opens the
         // sound options on the music volume, whose "Back" comes back.
-        game.keys("Down Return");
-        EXPECT_NEAR(pulsing_row(game), at.options(0), 8);
+        game.keys(menu_choice({"Options..."}));
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::OPTIONS, {"Player..."}), 8);
         game.shot(shots + "xdo_options_menu.png");
-        game.keys("Down Down Return");
-        EXPECT_NEAR(pulsing_row(game), at.sound(1), 8);
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Sound..."}));
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::SOUND_OPTIONS, {"Music volume"}), 8);
         game.shot(shots + "xdo_sound_options.png");
-        game.keys("Down Down Return");
+        game.keys(menu_choice(GAME_MENU::SOUND_OPTIONS, {"Back"}));
         SHOT back;
-        EXPECT_NEAR(pulsing_row(game, &back), at.main(2), 8);
-        expect_main_menu(back, first, at, {1, 2});
+        EXPECT_NEAR(pulsing_row(game, &back), at.main("Options..."), 8);
+        expect_main_menu(back, first, at, {"Play", "Options..."});
 
         // "Exit" then "Don't exit": back with "Hall of Fame" selected.
-        game.keys("Down Down Return");
-        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
-        game.keys("Down Return");
-        EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
-        expect_main_menu(back, first, at, {1, 3});
+        game.keys(menu_choice({"Exit"}));
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Exit"}), 8);
+        game.keys(menu_choice(GAME_MENU::EXIT_QUESTION, {"Don't exit"}));
+        EXPECT_NEAR(pulsing_row(game, &back), at.main("Hall of Fame"), 8);
+        expect_main_menu(back, first, at, {"Play", "Hall of Fame"});
 
         // Keys that do not choose anything leave the menu where it is.
         game.keys("KP_Enter Left x");
-        EXPECT_NEAR(pulsing_row(game), at.main(3), 8);
+        EXPECT_NEAR(pulsing_row(game), at.main("Hall of Fame"), 8);
 
         // Esc backs out of the options menu, and in the main menu asks
         // whether to exit, where it means "Don't exit": as if "Exit" and
         // "Don't exit" had been chosen.
-        game.keys("Up Return Escape");
-        EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
+        game.keys(menu_choice({"Options..."}));
         game.keys("Escape");
-        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
+        EXPECT_NEAR(pulsing_row(game), at.main("Options..."), 8);
         game.keys("Escape");
-        EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
-        expect_main_menu(back, first, at, {1, 3});
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Exit"}), 8);
+        game.keys("Escape");
+        EXPECT_NEAR(pulsing_row(game, &back), at.main("Hall of Fame"), 8);
+        expect_main_menu(back, first, at, {"Play", "Hall of Fame"});
 
-        game.keys("Down Return Return");
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
     EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 1, 0, 0, 0, 0, 2}));
@@ -203,8 +205,8 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
         EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.player"), player);
     EXPECT_EQ(read_bytes("quax.hof"), hof);
@@ -236,8 +238,8 @@ TEST(MainMenu, LeftAloneItPlaysADemoThatAnyKeyEnds) {
                 << key << " (" << pulsing_row(game) << " pulses)";
             game.shot(shots_dir() + "xdo_after_demo.png");
         }
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 10));
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);
     EXPECT_EQ(read_bytes("quax.player"), player);

@@ -59,7 +59,7 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
     EXPECT_TRUE(last_asked("title", 5)) << "from the intro on";
     game.end_intro();
-    game.keys("Return");  // Play
+    game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
     EXPECT_TRUE(last_asked("drift", 5));
 
@@ -85,8 +85,8 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     game.keys("Return");
     EXPECT_TRUE(last_asked("title", 5)) << "back in the main menu";
 
-    game.keys("Down Down Down Return Return");
-    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    game.keys(exit_keys());
+    EXPECT_TRUE(game.exits_with(0, 15));
     EXPECT_EQ(log_lines(), (std::vector<std::string>{"title", "drift", "level_clear", "drift", "level_clear",
                                                      "bulkhead", "game_over", "title"}));
     EXPECT_EQ(file_text("game.err").find("music"), std::string::npos) << file_text("game.err");

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 #include "game_run.h"
+#include "menu_keys.h"
 #include "test_support.h"
 
 namespace {
@@ -85,20 +88,17 @@ BAND changing_rows(GAME_RUN& game) {
     return rows;
 }
 
-// What the test knows of the data: the palette, the menu font's height in
-// both resolutions, and the screens it can draw itself.
+// What the test knows of the data: the palette, the menu fonts of both
+// resolutions, where the game lays out its menu lines, and the screens it
+// can draw itself.
 class DRAWN_SCREENS {
 public:
-    int font_h = 0, lores_font_h = 0;
-
     DRAWN_SCREENS() {
         use_allegro_memory();
         globals.go_hires();
         spritesys.load(data_path("sprites.dat").c_str());
         fonts = new FONTS(data_path("fonts.dat").c_str());
-        font_h = text_height(menu_font());
-        FONTS lores(data_path("fonts05.dat").c_str());
-        lores_font_h = text_height(lores.get_font(1));
+        lores_fonts.reset(new FONTS(data_path("fonts05.dat").c_str()));
         memcpy(pal, spritesys.get_pal(GAME_PALETTE), sizeof pal);
     }
     ~DRAWN_SCREENS() {
@@ -107,11 +107,27 @@ public:
         spritesys.unload();
     }
 
-    // The rows of line i of a menu of n lines spread over h rows.
-    BAND line(int i, int n, int h = 480, bool lores = false) const {
-        int t = lores ? lores_font_h : font_h;
-        int y = ((h / n - t) >> 1) + i * (h / n);
-        return {y - 3, y + t + 3};
+    // The rows of a menu line, found by its way (menu_keys.h), as the game
+    // lays the menu out in 640x480 or 320x240.
+    BAND line(GAME_MENU from, std::initializer_list<const char*> way, bool lores = false) const {
+        FONTS* hires_fonts = fonts;
+        if (lores) {
+            globals.go_lores();
+            fonts = lores_fonts.get();
+        }
+        const BAND band = rows_at(menu_line_y(from, way));
+        fonts = hires_fonts;
+        globals.go_hires();
+        return band;
+    }
+
+    // The rows of the line that pulses in the hall of fame after a game:
+    // the player's row `highlight`, or the score line when there is none.
+    BAND hof_line(HOF& hof, int highlight, int score) const {
+        std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, highlight, score, false));
+        for (MENUITEM* item : m->items)
+            if (item->get_id() >= 0) return rows_at(item->get_y());
+        return {-1, -1};
     }
 
     SHOT end_screen(int color, const char* first, const char* second) const {
@@ -152,6 +168,10 @@ public:
 
 private:
     RGB pal[256];
+    std::unique_ptr<FONTS> lores_fonts;
+
+    // A line whose text starts at row y, and its outline.
+    BAND rows_at(int y) const { return {y - 3, y + text_height(menu_font()) + 3}; }
 };
 
 // Self-destructs with X whenever the game is on screen, until the lost
@@ -213,12 +233,12 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         GAME_RUN game({"-w"});
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
-        const BAND main_play = drawn.line(1, 5);
+        const BAND main_play = drawn.line(GAME_MENU::MAIN, {"Play"});
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "the main menu on Play";
 
         // A game flown for a while by a player without a name: the picture
         // moves.
-        game.keys("Return");
+        game.keys(menu_choice({"Play"}));
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
         shell_output(
             "xdotool keydown Right sleep 1 keyup Right keydown Up sleep 0.6 keyup Up "
@@ -234,27 +254,29 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         // A key: the new tenth row pulses, its name being typed, from none;
         // the name typed there becomes the player's.
         game.keys("space");
-        const BAND tenth_row = drawn.line(10, 13);
+        HOF ten_rows(10);
+        for (int i = 0; i < 9; i++) ten_rows.add_entry(table.get_entry_name(i), table.get_entry_score(i));
+        const BAND tenth_row = drawn.hof_line(ten_rows, ten_rows.add_entry("", 1), 1);
         ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
         shell_output("xdotool type --delay 60 Zed");
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "back in the main menu";
 
         // The player options show that name; OK, back on "Options...".
-        game.keys("Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(0, 3), 10)) << "the options menu";
-        game.keys("Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Name";
-        game.keys("Down Down Down Down");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 7), 10)) << "on OK";
+        game.keys(menu_choice({"Options..."}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::OPTIONS, {"Player..."}), 10)) << "the options menu";
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Player..."}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::PLAYER_OPTIONS, {"Name"}), 10)) << "on Name";
+        game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::PLAYER_OPTIONS, {"OK"}), 10)) << "on OK";
         game.shot(shots + "xdo_play_player_options.png");
         game.keys("Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Options..."}), 10)) << "back on Options...";
 
         // A game won by ending every level with the keypad plus key, with the
         // first cheat word typed: it keeps out of the hall of fame, which
         // Esc leaves.
-        game.keys("Up Return");
+        game.keys(menu_choice({"Play"}));
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
         shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
@@ -262,7 +284,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
-        const BAND score_line = drawn.line(12, 13);
+        const BAND score_line = drawn.hof_line(ten_rows, -1, 1);
         ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
         second_hof = game.shot(shots + "xdo_play_hof_score_line.png");
         game.keys("Escape");
@@ -270,22 +292,24 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
 
         // Screen options: 320x240 confirmed, Try restarts in it with the
         // same menu on Try, and Keep leaves it in force.
-        game.keys("Down Return Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 8), 10)) << "on Resolution";
-        game.keys("Left Return Down Down Down Down Return");
+        game.keys(menu_choice({"Options...", "Screen..."}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}), 10)) << "on Resolution";
+        game.keys("Left Return");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
         ASSERT_TRUE(game.find_window_of_size(320, 240)) << file_text("game.err");
-        const BAND lores_try = drawn.line(5, 8, 240, true);
+        const BAND lores_try = drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}, true);
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
-        game.keys("Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5, 240, true), 10)) << "the main menu in 320x240 on Play";
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}, true), 10))
+            << "the main menu in 320x240 on Play";
         SHOT menu_320 = game.shot(shots + "xdo_play_menu_320.png");
         EXPECT_EQ(menu_320.w, 320);
         EXPECT_EQ(menu_320.h, 240);
         EXPECT_TRUE(drawn.menu_background(menu_320, "sprites05.dat"));
 
-        game.keys("Down Down Down Return Return");
-        EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+        game.keys(exit_keys());
+        EXPECT_TRUE(game.exits_with(0, 15));
     }
 
     // The files: the name typed in the hall of fame, and the tenth row
@@ -298,7 +322,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(saved.get_entry_score(i), table.get_entry_score(i));
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
-    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.line(12, 13)}), 0);
+    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.hof_line(saved, -1, 1)}), 0);
 }
 
 }  // namespace
@@ -321,28 +345,32 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     GAME_RUN game({"-w"});
     ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
     game.end_intro();
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu on Play";
-    game.keys("Down Return Down Return");
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 8), 10)) << "on Resolution";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu on Play";
+    game.keys(menu_choice({"Options...", "Screen..."}));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}), 10)) << "on Resolution";
 
-    game.keys("Left Return Down Down Down Down Return");
-    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20));
+    game.keys("Left Return");
+    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
+    ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20))
+        << "the game says it goes back to the settings in force";
     ASSERT_TRUE(game.find_window_of_size(640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "back on Try";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10)) << "back on Try";
     unlink(hof_filename);
 
-    game.keys("Up Up Up Up Return Down Down Down Down Return");
+    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}));
+    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
     ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
     ASSERT_TRUE(game.find_window_of_size(640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "on Try after the second restart";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10))
+        << "on Try after the second restart";
     const std::string err = file_text("game.err");
     EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
     EXPECT_EQ(count_of(err, "going back"), 1) << err;
 
-    game.keys("Down Return");
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu in 640x480";
-    game.keys("Down Down Down Return Return");
-    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu in 640x480";
+    game.keys(exit_keys());
+    EXPECT_TRUE(game.exits_with(0, 15));
 }
 
 }  // namespace

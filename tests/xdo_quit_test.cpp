@@ -43,14 +43,14 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
             game.end_intro();
             ASSERT_TRUE(wait_for_main_menu(game, 20)) << c.what;
             if (c.in_play) {
-                game.keys("Return");
+                game.keys(menu_choice({"Play"}));
                 ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << c.what;
             }
             if (c.signal == CLOSE_BUTTON)
                 EXPECT_TRUE(game.close_window()) << c.what;
             else
                 kill(game.pid, c.signal);
-            EXPECT_EQ(game.wait_exit(30), 0) << c.what << ": " << file_text("game.err");
+            EXPECT_TRUE(game.exits_with(0, 30)) << c.what;
         }
         EXPECT_TRUE(shared_memory_created_by(pid).empty()) << c.what;
         EXPECT_EQ(file_text("game.err").find("could not save"), std::string::npos) << c.what;

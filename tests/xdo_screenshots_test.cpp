@@ -20,7 +20,7 @@ TEST(ReadmePictures, MainMenuAndALevelInPlay) {
     SHOT menu = game.shot(shots_dir() + "readme_menu.png");
     ASSERT_EQ(menu.w, 640);
 
-    game.keys("Return");
+    game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
     // A few seconds into the first level, firing all the way.
     shell_output("xdotool keydown Control_R sleep 7");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_menus.h"
 #include "app/globals.h"
 #include "audio/music.h"
 #include "audio/music_choice.h"
@@ -71,11 +72,6 @@ bool start_library() {
     fprintf(stderr, "quax: cannot start Allegro's %s: %s\n", failed, allegro_error[0] ? allegro_error : "no driver");
     allegro_exit();
     return false;
-}
-
-MENUSCREEN* spread(MENUSCREEN* m) {
-    m->spread_items();
-    return m;
 }
 
 }  // namespace
@@ -146,23 +142,7 @@ bool APP::init() {
 }
 
 void APP::build_main_menu() {
-    MENUSCREEN* options = new MENUSCREEN;
-    options->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
-
-    MENUSCREEN* exit_menu = new MENUSCREEN;
-    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
-    exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
-
-    // Backing out of the main menu asks whether to exit.
-    menu = new MENUSCREEN;
-    menu->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
-    menu->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
-    menu->add_item(new SUBMENU("Options...", spread(options), 0, 0));
-    menu->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
-    menu->add_back_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
-    menu->spread_items();
+    menu = make_main_menu().release();
     menu->idle_ms = 1000 * settings.get_int("game", "demo_after", DEMO_AFTER_SECONDS, 0, 3600);
     menu->idle_result = MENU_DEMO;
 }

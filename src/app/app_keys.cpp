@@ -1,30 +1,21 @@
 // The Keys screen of the player options: the custom keys edited in a copy.
+#include <memory>
+
 #include "app/app.h"
+#include "app/app_menus.h"
 #include "frontend/key_item.h"
 #include "frontend/menus.h"
 #include "settings/key_bindings.h"
 #include "system/quit_request.h"
 
-namespace {
-
-enum { KEYS_OK = 1, KEYS_CANCEL = 2, KEYS_DEFAULTS = 3 };
-
-}  // namespace
-
 void APP::keys_menu() {
     KEY_BINDINGS edited = custom_keys;
-    MENUSCREEN m;
-    m.add_item(new MENUITEM("Custom Keys", -1, 0, 0));
-    for (int action = 0; action < NR_KEY_ACTIONS; action++) m.add_item(new KEYITEM(&edited, action, 0, 0));
-    m.add_item(new MENUITEM("Defaults", KEYS_DEFAULTS, 0, 0));
-    m.add_item(new MENUITEM("OK", KEYS_OK, 0, 0));
-    m.add_back_item(new MENUITEM("Cancel", KEYS_CANCEL, 0, 0));
-    m.spread_items();
+    std::unique_ptr<MENUSCREEN> m = make_keys_menu(&edited);
     while (!quit_requested()) {
-        switch (m.execute()) {
-        case KEYS_DEFAULTS: edited = KEY_BINDINGS(); break;
-        case KEYS_OK: custom_keys = edited; return;
-        case KEYS_CANCEL: return;
+        switch (m->execute()) {
+        case OPTIONS_DEFAULTS: edited = KEY_BINDINGS(); break;
+        case OPTIONS_OK: custom_keys = edited; return;
+        case OPTIONS_CANCEL: return;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/app_menus.h"
 #include "app/globals.h"
 #include "app/player.h"
 #include "display/buffer_mode.h"
@@ -13,32 +14,6 @@
 #include "system/quit_request.h"
 
 namespace {
-
-// What the option screens' items return.
-enum {
-    OPTIONS_OK = 1,  // Keep on the screen options
-    OPTIONS_CANCEL = 2,
-    OPTIONS_RESOLUTION = 9,
-    OPTIONS_WINDOW_MODE = 10,
-    OPTIONS_BUFFER_MODE = 11,
-    OPTIONS_TRY = 12,
-    OPTIONS_SCALE = 13,
-    OPTIONS_KEYS = 14,
-};
-
-const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
-// The same when no joystick is plugged in.
-const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys", "W/A/S/D keys",
-                                             "Custom keys"};
-static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
-static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
-const char* resolution_names[] = {"320x240", "640x480"};
-const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
-// From Memory Blit to Page Flip: triple buffering has no line of its own.
-const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
-static_assert(sizeof buffer_names / sizeof buffer_names[0] == BUFFER_PAGE_FLIP - BUFFER_MEMORY_BLIT + 1,
-              "one name per buffer mode of the menu");
-const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -62,23 +37,6 @@ void apply_resolution(bool lores) {
         globals.go_hires();
 }
 
-// The screen options menu on the two local values and the buffer mode and
-// scale of the settings.
-std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
-    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
-    m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
-    m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
-    m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
-    m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names,
-                               BUFFER_MEMORY_BLIT, BUFFER_PAGE_FLIP, 0, 0));
-    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
-    m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
-    m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
-    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
-    m->spread_items();
-    return m;
-}
-
 }  // namespace
 
 void APP::player_options_menu() {
@@ -88,20 +46,10 @@ void APP::player_options_menu() {
     int edited_control = control;
     int edited_difficulty = difficulty;
 
-    MENUSCREEN m;
-    m.add_item(new MENUITEM("Player Options", -1, 0, 0));
-    m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control,
-                              num_joysticks > 0 ? control_names : control_names_without_stick, 0, NR_CONTROLS - 1, 0,
-                              0));
-    m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
-    m.add_item(
-        new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY, DIFFICULTY_HARD, 0, 0));
-    m.add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
-    m.add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
-    m.spread_items();
+    std::unique_ptr<MENUSCREEN> m =
+        make_player_options(edited_name, sizeof edited_name, &edited_control, &edited_difficulty);
     while (!quit_requested()) {
-        switch (m.execute()) {
+        switch (m->execute()) {
         case OPTIONS_OK:
             ustrzcpy(name, NAME_SIZE, edited_name);
             control = edited_control;
@@ -125,7 +73,7 @@ void APP::screen_options_menu() {
         window = window_value(globals.gfx_card);
     };
     derive_values();
-    std::unique_ptr<MENUSCREEN> m = screen_options_items(&resolution, &window);
+    std::unique_ptr<MENUSCREEN> m = make_screen_options(&resolution, &window);
     bool changed = false;  // a setting was confirmed and not yet applied
     bool tried = false;    // a Try has restarted the application
 
@@ -140,7 +88,7 @@ void APP::screen_options_menu() {
         if (globals.lores != wanted.lores || globals.gfx_card != wanted.gfx_card ||
             globals.buffer_mode != wanted.buffer_mode || globals.scale != wanted.scale) {
             derive_values();
-            m = screen_options_items(&resolution, &window);
+            m = make_screen_options(&resolution, &window);
             m->selected = selected;
         }
         m->spread_items();  // the screen size may have changed

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/globals.h"
 #include "display/fonts.h"
@@ -20,6 +21,8 @@
 namespace {
 
 char no_label[] = "---";
+
+MENU_WATCH every_menu_watch;
 
 // The menu background picture in the sprite datafile.
 
@@ -284,6 +287,8 @@ void TEXTITEM::cancel_editing() {
 
 // ---- MENUSCREEN
 
+void watch_every_menu(MENU_WATCH watch) { every_menu_watch = std::move(watch); }
+
 MENUSCREEN::MENUSCREEN() : selected(0), frame_count(0) {}
 
 MENUSCREEN::~MENUSCREEN() {
@@ -406,6 +411,7 @@ int MENUSCREEN::execute() {
     while (!quit_requested()) {
         show();
         if (watch && !watch(*this)) return 0;
+        if (every_menu_watch && !every_menu_watch(*this)) return 0;
         if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
         // A key pressed before the next frame is due is handled at once,
         // in a picture of the same frame.

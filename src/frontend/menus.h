@@ -17,6 +17,10 @@ class MENUSCREEN;
 // For whoever watches a menu run (the benchmarks, the tests).
 using MENU_WATCH = std::function<bool(const MENUSCREEN&)>;
 
+// Told of every menu's pictures after the menu's own watch, for whoever
+// watches the menus that a screen makes for itself (the tests); null stops.
+void watch_every_menu(MENU_WATCH watch);
+
 // One line of a menu: a label and the id that choosing it returns. A
 // negative id makes a title or caption that the selection skips.
 class MENUITEM {
@@ -50,6 +54,9 @@ public:
     // The text as the line shows it, valid until the next call, and the
     // screen columns it takes.
     virtual const char* shown_text();
+    // The line's label as it was made, which shown_text may dress with a
+    // value ("Difficulty" of "< Difficulty: Normal >").
+    const char* caption() const { return text; }
     virtual void extent(int& left, int& right);
     // Whether the line is taking typed text: Esc and Space then go to it.
     virtual bool is_editing();
@@ -89,6 +96,7 @@ public:
     SUBMENU(const char* text, MENUSCREEN* submenu, int x, int y);
     ~SUBMENU() override;
     int execute() override;
+    const MENUSCREEN* opens() const { return submenu; }
 
 protected:
     MENUSCREEN* submenu;

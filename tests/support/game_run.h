@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/sprite_index.h"
+#include "menu_keys.h"
 #include "shared_memory.h"
 #include "test_support.h"
 #include "x_window.h"
@@ -202,6 +203,24 @@ public:
         return exited ? code : -1;
     }
 
+    // Waits up to `seconds` for the game to end with the exit code; on
+    // failure says how it ended, or that it did not, with its errors.
+    ::testing::AssertionResult exits_with(int expected, double seconds) {
+        wait_exit(seconds);
+        if (pid <= 0) return ::testing::AssertionFailure() << "the game could not be started";
+        if (!exited)
+            return ::testing::AssertionFailure() << "the game did not end within " << seconds << " s; its errors:\n"
+                                                 << file_text("game.err");
+        if (WIFSIGNALED(status))
+            return ::testing::AssertionFailure() << "the game ended by signal " << WTERMSIG(status) << "; its errors:\n"
+                                                 << file_text("game.err");
+        if (code != expected)
+            return ::testing::AssertionFailure()
+                   << "the game ended with exit status " << code << ", not " << expected << "; its errors:\n"
+                   << file_text("game.err");
+        return ::testing::AssertionSuccess();
+    }
+
     // Finds the game's window and puts the pointer into it, so that it gets
     // the keys; false when no window showed within the time, with the reason
     // on stderr (the game never started, or how it ended).
@@ -224,7 +243,10 @@ public:
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (window.empty()) return false;
+        if (window.empty()) {
+            fprintf(stderr, "no window of the game showed within %g s\n", seconds);
+            return false;
+        }
         shell_output("xdotool mousemove --window " + window + " 20 20");
         return true;
     }
@@ -252,11 +274,13 @@ public:
     // The window's close button, as a window manager passes it on.
     bool close_window() { return send_close_request(window); }
 
-    // Real X key events, e.g. "Down Down Return".
+    // Real X key events, e.g. "Down Down Return", or those of a way through
+    // the menus by the captions of their lines (menu_keys.h).
     void keys(const std::string& names) {
         shell_output("xdotool key --delay 60 " + names);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    void keys(const MENU_KEYS& way) { keys(way.names()); }
 
     // A picture of the window's contents, also saved as `png` when given.
     using SHOT = WINDOW_SHOT;
@@ -315,8 +339,8 @@ inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
     return wait_until([&] { return shows_main_menu(game); }, seconds);
 }
 
-// From the first line of the main menu ("Play") to "Exit", then confirmed.
-const char* const EXIT_KEYS = "Down Down Down Return Return";
+// From the main menu, "Exit", then confirmed.
+inline MENU_KEYS exit_keys() { return menu_choice({"Exit", "Exit"}); }
 
 // Runs the game (the built one unless another program is named) in the
 // current folder through its intro to the main menu and out through
@@ -328,9 +352,9 @@ inline int run_to_exit(const std::string& program = QUAX_BINARY,
     GAME_RUN game({"-w"}, program);
     EXPECT_TRUE(game.find_window(30)) << file_text("game.err");
     game.end_intro();
-    EXPECT_TRUE(wait_for_main_menu(game, 20));
+    EXPECT_TRUE(wait_for_main_menu(game, 20)) << "the main menu within 20 s";
     if (while_in_menu) while_in_menu(game);
-    game.keys(EXIT_KEYS);
+    game.keys(exit_keys());
     return game.wait_exit(20);
 }
 

@@ -1,0 +1,95 @@
+// The lines of the application's menus: the main menu and the option screens.
+#include "app/app_menus.h"
+
+#include <allegro.h>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/player.h"
+#include "display/buffer_mode.h"
+#include "frontend/key_item.h"
+#include "frontend/menus.h"
+#include "game/difficulty.h"
+#include "settings/key_bindings.h"
+
+namespace {
+
+const char* control_names[] = {"Joystick", "Joypad", "Arrow keys", "W/A/S/D keys", "Custom keys"};
+// The same when no joystick is plugged in.
+const char* control_names_without_stick[] = {"Joystick (not found)", "Joypad (not found)", "Arrow keys", "W/A/S/D keys",
+                                             "Custom keys"};
+static_assert(sizeof control_names / sizeof control_names[0] == NR_CONTROLS, "one name per control device");
+static_assert(sizeof control_names_without_stick == sizeof control_names, "one name per control device");
+const char* resolution_names[] = {"320x240", "640x480"};
+const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
+// From Memory Blit to Page Flip: triple buffering has no line of its own.
+const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
+static_assert(sizeof buffer_names / sizeof buffer_names[0] == BUFFER_PAGE_FLIP - BUFFER_MEMORY_BLIT + 1,
+              "one name per buffer mode of the menu");
+const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
+
+std::unique_ptr<MENUSCREEN> spread(std::unique_ptr<MENUSCREEN> m) {
+    m->spread_items();
+    return m;
+}
+
+}  // namespace
+
+std::unique_ptr<MENUSCREEN> make_main_menu() {
+    MENUSCREEN* options = new MENUSCREEN;
+    options->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
+    options->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
+    options->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
+    options->spread_items();
+
+    MENUSCREEN* exit_menu = new MENUSCREEN;
+    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
+    exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
+    exit_menu->spread_items();
+
+    // Backing out of the main menu asks whether to exit.
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
+    m->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
+    m->add_item(new SUBMENU("Options...", options, 0, 0));
+    m->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
+    m->add_back_item(new SUBMENU("Exit", exit_menu, 0, 0));
+    return spread(std::move(m));
+}
+
+std::unique_ptr<MENUSCREEN> make_player_options(char* name, int name_size, int* control, int* difficulty) {
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new MENUITEM("Player Options", -1, 0, 0));
+    m->add_item(new TEXTITEM("Name", 0, name, name_size, 0, 0));
+    m->add_item(new OPTIONITEM("Control", 0, control, num_joysticks > 0 ? control_names : control_names_without_stick,
+                               0, NR_CONTROLS - 1, 0, 0));
+    m->add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
+    m->add_item(new OPTIONITEM("Difficulty", 0, difficulty, difficulty_names, DIFFICULTY_EASY, DIFFICULTY_HARD, 0, 0));
+    m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
+    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    return spread(std::move(m));
+}
+
+std::unique_ptr<MENUSCREEN> make_keys_menu(KEY_BINDINGS* keys) {
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new MENUITEM("Custom Keys", -1, 0, 0));
+    for (int action = 0; action < NR_KEY_ACTIONS; action++) m->add_item(new KEYITEM(keys, action, 0, 0));
+    m->add_item(new MENUITEM("Defaults", OPTIONS_DEFAULTS, 0, 0));
+    m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
+    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    return spread(std::move(m));
+}
+
+std::unique_ptr<MENUSCREEN> make_screen_options(int* resolution, int* window) {
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new MENUITEM("Screen Options", -1, 0, 0));
+    m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
+    m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
+    m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names,
+                               BUFFER_MEMORY_BLIT, BUFFER_PAGE_FLIP, 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
+    m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
+    m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
+    m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    return spread(std::move(m));
+}
