@@ -40,6 +40,8 @@ public:
 
     // Names are typed up to NAME_CHARS characters.
     static const int NAME_SIZE = NAME_CHARS + 1;
+    // The rows of the hall of fame.
+    static const int HOF_ROWS = 10;
 
     APP();
     ~APP();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "autopilot/replay_shelf.h"
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 #include "system/quit_request.h"
@@ -36,6 +37,7 @@ void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_
             // The cleared table is shown next time.
             shuffle_std_names();
             hof.reset(std_hof_name, 10000, 100000);
+            forget_row_replays(HOF_ROWS);
             return;
         }
     }

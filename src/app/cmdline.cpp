@@ -1,13 +1,25 @@
 // The command-line options read into the settings of the run, and the help text.
 #include "app/cmdline.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "app/globals.h"
+#include "system/folder_path.h"
+
+std::string verify_file;
 
 bool read_options(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
+        if (strcmp(arg, "--verify") == 0 && i + 1 < argc) {
+            // Named from here: the game changes into its data folder.
+            char here[4096];
+            verify_file = folder_path(getcwd(here, sizeof here) ? here : ".", argv[++i]);
+            continue;
+        }
         if (arg[0] != '-') continue;
         switch (arg[1]) {
         case 'w': globals.gfx_card = 2; break;

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/cmdline.h"
 #include "app/globals.h"
+#include "autopilot/record_check.h"
 #include "system/game_folders.h"
 #include "system/user_folder.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
         display_help();
         return 0;
     }
-    if (!settle_game_folders(globals.sprite_file)) return 1;
+    if (!settle_game_folders(globals.sprite_file)) return verify_file.empty() ? 1 : 2;
+    if (!verify_file.empty()) return verify_replay_file(verify_file.c_str());
     if (!app.init()) return 1;
     app.run();
     app.shutdown();
