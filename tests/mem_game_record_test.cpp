@@ -67,6 +67,29 @@ PLAYED play_recorded(int difficulty, int control, int max_ticks, bool cheats) {
     return p;
 }
 
+// The record's start and claims, with the inputs of the ticks from `tick`
+// on steering up instead.
+GAME_RECORD astray(const GAME_RECORD& r, int tick) {
+    GAME_RECORD a;
+    a.version = r.version;
+    a.data_hash = r.data_hash;
+    a.difficulty = r.difficulty;
+    a.lores = r.lores;
+    a.control = r.control;
+    a.keys = r.keys;
+    a.name = r.name;
+    a.random_state = r.random_state;
+    int t = 0;
+    r.play([&a](const PLAY_EVENT& e) { a.event(e); },
+           [&](const TICK_INPUT& input) {
+               TICK_INPUT changed = input;
+               if (t++ >= tick) changed.keys[KEY_UP] = changed.keys[r.keys[ACTION_UP]] = true;
+               a.tick(changed);
+               return true;
+           });
+    return a;
+}
+
 class GameRecord : public ::testing::Test {
 protected:
     REAL_DATA data;
@@ -97,6 +120,8 @@ TEST_F(GameRecord, ReplaysToTheEndItRecorded) {
         EXPECT_EQ(again.problem, "");
         EXPECT_EQ(again.score, played.score) << c.difficulty << "/" << c.control;
         EXPECT_TRUE(again.matches(read)) << c.difficulty << "/" << c.control;
+        // The same start with one tick's input gone astray ends elsewhere.
+        EXPECT_FALSE(replay_record(astray(read, 600)).matches(read)) << c.difficulty << "/" << c.control;
         EXPECT_EQ(custom_keys.key_of(ACTION_FIRE), KEY_SPACE) << "the run's own keys are given back";
     }
 }
@@ -110,11 +135,12 @@ TEST_F(GameRecord, AWholeGameIsSmall) {
 
 TEST_F(GameRecord, AnEditedClaimIsNotVerified) {
     const PLAYED played = play_recorded(DIFFICULTY_NORMAL, CONTROL_ARROWS, 1200, false);
-    for (int edit = 0; edit < 3; edit++) {
+    for (int edit = 0; edit < 4; edit++) {
         GAME_RECORD edited = played.record;
         if (edit == 0) edited.score += 100;
         if (edit == 1) edited.level += 1;
         if (edit == 2) edited.ticks -= 1;
+        if (edit == 3) edited.end_state ^= 1;
         EXPECT_FALSE(replay_record(edited).matches(edited)) << "edit " << edit;
     }
     EXPECT_TRUE(replay_record(played.record).matches(played.record));

@@ -10,14 +10,27 @@
 #include "system/folder_path.h"
 
 std::string verify_file;
+std::string replay_file;
+
+namespace {
+
+// A file named from here: the game changes into its data folder.
+std::string from_here(const char* name) {
+    char here[4096];
+    return folder_path(getcwd(here, sizeof here) ? here : ".", name);
+}
+
+}  // namespace
 
 bool read_options(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (strcmp(arg, "--verify") == 0 && i + 1 < argc) {
-            // Named from here: the game changes into its data folder.
-            char here[4096];
-            verify_file = folder_path(getcwd(here, sizeof here) ? here : ".", argv[++i]);
+            verify_file = from_here(argv[++i]);
+            continue;
+        }
+        if (strcmp(arg, "--replay") == 0 && i + 1 < argc) {
+            replay_file = from_here(argv[++i]);
             continue;
         }
         if (arg[0] != '-') continue;

@@ -7,8 +7,10 @@
 // text was asked for (the program then prints it and ends at once).
 bool read_options(int argc, char** argv);
 
-// The replay file that --verify FILE names, absolute; empty without one.
+// The replay files that --verify FILE and --replay FILE name, absolute;
+// empty without them.
 extern std::string verify_file;
+extern std::string replay_file;
 
 // Prints the seven lines of the help text to the standard output.
 void display_help();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actors/actor.h"
 #include "actors/ship.h"
 #include "app/globals.h"
 #include "app/player.h"
@@ -15,9 +16,10 @@ namespace {
 
 const char MAGIC[] = "QUAXRPL1";
 const size_t MAGIC_SIZE = 8;
-const size_t MAX_TEXT = 64;                      // a version or a name
-const size_t MAX_STREAM_BYTES = 1 << 20;         // far more than any game makes
+const size_t MAX_TEXT = 64;               // a version or a name
+const size_t MAX_STREAM_BYTES = 1 << 20;  // far more than any game makes
 const size_t MAX_FILE_BYTES = MAX_STREAM_BYTES + 4096;
+const int MAX_TICKS = 10 * 3600 * 40;  // ten hours of play
 
 // The stream's codes: each is one byte, then its numbers as base-128
 // varints (signed ones zigzagged).
@@ -52,27 +54,6 @@ void put_text(std::vector<unsigned char>& out, const std::string& s) {
     put_long(out, (uint32_t)s.size());
     out.insert(out.end(), s.begin(), s.end());
 }
-
-// A cursor over the stream's bytes.
-struct STREAM_READER {
-    const std::vector<unsigned char>& bytes;
-    size_t pos = 0;
-    bool get_byte(unsigned char& b) {
-        if (pos >= bytes.size()) return false;
-        b = bytes[pos++];
-        return true;
-    }
-    bool get_varint(uint32_t& v) {
-        v = 0;
-        for (int shift = 0; shift < 35; shift += 7) {
-            unsigned char b;
-            if (!get_byte(b)) return false;
-            v |= (uint32_t)(b & 0x7F) << shift;
-            if (!(b & 0x80)) return true;
-        }
-        return false;
-    }
-};
 
 bool get_text(BYTE_READER& in, std::string& s) {
     int32_t n;
@@ -113,6 +94,21 @@ void apply_play_event(GAME& game, const PLAY_EVENT& event) {
     case PLAY_EVENT::FOCUS_PAUSE: game.paused = true; break;
     case PLAY_EVENT::LEVEL_SKIP: game.kill_boss(); break;
     }
+}
+
+uint32_t end_state_of(const GAME& game) {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](int v) { hash_bytes(h, (const unsigned char*)&v, sizeof v); };
+    mix(game.player.score);
+    mix(game.player.lives);
+    mix(game.level_nr);
+    mix(game.scroll_total);
+    mix(game.tick_count);
+    for (const ACTOR* a : game.actors) {
+        mix(a->get_cx());
+        mix(a->get_cy());
+    }
+    return (uint32_t)(h ^ (h >> 32));
 }
 
 const char* game_version() { return QUAX_VERSION; }
@@ -204,49 +200,82 @@ void GAME_RECORD::finish(const GAME& game) {
     flush();
     score = game.player.score;
     level = game.level_nr;
+    end_state = end_state_of(game);
 }
 
-bool GAME_RECORD::play(const std::function<void(const PLAY_EVENT&)>& on_event,
-                       const std::function<bool(const TICK_INPUT&)>& on_tick) const {
-    STREAM_READER in{stream};
-    TICK_INPUT input;
-    unsigned char op, b;
-    uint32_t v, x, y;
-    while (in.get_byte(op)) {
+bool GAME_RECORD::CURSOR::get_byte(unsigned char& b) {
+    if (pos >= stream.size()) return false;
+    b = stream[pos++];
+    return true;
+}
+
+bool GAME_RECORD::CURSOR::get_varint(uint32_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        unsigned char b;
+        if (!get_byte(b)) return false;
+        v |= (uint32_t)(b & 0x7F) << shift;
+        if (!(b & 0x80)) return true;
+    }
+    return false;
+}
+
+GAME_RECORD::STEP GAME_RECORD::CURSOR::next() {
+    const STEP damaged{STEP::DAMAGED, {PLAY_EVENT::KEY, 0}, input};
+    for (;;) {
+        if (ticks_left > 0) {
+            ticks_left--;
+            return {STEP::TICK, {PLAY_EVENT::KEY, 0}, input};
+        }
+        unsigned char op, b;
+        uint32_t v, x, y;
+        if (!get_byte(op)) return {STEP::END, {PLAY_EVENT::KEY, 0}, input};
         switch (op) {
         case OP_TICKS:
-            if (!in.get_varint(v) || v == 0) return false;
-            for (uint32_t i = 0; i < v; i++)
-                if (!on_tick(input)) return true;
+            if (!get_varint(ticks_left) || ticks_left == 0) return damaged;
             break;
         case OP_PRESS:
         case OP_RELEASE:
-            if (!in.get_byte(b) || b >= TICK_INPUT::KEYS) return false;
+            if (!get_byte(b) || b >= TICK_INPUT::KEYS) return damaged;
             input.keys[b] = op == OP_PRESS;
             break;
         case OP_STICK:
-            if (!in.get_varint(x) || !in.get_varint(y) || !in.get_byte(b)) return false;
+            if (!get_varint(x) || !get_varint(y) || !get_byte(b)) return damaged;
             input.stick_x = unzigzag(x);
             input.stick_y = unzigzag(y);
             input.stick_dirs = b;
             if (input.stick_x < -128 || input.stick_x > 128 || input.stick_y < -128 || input.stick_y > 128)
-                return false;
+                return damaged;
             break;
         case OP_BUTTONS:
-            if (!in.get_varint(v)) return false;
+            if (!get_varint(v)) return damaged;
             input.buttons = v;
             break;
         case OP_KEY:
-            if (!in.get_varint(v) || v > 0xFFFF) return false;
-            on_event({PLAY_EVENT::KEY, (int)v});
-            break;
-        case OP_PAD_PAUSE: on_event({PLAY_EVENT::PAD_PAUSE, 0}); break;
-        case OP_FOCUS_PAUSE: on_event({PLAY_EVENT::FOCUS_PAUSE, 0}); break;
-        case OP_LEVEL_SKIP: on_event({PLAY_EVENT::LEVEL_SKIP, 0}); break;
-        default: return false;
+            if (!get_varint(v) || v > 0xFFFF) return damaged;
+            return {STEP::EVENT, {PLAY_EVENT::KEY, (int)v}, input};
+        case OP_PAD_PAUSE: return {STEP::EVENT, {PLAY_EVENT::PAD_PAUSE, 0}, input};
+        case OP_FOCUS_PAUSE: return {STEP::EVENT, {PLAY_EVENT::FOCUS_PAUSE, 0}, input};
+        case OP_LEVEL_SKIP: return {STEP::EVENT, {PLAY_EVENT::LEVEL_SKIP, 0}, input};
+        default: return damaged;
         }
     }
-    return true;
+}
+
+bool GAME_RECORD::play(const std::function<void(const PLAY_EVENT&)>& on_event,
+                       const std::function<bool(const TICK_INPUT&)>& on_tick) const {
+    CURSOR cursor(*this);
+    for (;;) {
+        const STEP step = cursor.next();
+        switch (step.kind) {
+        case STEP::EVENT: on_event(step.event); break;
+        case STEP::TICK:
+            if (!on_tick(step.input)) return true;
+            break;
+        case STEP::END: return true;
+        case STEP::DAMAGED: return false;
+        }
+    }
 }
 
 std::vector<unsigned char> GAME_RECORD::bytes() const {
@@ -263,6 +292,7 @@ std::vector<unsigned char> GAME_RECORD::bytes() const {
     put_long(out, (uint32_t)score);
     put_long(out, (uint32_t)level);
     put_long(out, (uint32_t)ticks);
+    put_long(out, end_state);
     put_long(out, (uint32_t)stream.size());
     out.insert(out.end(), stream.begin(), stream.end());
     return out;
@@ -274,7 +304,7 @@ std::string GAME_RECORD::parse(const std::vector<unsigned char>& bytes) {
     const unsigned char* start;
     if (!in.get_bytes(MAGIC_SIZE, start) || memcmp(start, MAGIC, MAGIC_SIZE) != 0) return "not a Q.U.A.X. replay";
     GAME_RECORD r;
-    int32_t hi = 0, lo = 0, stream_size = 0;
+    int32_t hi = 0, lo = 0, end = 0, stream_size = 0;
     int lores_flag = 0;
     bool whole = get_text(in, r.version) && in.get_long(hi) && in.get_long(lo) &&
                  get_int(in, r.difficulty, DIFFICULTY_EASY, DIFFICULTY_HARD) && get_int(in, lores_flag, 0, 1) &&
@@ -287,12 +317,13 @@ std::string GAME_RECORD::parse(const std::vector<unsigned char>& bytes) {
         w = (uint32_t)v;
     }
     whole = whole && get_int(in, r.score, 0, INT32_MAX) && get_int(in, r.level, 0, INT32_MAX) &&
-            get_int(in, r.ticks, 0, INT32_MAX) && in.get_long(stream_size) && stream_size >= 0 &&
+            get_int(in, r.ticks, 0, MAX_TICKS) && in.get_long(end) && in.get_long(stream_size) && stream_size >= 0 &&
             (size_t)stream_size <= MAX_STREAM_BYTES && in.get_bytes((size_t)stream_size, start) && in.left() == 0;
     if (!whole || r.random_state[GAME_RANDOM::STATE_WORDS - 1] >= GAME_RANDOM::STATE_WORDS - 1)
         return "the replay is damaged";
     r.data_hash = (uint64_t)(uint32_t)hi << 32 | (uint32_t)lo;
     r.lores = lores_flag != 0;
+    r.end_state = (uint32_t)end;
     r.stream.assign(start, start + stream_size);
     *this = r;
     return "";
@@ -300,9 +331,8 @@ std::string GAME_RECORD::parse(const std::vector<unsigned char>& bytes) {
 
 bool GAME_RECORD::save(const char* filename) const {
     const std::vector<unsigned char> out = bytes();
-    return save_replacing(filename, [&out](PACKFILE* f) {
-        return pack_fwrite(out.data(), (long)out.size(), f) == (long)out.size();
-    });
+    return save_replacing(
+        filename, [&out](PACKFILE* f) { return pack_fwrite(out.data(), (long)out.size(), f) == (long)out.size(); });
 }
 
 std::string GAME_RECORD::load(const char* filename) {

@@ -54,6 +54,7 @@ public:
     int score = 0;
     int level = 0;
     int ticks = 0;
+    uint32_t end_state = 0;  // a hash of where everything stood at the end
 
     // A record of a game about to start in this run: the version, the data
     // of its resolution, the custom keys and the generator as they are now.
@@ -69,6 +70,28 @@ public:
     void event(const PLAY_EVENT& e);
     void tick(const TICK_INPUT& input);  // after each tick
     void finish(const GAME& game);       // notes the score and level
+
+    // One step of the game as recorded: an event, a tick with its input, the
+    // end, or bytes that make no sense.
+    struct STEP {
+        enum KIND { EVENT, TICK, END, DAMAGED } kind;
+        PLAY_EVENT event;
+        TICK_INPUT input;
+    };
+    // Walks the record step by step, for a game replayed at its own pace.
+    class CURSOR {
+    public:
+        explicit CURSOR(const GAME_RECORD& record) : stream(record.stream) {}
+        STEP next();
+
+    private:
+        const std::vector<unsigned char>& stream;
+        size_t pos = 0;
+        TICK_INPUT input;
+        uint32_t ticks_left = 0;  // of the run of equal ticks under way
+        bool get_byte(unsigned char& b);
+        bool get_varint(uint32_t& v);
+    };
 
     // Hands every event and tick to the callbacks in the order they came;
     // stops when on_tick answers false. False for a stream that is damaged.
@@ -96,6 +119,11 @@ private:
 // the resolution in force: the sprites (their outlines are the collision
 // masks), the sounds (a sample that plays draws a random pitch) and the
 // level images.
+// A hash of what a game shows at a moment: score, lives, level, scroll, the
+// ship and every actor's place. Two games that went differently almost
+// never end with the same one.
+uint32_t end_state_of(const GAME& game);
+
 const char* game_version();
 uint64_t play_data_hash();
 

@@ -15,7 +15,8 @@
 #include "game/game.h"
 
 bool REPLAYED::matches(const GAME_RECORD& record) const {
-    return problem.empty() && score == record.score && level == record.level && ticks == record.ticks;
+    return problem.empty() && score == record.score && level == record.level && ticks == record.ticks &&
+           end_state == record.end_state;
 }
 
 REPLAYED replay_record(const GAME_RECORD& record) {
@@ -27,8 +28,9 @@ REPLAYED replay_record(const GAME_RECORD& record) {
     }
     GAME* game = record.new_game();
     const bool whole = record.play([game](const PLAY_EVENT& e) { apply_play_event(*game, e); },
-                                   [game, &result](const TICK_INPUT& input) {
-                                       if (game->done) return false;
+                                   [game, &result, &record](const TICK_INPUT& input) {
+                                       // More ticks than claimed cannot match: no need to play on.
+                                       if (result.ticks > record.ticks) return false;
                                        input.put();
                                        game->tick();
                                        result.ticks++;
@@ -37,6 +39,7 @@ REPLAYED replay_record(const GAME_RECORD& record) {
     if (!whole) result.problem = "the replay is damaged";
     result.score = game->player.score;
     result.level = game->level_nr;
+    result.end_state = end_state_of(*game);
     delete game;
     custom_keys = keys_before;
     return result;
@@ -90,6 +93,17 @@ int verify_replay_file(const char* filename) {
     printf("replayed: score %d, level %d, %d ticks\n", replayed.score, replayed.level, replayed.ticks);
     printf("claimed:  score %d, level %d, %d ticks\n", record.score, record.level, record.ticks);
     const bool same = replayed.matches(record);
-    printf("%s\n", same ? "verified: the replay reaches what it claims" : "NOT verified: the replay does not reach what it claims");
+    printf("%s\n", same ? "verified: the replay reaches what it claims"
+                        : "NOT verified: the replay does not reach what it claims");
     return same ? 0 : 1;
+}
+
+bool check_replay_file(const char* filename, GAME_RECORD& record) {
+    std::string problem = record.load(filename);
+    if (problem.empty()) {
+        record.lores ? globals.go_lores() : globals.go_hires();
+        problem = record.mismatch();
+    }
+    if (!problem.empty()) fprintf(stderr, "quax: %s cannot be replayed: %s\n", filename, problem.c_str());
+    return problem.empty();
 }

@@ -11,6 +11,7 @@ struct REPLAYED {
     int score = 0;
     int level = 0;
     int ticks = 0;
+    uint32_t end_state = 0;
     bool matches(const GAME_RECORD& record) const;
 };
 
@@ -24,5 +25,9 @@ REPLAYED replay_record(const GAME_RECORD& record);
 // file claims. 0 when they match, 1 when they do not, 2 when the file cannot
 // be replayed (unreadable, damaged, another version or other data).
 int verify_replay_file(const char* filename);
+
+// quax --replay: reads the file into the record and puts the run into its
+// resolution; false, with the reason on stderr, when this run cannot play it.
+bool check_replay_file(const char* filename, GAME_RECORD& record);
 
 #endif
