@@ -155,6 +155,10 @@ TEST_F(GameRecord, DamagedFilesAreRefusedWithoutHarm) {
     std::vector<unsigned char> longer = whole;
     longer.push_back(0);
     EXPECT_NE(r.parse(longer), "") << "bytes after the stream";
+    GAME_RECORD long_name = played.record;
+    long_name.name = "Ä123456789abcdefghij";
+    ASSERT_EQ(r.parse(long_name.bytes()), "");
+    EXPECT_EQ(r.name, "Ä123456789abcde") << "cut to the characters a name takes";
     std::vector<unsigned char> magic = whole;
     magic[0] = 'X';
     EXPECT_EQ(r.parse(magic), "not a Q.U.A.X. replay");

@@ -64,6 +64,16 @@ bool get_text(BYTE_READER& in, std::string& s) {
     return true;
 }
 
+// At most the characters a name is typed with (the text is UTF-8).
+std::string cut_to_name(const std::string& s) {
+    size_t end = 0;
+    for (int chars = 0; end < s.size() && chars < NAME_CHARS; chars++) {
+        end++;  // the character's first byte, then its continuation bytes
+        while (end < s.size() && ((unsigned char)s[end] & 0xC0) == 0x80) end++;
+    }
+    return s.substr(0, end);
+}
+
 bool get_int(BYTE_READER& in, int& v, int min, int max) {
     int32_t n;
     if (!in.get_long(n) || n < min || n > max) return false;
@@ -321,6 +331,7 @@ std::string GAME_RECORD::parse(const std::vector<unsigned char>& bytes) {
             (size_t)stream_size <= MAX_STREAM_BYTES && in.get_bytes((size_t)stream_size, start) && in.left() == 0;
     if (!whole || r.random_state[GAME_RANDOM::STATE_WORDS - 1] >= GAME_RANDOM::STATE_WORDS - 1)
         return "the replay is damaged";
+    r.name = cut_to_name(r.name);
     r.data_hash = (uint64_t)(uint32_t)hi << 32 | (uint32_t)lo;
     r.lores = lores_flag != 0;
     r.end_state = (uint32_t)end;
