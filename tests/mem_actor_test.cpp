@@ -17,6 +17,7 @@
 #include "game/game_random.h"
 #include "game_fixture.h"
 #include "level/tile.h"
+#include "system/tick_input.h"
 
 namespace {
 
@@ -156,6 +157,8 @@ void press(INPUT input, int stick_x, int stick_y) {
         break;
     case NONE: break;
     }
+    // A bare actor steered by the controls reads them as the ship takes them.
+    tick_input.take();
 }
 
 class Movement : public ActorTest, public ::testing::WithParamInterface<bool> {};
@@ -192,12 +195,14 @@ TEST_F(Movement, ControlledActorsStayOnScreen) {
         ACTOR a;
         a.set_movement(MOVE_ARROW_KEYS, 4);
         key[KEY_RIGHT] = key[KEY_DOWN] = 1;
+        tick_input.take();
         a.locate(w - 1, h - 1);
         a.tick(&game);
         EXPECT_EQ(a.cx, w) << "half of it may hide behind the right edge";
         EXPECT_EQ(a.cy, h - half);
         release_controls();
         key[KEY_LEFT] = key[KEY_UP] = 1;
+        tick_input.take();
         a.locate(1, 1);
         a.tick(&game);
         EXPECT_EQ(a.cx, half);

@@ -107,6 +107,7 @@ TEST(CommandLine, EveryOptionOfTheManualPageIsInTheHelpAndParsed) {
         RUN_REQUEST request;
         int gfx_card, buffer_mode;
         bool lores;
+        const char* file = nullptr;  // the value of an option that takes a file
     };
     const int AUTO = GFX_AUTODETECT, WINDOW = GFX_AUTODETECT_WINDOWED, FULL = GFX_AUTODETECT_FULLSCREEN;
     const int NONE = BUFFER_STRAIGHT;
@@ -129,6 +130,8 @@ TEST(CommandLine, EveryOptionOfTheManualPageIsInTheHelpAndParsed) {
         {"-?", RUN_HELP, AUTO, NONE, false},
         {"--help", RUN_HELP, AUTO, NONE, false},
         {"--version", RUN_VERSION, AUTO, NONE, false},
+        {"--replay", RUN_GAME, AUTO, NONE, false, "game.qrp"},
+        {"--verify", RUN_GAME, AUTO, NONE, false, "game.qrp"},
     };
     const std::set<std::string> in_manual = manual_page_options();
     const std::set<std::string> in_help = help_options();
@@ -137,8 +140,15 @@ TEST(CommandLine, EveryOptionOfTheManualPageIsInTheHelpAndParsed) {
         known.insert(e.option);
         EXPECT_TRUE(in_manual.count(e.option)) << e.option << " is missing from the manual page";
         EXPECT_TRUE(in_help.count(e.option)) << e.option << " is missing from the help";
-        const RUN run = run_options({e.option});
+        replay_file.clear();
+        verify_file.clear();
+        const RUN run = e.file ? run_options({e.option, e.file}) : run_options({e.option});
         EXPECT_EQ(run.request, e.request) << e.option;
+        const std::string& named = std::string(e.option) == "--replay" ? replay_file : verify_file;
+        if (e.file) {
+            EXPECT_EQ(named.front(), '/') << e.option << " names its file from the root";
+            EXPECT_EQ(named.substr(named.rfind('/') + 1), e.file) << e.option;
+        }
         EXPECT_EQ(run.settings.gfx_card, e.gfx_card) << e.option;
         EXPECT_EQ(run.settings.buffer_mode, e.buffer_mode) << e.option;
         EXPECT_EQ(run.settings.lores, e.lores) << e.option;

@@ -15,6 +15,7 @@
 #include "game/game_random.h"
 #include "level/tile.h"
 #include "settings/key_bindings.h"
+#include "system/tick_input.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -27,11 +28,14 @@ int axis_of(bool minus, bool plus) {
     return minus ? -1 : 1;
 }
 
-int key_axis(int minus_key, int plus_key) { return axis_of(key[minus_key] != 0, key[plus_key] != 0); }
+// The player's controls as the ship took them at the start of its tick.
+int key_axis(int minus_key, int plus_key) { return axis_of(tick_input.held(minus_key), tick_input.held(plus_key)); }
 
-JOYSTICK_AXIS_INFO const& stick_axis(int axis) { return joy[0].stick[0].axis[axis]; }
-
-int digital_axis(int axis) { return axis_of(stick_axis(axis).d1 != 0, stick_axis(axis).d2 != 0); }
+int digital_axis(int axis) {
+    if (axis == 0)
+        return axis_of(tick_input.stick_dir(TICK_INPUT::DIR_LEFT), tick_input.stick_dir(TICK_INPUT::DIR_RIGHT));
+    return axis_of(tick_input.stick_dir(TICK_INPUT::DIR_UP), tick_input.stick_dir(TICK_INPUT::DIR_DOWN));
+}
 
 // The step of the wave patterns: the angle grows with the age, so the wave
 // makes the same number of periods over the screen in both resolutions.
@@ -111,7 +115,7 @@ int ACTOR::get_dx() const {
     case MOVE_ARROW_KEYS: return key_axis(KEY_LEFT, KEY_RIGHT) * s;
     case MOVE_LETTER_KEYS: return key_axis(KEY_A, KEY_D) * s;
     case MOVE_CUSTOM_KEYS: return key_axis(custom_keys.key_of(ACTION_LEFT), custom_keys.key_of(ACTION_RIGHT)) * s;
-    case MOVE_JOYSTICK: return stick_axis(0).pos * s / 128;
+    case MOVE_JOYSTICK: return tick_input.stick_pos(0) * s / 128;
     case MOVE_JOYPAD: return digital_axis(0) * s;
     case MOVE_BOSS: return get_r() > globals.scr_w - globals.tile_size ? -as : 0;
     case MOVE_BOUNCE_UP_LEFT:
@@ -129,7 +133,7 @@ int ACTOR::get_dy() const {
     case MOVE_ARROW_KEYS: return key_axis(KEY_UP, KEY_DOWN) * s;
     case MOVE_LETTER_KEYS: return key_axis(KEY_W, KEY_S) * s;
     case MOVE_CUSTOM_KEYS: return key_axis(custom_keys.key_of(ACTION_UP), custom_keys.key_of(ACTION_DOWN)) * s;
-    case MOVE_JOYSTICK: return stick_axis(1).pos * s / 128;
+    case MOVE_JOYSTICK: return tick_input.stick_pos(1) * s / 128;
     case MOVE_JOYPAD: return digital_axis(1) * s;
     case MOVE_BOSS:
         if (get_r() > globals.scr_w - globals.tile_size) return 0;

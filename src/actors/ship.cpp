@@ -14,7 +14,7 @@
 #include "level/powerup.h"
 #include "level/tile.h"
 #include "settings/key_bindings.h"
-#include "system/gamepad.h"
+#include "system/tick_input.h"
 
 #include <algorithm>
 
@@ -70,6 +70,7 @@ int SHIP::get_dy() const { return vy; }
 bool SHIP::is_player() const { return true; }
 
 void SHIP::tick(GAME* game) {
+    tick_input.take();
     follow_controls();
     pull_triggers();
     ACTOR::tick(game);
@@ -90,11 +91,11 @@ void SHIP::follow_controls() {
 void SHIP::pull_triggers() {
     bool fire;
     switch (movement_type) {
-    case MOVE_ARROW_KEYS: fire = key[KEY_RCONTROL]; break;
-    case MOVE_LETTER_KEYS: fire = key[KEY_LCONTROL]; break;
+    case MOVE_ARROW_KEYS: fire = tick_input.held(KEY_RCONTROL); break;
+    case MOVE_LETTER_KEYS: fire = tick_input.held(KEY_LCONTROL); break;
     case MOVE_JOYSTICK:
-    case MOVE_JOYPAD: fire = pad_fire_held(); break;
-    case MOVE_CUSTOM_KEYS: fire = key[custom_keys.key_of(ACTION_FIRE)]; break;
+    case MOVE_JOYPAD: fire = tick_input.fire_button(); break;
+    case MOVE_CUSTOM_KEYS: fire = tick_input.held(custom_keys.key_of(ACTION_FIRE)); break;
     default: return;
     }
     for (WEAPON* w : weapons)

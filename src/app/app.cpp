@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "audio/music.h"
 #include "audio/music_choice.h"
+#include "autopilot/replay_shelf.h"
 #include "display/fonts.h"
 #include "display/needed_objects.h"
 #include "display/scrsys.h"
@@ -78,7 +79,7 @@ bool start_library() {
 
 APP::APP()
     : palette(nullptr), menu(nullptr), game(nullptr), won(false), control(CONTROL_ARROWS),
-      difficulty(DIFFICULTY_NORMAL), demos_played(0), hof(10) {
+      difficulty(DIFFICULTY_NORMAL), demos_played(0), hof(HOF_ROWS) {
     memset(name, 0, sizeof name);
 }
 
@@ -129,7 +130,10 @@ bool APP::init() {
     }
     set_palette(palette);
 
-    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
+    if (!hof.load(user_folder.file(hof_filename).c_str())) {
+        hof.reset(std_hof_name, 10000, 100000);
+        forget_row_replays(HOF_ROWS);
+    }
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
     custom_keys.load(settings);

@@ -3,11 +3,14 @@
 
 #include <allegro.h>
 
+#include <string>
+
 #include "app/player.h"
 #include "frontend/hof.h"
 #include "settings/settings_file.h"
 
 class GAME;
+class GAME_RECORD;
 class GLOBALS;
 class MENUSCREEN;
 
@@ -40,6 +43,8 @@ public:
 
     // Names are typed up to NAME_CHARS characters.
     static const int NAME_SIZE = NAME_CHARS + 1;
+    // The rows of the hall of fame.
+    static const int HOF_ROWS = 10;
 
     APP();
     ~APP();
@@ -67,6 +72,12 @@ public:
     // the player's files, and the random numbers go on afterwards as if it
     // had never run.
     void play_demo();
+    // A recorded game played again in the game view at its own pace, the
+    // caption over it, until it ends or any key or button is pressed; from
+    // the level `only_level` to its end alone when that is not -1 (the
+    // demo). The keys in it change nothing, and the random numbers and the
+    // custom keys of the run go on afterwards as if it had never run.
+    void watch(const GAME_RECORD& record, const std::string& caption, int only_level = -1);
     // The hall of fame as a menu. From the main menu with Exit and Clear
     // (which asks first); after a game with the player's row `highlight`
     // (-1 for none) pulsing, its name typed into `entry_name` when given, or

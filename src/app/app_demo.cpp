@@ -1,9 +1,13 @@
-// The demo: the automatic pilot plays a level while nobody plays.
+// The demo: a kept replay or the automatic pilot plays a level while nobody plays; and a recorded game
+// watched.
 #include "app/app.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
+#include "app/globals.h"
 #include "audio/music_choice.h"
+#include "autopilot/game_record.h"
 #include "autopilot/pilot.h"
+#include "autopilot/replay_shelf.h"
 #include "display/scrsys.h"
 #include "game/game.h"
 #include "game/play_music.h"
@@ -29,14 +33,39 @@ bool anything_pressed() {
     return pressed || mouse_b;
 }
 
+// The best replay of the hall of fame that reached the level and can be
+// played in this run; false when there is none.
+bool best_replay_of_level(int level_nr, int rows, GAME_RECORD& best) {
+    for (int row = 0; row < rows; row++) {
+        if (!best.load(row_replay_file(row).c_str()).empty()) continue;
+        if (best.level >= level_nr && best.lores == globals.lores && best.mismatch().empty()) return true;
+    }
+    return false;
+}
+
+// Brings the music and the picture to an end after a game shown to nobody's
+// keys: the keys it held let go, the screen faded out to the game palette.
+void end_show(RGB* palette) {
+    remove_int(counter_proc);
+    TICK_INPUT().put();
+    clear_keybuf();
+    SCRSYS::fade_out(2);
+    if (palette) set_palette(palette);
+}
+
 }  // namespace
 
 void APP::play_demo() {
     const int first_level = demos_played++ % NR_LEVELS;
     RANDOM_DETOUR own_numbers(DEMO_SEED + first_level);
     GAME demo(DIFFICULTY_NORMAL, first_level);
-    PILOT pilot(demo, false);
     const int level_nr = demo.level_nr;
+    GAME_RECORD kept;
+    if (best_replay_of_level(level_nr, HOF_ROWS, kept)) {
+        watch(kept, "Demo", level_nr);
+        return;
+    }
+    PILOT pilot(demo, false);
     const int limit = level_time_limit(demo, SPARE_TICKS);
 
     set_palette(black_palette);
@@ -55,10 +84,50 @@ void APP::play_demo() {
         follow_music(follower.moment(demo));
         return true;
     });
-    remove_int(counter_proc);
-    // The keys the pilot held are let go again.
-    TICK_KEYS().apply(demo);
-    clear_keybuf();
-    SCRSYS::fade_out(2);
-    if (palette) set_palette(palette);
+    end_show(palette);
+}
+
+void APP::watch(const GAME_RECORD& record, const std::string& caption, int only_level) {
+    const GAME_RANDOM numbers_before = game_random;
+    const KEY_BINDINGS keys_before = custom_keys;
+    if (!record.restore_start()) return;
+    GAME* shown = record.new_game();
+    GAME_RECORD::CURSOR cursor(record);
+    // The events up to the next tick, then the tick; false at the end.
+    auto step = [&]() {
+        for (;;) {
+            const GAME_RECORD::STEP s = cursor.next();
+            if (s.kind == GAME_RECORD::STEP::EVENT) {
+                apply_play_event(*shown, s.event);
+                continue;
+            }
+            if (s.kind != GAME_RECORD::STEP::TICK) return false;
+            s.input.put();
+            shown->tick();
+            return true;
+        }
+    };
+    bool going = true;
+    if (only_level >= 0)
+        while (going && shown->level_nr < only_level) going = step();
+
+    set_palette(black_palette);
+    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
+    counter = 0;
+    FRAME_STEPS steps;
+    steps.paint = [&]() { shown->paint(caption.c_str()); };
+    steps.read_input = [&]() { return going && !anything_pressed() && !quit_requested(); };
+    steps.tick = [&]() {
+        going = going && step() && (only_level < 0 || shown->level_nr == only_level);
+        return going;
+    };
+    PLAY_MUSIC follower(*shown);
+    run_paced_frames(steps, [&](int) {
+        follow_music(follower.moment(*shown));
+        return true;
+    });
+    end_show(palette);
+    delete shown;
+    custom_keys = keys_before;
+    game_random = numbers_before;
 }

@@ -1,9 +1,14 @@
 // The hall of fame screen of the application.
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
+#include "app/globals.h"
+#include "autopilot/game_record.h"
+#include "autopilot/replay_shelf.h"
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 #include "system/quit_request.h"
@@ -22,20 +27,40 @@ void shuffle_std_names() {
 
 }  // namespace
 
+namespace {
+
+// The kept replay of the row, when it is the row's game and can be played in
+// this run: the score must be the row's, and the version, data and
+// resolution this run's.
+bool row_replay(HOF& hof, int row, GAME_RECORD& record) {
+    return record.load(row_replay_file(row).c_str()).empty() && record.score == hof.get_entry_score(row) &&
+           record.lores == globals.lores && record.mismatch().empty();
+}
+
+}  // namespace
+
 void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_name, const char* note) {
+    std::vector<bool> watchable;
+    GAME_RECORD record;
+    for (int row = 0; from_menu && row < HOF_ROWS; row++) watchable.push_back(row_replay(hof, row, record));
     std::unique_ptr<MENUSCREEN> screen(
-        make_hof_screen(hof, highlight, player_score, from_menu, entry_name, NAME_SIZE, note));
+        make_hof_screen(hof, highlight, player_score, from_menu, entry_name, NAME_SIZE, note, watchable));
     // The game palette, whatever the last screen left set.
     if (palette) set_palette(palette);
     while (!quit_requested()) {
         int chosen = screen->execute();
         if (chosen == HOF_LEAVE) return;
+        if (chosen >= HOF_WATCH && chosen < HOF_WATCH + HOF_ROWS && row_replay(hof, chosen - HOF_WATCH, record)) {
+            watch(record, std::string("Replay: ") + hof.get_entry_name(chosen - HOF_WATCH));
+            continue;
+        }
         if (chosen == HOF_CLEAR) {
             std::unique_ptr<MENUSCREEN> question(make_hof_clear_question());
             if (question->execute() != HOF_CLEAR) continue;
             // The cleared table is shown next time.
             shuffle_std_names();
             hof.reset(std_hof_name, 10000, 100000);
+            forget_row_replays(HOF_ROWS);
             return;
         }
     }

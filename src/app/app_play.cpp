@@ -1,5 +1,6 @@
 // One game of the application, from "Play" to the hall of fame.
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
 
 #include "actors/ship.h"
@@ -10,6 +11,8 @@
 #include "app/player.h"
 #include "audio/music.h"
 #include "audio/music_choice.h"
+#include "autopilot/game_record.h"
+#include "autopilot/replay_shelf.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/window_focus.h"
@@ -77,26 +80,31 @@ bool steers_with_stick(int control) { return control == CONTROL_JOYSTICK || cont
 void APP::play() {
     assert(fonts && "fonts");
     find_gamepads();
-    game = new GAME(difficulty);
-    game->player.set_name(name);
     // Without a joystick the ship answers the arrow keys, and says so.
     const int steering = steers_with_stick(control) && num_joysticks == 0 ? CONTROL_ARROWS : control;
+    // Every game is recorded from where it starts.
+    GAME_RECORD record = GAME_RECORD::starting(difficulty, steering, name);
+    game = record.new_game();
     if (steering != control) game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
-    game->player.control = steering;
-    if (SHIP* ship = dynamic_cast<SHIP*>(game->ship)) ship->set_control(steering);
     // The game fades in from black by its own ticks.
     set_palette(black_palette);
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
 
     PLAY_MUSIC follower(*game);
-    run_frames(*game, [&](int) {
-        follow_music(follower.moment(*game));
-        music.set_lowered(game->paused);
-        // Away from the window the game is paused and the music silent.
-        music.set_silenced(!window_has_focus());
-        return true;
-    });
+    run_frames(
+        *game,
+        [&](int) {
+            follow_music(follower.moment(*game));
+            music.set_lowered(game->paused);
+            // Away from the window the game is paused and the music silent.
+            music.set_silenced(!window_has_focus());
+            return true;
+        },
+        &record);
+    record.finish(*game);
+    if (!record.save(last_replay_file().c_str()))
+        fprintf(stderr, "quax: could not save the game's replay to %s\n", last_replay_file().c_str());
     music.set_lowered(false);
     music.set_silenced(false);
 
@@ -108,6 +116,8 @@ void APP::play() {
     const bool ranked = game->rules.ranked;
     int rank = -1;
     if (!game->cheated && ranked) rank = hof.add_entry(game->player.get_name(), game->player.score);
+    if (rank >= 0 && !keep_row_replay(rank, HOF_ROWS, record))
+        fprintf(stderr, "quax: could not save the replay of the hall of fame's row %d\n", rank + 1);
     const char* note = ranked ? nullptr : UNRANKED;
     follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <getopt.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,8 +13,18 @@
 
 #include "app/globals.h"
 #include "display/buffer_mode.h"
+#include "system/folder_path.h"
+
+std::string replay_file;
+std::string verify_file;
 
 namespace {
+
+// A file named from where the game was started.
+std::string from_here(const char* name) {
+    char here[4096];
+    return folder_path(getcwd(here, sizeof here) ? here : ".", name);
+}
 
 RUN_REQUEST use_driver(int driver) {
     globals.gfx_card = driver;
@@ -98,6 +109,16 @@ const std::vector<COMMAND_OPTION>& game_options() {
         {"low-res", "l", nullptr, "320x240 with the low-resolution data",
          [](const char*) {
              globals.go_lores();
+             return RUN_GAME;
+         }},
+        {"replay", "", "FILE", "play the recorded game of FILE in the window, then exit",
+         [](const char* file) {
+             replay_file = from_here(file);
+             return RUN_GAME;
+         }},
+        {"verify", "", "FILE", "replay FILE without a window and check the score it claims",
+         [](const char* file) {
+             verify_file = from_here(file);
              return RUN_GAME;
          }},
         {"help", "h?", nullptr, "print this help and exit", [](const char*) { return RUN_HELP; }},

@@ -1,6 +1,7 @@
 #ifndef QUAX_APP_CMDLINE_H
 #define QUAX_APP_CMDLINE_H
 
+#include <string>
 #include <vector>
 
 // What the command line asks of this run.
@@ -27,6 +28,11 @@ const std::vector<COMMAND_OPTION>& game_options();
 // value, with a value it does not take, or an argument that is no option),
 // which it names in one line on stderr with a pointer to --help.
 RUN_REQUEST read_options(int argc, char** argv, const std::vector<COMMAND_OPTION>& options = game_options());
+
+// The replay files that --replay FILE and --verify FILE name, absolute
+// (the game changes into its data folder); empty without them.
+extern std::string replay_file;
+extern std::string verify_file;
 
 // The usage with every option, on the standard output.
 void display_help(const std::vector<COMMAND_OPTION>& options = game_options());

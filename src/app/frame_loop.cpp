@@ -5,9 +5,11 @@
 #include <allegro.h>
 
 #include "app/counter.h"
+#include "autopilot/game_record.h"
 #include "display/window_focus.h"
 #include "game/game.h"
 #include "system/quit_request.h"
+#include "system/tick_input.h"
 
 namespace {
 
@@ -32,32 +34,40 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
     }
 }
 
-void run_frames(GAME& game, const FRAME_WATCH& watch) {
+void run_frames(GAME& game, const FRAME_WATCH& watch, GAME_RECORD* record) {
     bool ending = false;  // a request to quit has been passed on
+    auto hand_over = [&game, record](const PLAY_EVENT& e) {
+        apply_play_event(game, e);
+        if (record) record->event(e);
+    };
     FRAME_STEPS steps;
     steps.paint = [&game]() { game.paint(); };
-    steps.read_input = [&game, &ending]() {
+    steps.read_input = [&]() {
         poll_joystick();
+        const bool was_paused = game.paused;
         game.handle_pad();
+        if (record && game.paused != was_paused) record->event({PLAY_EVENT::PAD_PAUSE, 0});
         // A window left during play pauses as Esc does; the pause ends
         // with a key pressed after coming back. A game ending on a request
         // to quit plays its end out, focus or not.
-        if (!window_has_focus() && !ending) game.paused = true;
+        if (!window_has_focus() && !ending && !game.paused) hand_over({PLAY_EVENT::FOCUS_PAUSE, 0});
         while (keypressed()) {
             int k = readkey();
-            game.handle_key(k);
-            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
+            hand_over({PLAY_EVENT::KEY, k});
+            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD))
+                hand_over({PLAY_EVENT::LEVEL_SKIP, 0});
         }
         // A request to quit ends the game the way Esc in the pause does.
         if (quit_requested() && !ending) {
             ending = true;
-            if (!game.paused) game.handle_key(KEY_ESC << 8);
-            game.handle_key(KEY_ESC << 8);
+            if (!game.paused) hand_over({PLAY_EVENT::KEY, KEY_ESC << 8});
+            hand_over({PLAY_EVENT::KEY, KEY_ESC << 8});
         }
         return true;
     };
-    steps.tick = [&game]() {
+    steps.tick = [&game, record]() {
         game.tick();
+        if (record) record->tick(tick_input);
         return !game.done;
     };
     run_paced_frames(steps, watch);

@@ -4,6 +4,7 @@
 #include <functional>
 
 class GAME;
+class GAME_RECORD;
 
 // Told after each frame how many ticks ran in it; false stops the loop.
 using FRAME_WATCH = std::function<bool(int ticks_run)>;
@@ -26,7 +27,8 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch = nullp
 // pauses it; the keypad plus key also ends the current level, unless it is
 // one of the custom keys in use, and a request to quit ends the game as Esc
 // from the pause does. Returns when the game is done, or when `watch` says
-// so.
-void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr);
+// so. With a record, every event handed to the game and every tick's input
+// is written into it.
+void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr, GAME_RECORD* record = nullptr);
 
 #endif

@@ -6,6 +6,8 @@
 #include "app/app.h"
 #include "app/cmdline.h"
 #include "app/globals.h"
+#include "autopilot/game_record.h"
+#include "autopilot/record_check.h"
 #include "display/window_icon.h"
 #include "display/window_identity.h"
 #include "system/game_folders.h"
@@ -21,9 +23,15 @@ int main(int argc, char** argv) {
     case RUN_GAME: break;
     }
     use_window_icon(window_icon, window_icon_length);
-    if (!settle_game_folders(globals.sprite_file)) return 1;
+    if (!settle_game_folders(globals.sprite_file)) return verify_file.empty() ? 1 : 2;
+    if (!verify_file.empty()) return verify_replay_file(verify_file.c_str());
+    GAME_RECORD replay;
+    if (!replay_file.empty() && !check_replay_file(replay_file.c_str(), replay)) return 2;
     if (!app.init()) return 1;
-    app.run();
+    if (replay_file.empty())
+        app.run();
+    else
+        app.watch(replay, "Replay: " + replay.name);
     app.shutdown();
     user_folder.report_at_exit();
     return 0;

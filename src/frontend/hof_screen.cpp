@@ -10,10 +10,11 @@
 #include "frontend/menus.h"
 
 MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name, int name_size,
-                            const char* note) {
+                            const char* note, const std::vector<bool>& watchable) {
     MENUSCREEN* screen = new MENUSCREEN;
     screen->add_item(new MENUITEM("Hall Of Fame", -1, 0, 0));
     bool row_marked = false;
+    bool any_watchable = false;
     for (int i = 0; const char* row_name = hof.get_entry_name(i); i++) {
         const bool mine = i == highlight;
         row_marked = row_marked || mine;
@@ -22,11 +23,16 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
             screen->add_back_item(new HOFNAME_ITEM(i + 1, name, name_size, score, HOF_LEAVE, 0, 0));
         else if (mine)
             screen->add_back_item(new HOFENTRY_ITEM(i + 1, row_name, score, HOF_LEAVE, 0, 0));
-        else
-            screen->add_item(new HOFENTRY_ITEM(i + 1, row_name, score, -1, 0, 0));
+        else {
+            const bool can_watch = from_menu && i < (int)watchable.size() && watchable[i];
+            any_watchable = any_watchable || can_watch;
+            screen->add_item(new HOFENTRY_ITEM(i + 1, row_name, score, can_watch ? HOF_WATCH + i : -1, 0, 0));
+        }
     }
     if (from_menu) {
+        if (any_watchable) screen->add_item(new MENUITEM("Enter on a row: Watch its game", -1, 0, 0));
         screen->add_back_item(new MENUITEM("Exit", HOF_LEAVE, 0, 0));
+        screen->selected = screen->back_item;
         screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
     } else {
         char line[64];

@@ -33,6 +33,20 @@ int GAME_RANDOM::next() {
     return (int)(v >> 1);
 }
 
+std::array<uint32_t, GAME_RANDOM::STATE_WORDS> GAME_RANDOM::state() const {
+    std::array<uint32_t, STATE_WORDS> words;
+    for (int i = 0; i < RING; i++) words[i] = ring[i];
+    words[RING] = (uint32_t)at;
+    return words;
+}
+
+bool GAME_RANDOM::set_state(const std::array<uint32_t, STATE_WORDS>& words) {
+    if (words[RING] >= (uint32_t)RING) return false;
+    for (int i = 0; i < RING; i++) ring[i] = words[i];
+    at = (int)words[RING];
+    return true;
+}
+
 GAME_RANDOM game_random;
 
 int game_rand() { return game_random.next() & GAME_RAND_MAX; }

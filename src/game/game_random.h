@@ -1,6 +1,7 @@
 #ifndef QUAX_GAME_GAME_RANDOM_H
 #define QUAX_GAME_GAME_RANDOM_H
 
+#include <array>
 #include <cstdint>
 
 // The random numbers of a game: every draw that a game's course depends on
@@ -22,10 +23,18 @@ public:
     // 0 to MAX.
     int next();
 
+    // The whole state as words, and back, so that a recorded game can start
+    // from where its generator stood. set_state refuses (false, nothing
+    // changed) a state no generator can be in.
+    static const int STATE_WORDS = 35;
+    std::array<uint32_t, STATE_WORDS> state() const;
+    bool set_state(const std::array<uint32_t, STATE_WORDS>& words);
+
 private:
     static const int LAG = 31, SHORT_LAG = 3, RING = LAG + SHORT_LAG;
     uint32_t ring[RING];  // the last RING values of the sequence
     int at;               // where the next value goes
+    static_assert(STATE_WORDS == RING + 1, "the ring and where it stands");
 };
 
 // The one generator of the games of a run, seeded with 1 when the program

@@ -1,16 +1,13 @@
 #ifndef QUAX_SYSTEM_GAMEPAD_H
 #define QUAX_SYSTEM_GAMEPAD_H
 
-// The first joystick as the game's gamepad: its stick steers (the actors
-// read it), its first four buttons fire, and on a pad with more buttons the
-// highest-numbered one (usually Start) pauses.
+// The first joystick as the game's gamepad: its stick steers and its first
+// four buttons fire (the ship reads both in its tick's input), and on a pad
+// with more buttons the highest-numbered one (usually Start) pauses.
 
 // Installs the joystick driver again, so that a pad plugged in since the
 // last time is found (and one pulled out is forgotten).
 void find_gamepads();
-
-// Whether one of the fire buttons is held.
-bool pad_fire_held();
 
 // Whether the pause button is held; never on a pad of four buttons or fewer.
 bool pad_pause_held();
