@@ -10,9 +10,14 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/data_folder.h"
+#include "app/file_io.h"
+#include "app/old_settings.h"
+#include "app/pictures_folder.h"
 #include "app/user_folder.h"
+#include "display/screenshot.h"
 
 namespace {
 
@@ -26,6 +31,18 @@ std::string home_folder() {
     if (home.empty())
         if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir ? pw->pw_dir : "";
     return home;
+}
+
+// The screenshots' folder in the desktop's Pictures folder; "" without one.
+std::string screenshots_folder(const USER_FOLDER_PLACES& user) {
+    const std::string config = !user.xdg_config_home.empty() && user.xdg_config_home[0] == '/'
+                                   ? user.xdg_config_home
+                                   : user.home.empty() ? "" : user.home + "/.config";
+    std::vector<unsigned char> bytes;
+    if (!config.empty()) read_whole_file((config + "/user-dirs.dirs").c_str(), bytes, MAX_SETTINGS_FILE_BYTES);
+    const std::string pictures =
+        pictures_folder(std::string(bytes.begin(), bytes.end()), env("XDG_PICTURES_DIR"), user.home);
+    return pictures.empty() ? "" : pictures + "/" + screenshots_folder_name;
 }
 
 }  // namespace
@@ -54,9 +71,13 @@ bool settle_game_folders(const char* marker) {
     USER_FOLDER_PLACES user;
     user.save_dir_env = env("QUAX_SAVE_DIR");
     user.xdg_data_home = env("XDG_DATA_HOME");
+    user.xdg_config_home = env("XDG_CONFIG_HOME");
     user.home = home_folder();
     user.working_dir = cwd;
     user.data_in_working_dir = data.in_working_dir;
     user_folder.settle(USER_FOLDER::choose(user));
+    settings_folder.settle(USER_FOLDER::choose_for_settings(user));
+    if (settings_folder.writable()) move_old_settings(user_folder.path(), settings_folder.path());
+    aim_screenshots(screenshots_folder(user));
     return true;
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     if (!app.init()) return 1;
     app.run();
     app.shutdown();
-    user_folder.report_at_exit();
+    report_user_folders_at_exit();
     return 0;
 }
 END_OF_MAIN()

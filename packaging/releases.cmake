@@ -1,0 +1,47 @@
+# The changelog, with this release's version and date from project(), and
+# its releases as AppStream <release> elements for the metainfo
+# (QUAX_RELEASES_XML): each entry's version, its date and its items.
+execute_process(COMMAND date -u -R -d "${QUAX_RELEASE_DATE}"
+  OUTPUT_VARIABLE QUAX_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${generated}/changelog @ONLY)
+
+function(xml_text out text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${generated}/changelog changelog)
+set(QUAX_RELEASES_XML "")
+set(version "")
+set(items "")
+set(item "")
+foreach(line IN LISTS changelog)
+  if(line MATCHES "^quax \\(([^)]+)\\)")
+    set(version "${CMAKE_MATCH_1}")
+    set(items "")
+  elseif(line MATCHES "^  \\* (.*)$")
+    if(item)
+      list(APPEND items "${item}")
+    endif()
+    set(item "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^    (.*)$")
+    string(APPEND item " ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^ -- .*>  (.*)$")
+    if(item)
+      list(APPEND items "${item}")
+      set(item "")
+    endif()
+    execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%Y-%m-%d
+      OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND QUAX_RELEASES_XML "    <release version=\"${version}\" date=\"${date}\">\n"
+      "      <description>\n        <ul>\n")
+    foreach(i IN LISTS items)
+      xml_text(i "${i}")
+      string(APPEND QUAX_RELEASES_XML "          <li>${i}</li>\n")
+    endforeach()
+    string(APPEND QUAX_RELEASES_XML "        </ul>\n      </description>\n    </release>\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\n$" "" QUAX_RELEASES_XML "${QUAX_RELEASES_XML}")
