@@ -5,8 +5,8 @@
 # install_record_<component>.txt for one component. Its lines:
 #   file <SHA-256> <path>   a file written, with its contents' hash
 #   folder <path>           a folder that did not exist before
-# A folder a previous install of the same record made counts as made while
-# it is there.
+# A folder that a previous install of the same record made below the same
+# prefix counts as made while it is there.
 set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 if(QUAX_RECORD_STEP STREQUAL "before")
   file(STRINGS "${QUAX_INSTALL_FOLDERS_FILE}" quax_folders)
@@ -31,7 +31,10 @@ if(EXISTS "${record}")
   file(STRINGS "${record}" earlier REGEX "^folder ")
   foreach(line ${earlier})
     string(SUBSTRING "${line}" 7 -1 path)
-    list(APPEND made "${path}")
+    string(FIND "${path}/" "${prefix}/" at)
+    if(at EQUAL 0)
+      list(APPEND made "${path}")
+    endif()
   endforeach()
 endif()
 list(APPEND made ${QUAX_MISSING_FOLDERS})
