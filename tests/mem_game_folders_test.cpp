@@ -159,7 +159,9 @@ TEST(UserFolder, BothFoldersAreReportedOnceEachAndOnceWhenTheyAreOne) {
         {"one folder", bad, bad, {"quax: the hall of fame, the player file and the settings were not saved: "}},
         {"the data folder", bad, good, {"quax: the hall of fame and the player file were not saved: "}},
         {"the settings folder", good, bad, {"quax: the settings were not saved: "}},
-        {"both", bad, bad + "/x",
+        {"both",
+         bad,
+         bad + "/x",
          {"quax: the hall of fame and the player file were not saved: ", "quax: the settings were not saved: "}},
         {"neither", good, good + "/x", {}},
     };
@@ -172,7 +174,8 @@ TEST(UserFolder, BothFoldersAreReportedOnceEachAndOnceWhenTheyAreOne) {
         std::vector<std::string> lines;
         for (std::string line; std::getline(said, line);) lines.push_back(line);
         ASSERT_EQ(lines.size(), c.said.size()) << c.what;
-        for (size_t i = 0; i < lines.size(); i++) EXPECT_EQ(lines[i].rfind(c.said[i], 0), 0u) << c.what << ": " << lines[i];
+        for (size_t i = 0; i < lines.size(); i++)
+            EXPECT_EQ(lines[i].rfind(c.said[i], 0), 0u) << c.what << ": " << lines[i];
     }
     user_folder = USER_FOLDER();
     settings_folder = USER_FOLDER();
@@ -188,7 +191,7 @@ TEST(OldSettings, AreMovedOnceIntoTheSettingsFolderAndNeverOverNewerOnes) {
         const char* what;
         bool old_there, new_there;
         std::string settings_folder;
-        bool old_left;                   // whether data/quax.cfg is still there
+        bool old_left;                        // whether data/quax.cfg is still there
         std::vector<unsigned char> new_file;  // config/quax.cfg afterwards; empty: none
     };
     const Case cases[] = {
@@ -232,8 +235,7 @@ TEST(PicturesFolder, IsReadFromUserDirsAsTheDesktopsToolsReadItThenFromTheEnviro
         {"absolute, with blanks and quoted characters", "  XDG_PICTURES_DIR = \"/srv/My \\\"Pics\\\"/\"\n", "",
          "/srv/My \"Pics\""},
         {"the home folder itself", "XDG_PICTURES_DIR=\"$HOME/\"\n", "", "/home/a"},
-        {"the last line wins", "XDG_PICTURES_DIR=\"$HOME/One\"\nXDG_PICTURES_DIR=\"$HOME/Two\"\n", "",
-         "/home/a/Two"},
+        {"the last line wins", "XDG_PICTURES_DIR=\"$HOME/One\"\nXDG_PICTURES_DIR=\"$HOME/Two\"\n", "", "/home/a/Two"},
         {"comments, relative folders and other variables are no folder",
          "# XDG_PICTURES_DIR=\"$HOME/No\"\nXDG_PICTURES_DIR=\"Pictures\"\nXDG_PICTURES_DIR=\"$HOMEX\"\n"
          "XDG_PICTURES_DIRS=\"/no\"\nXDG_PICTURES_DIR=$HOME/unquoted\n",

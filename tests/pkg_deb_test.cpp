@@ -119,10 +119,8 @@ TEST_F(Packages, TheProgramForThisArchitectureNeedsTheDataOfItsOwnVersion) {
 }
 
 TEST_F(Packages, HoldTheProgramAndItsDesktopFilesApartFromTheData) {
-    std::set<std::string> expected = {"usr/games/quax",
-                                      "usr/share/applications/quax.desktop",
-                                      "usr/share/man/man6/quax.6.gz",
-                                      "usr/share/doc/quax/changelog.gz",
+    std::set<std::string> expected = {"usr/games/quax", "usr/share/applications/quax.desktop",
+                                      "usr/share/man/man6/quax.6.gz", "usr/share/doc/quax/changelog.gz",
                                       "usr/share/doc/quax/copyright"};
     for (int size : ICON_SIZES)
         expected.insert("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
@@ -243,10 +241,10 @@ TEST_F(Packages, DescribeTheGameAsItPlays) {
                              "~/.local/share/quax/quax.hof", "Q.U.A.X.", "user\\-dirs.dirs", "XDG_CONFIG_HOME"})
         EXPECT_NE(manual.find(said), std::string::npos) << "the manual page says " << said;
     EXPECT_EQ(manual.find("A/S/D/E"), std::string::npos);
-    for (const char* said : {"<project_license>GPL-3.0-or-later</project_license>", "<metadata_license>",
-                             "<content_rating type=\"oars-1.1\">", "<control>keyboard</control>",
-                             "<control>gamepad</control>", "<screenshot type=\"default\">",
-                             "<release version=\"" QUAX_VERSION "\"", "W/A/S/D keys"})
+    for (const char* said :
+         {"<project_license>GPL-3.0-or-later</project_license>", "<metadata_license>",
+          "<content_rating type=\"oars-1.1\">", "<control>keyboard</control>", "<control>gamepad</control>",
+          "<screenshot type=\"default\">", "<release version=\"" QUAX_VERSION "\"", "W/A/S/D keys"})
         EXPECT_NE(metainfo.find(said), std::string::npos) << "the metainfo says " << said;
     EXPECT_NE(program.unzipped("usr/share/doc/quax/changelog.gz").find("quax (" QUAX_VERSION ")"), std::string::npos);
 }

@@ -72,8 +72,8 @@ protected:
     // of the player's install; `options` go to cmake --install.
     static void install(const std::string& env, const std::string& options) {
         for (const char* component : COMPONENTS) {
-            const std::string cmd = env + " '" QUAX_CMAKE "' --install '" QUAX_BUILD_DIR "' --component " +
-                                    component + " " + options + " >install.log 2>&1";
+            const std::string cmd = env + " '" QUAX_CMAKE "' --install '" QUAX_BUILD_DIR "' --component " + component +
+                                    " " + options + " >install.log 2>&1";
             ASSERT_EQ(system(cmd.c_str()), 0) << file_text("install.log");
         }
     }
@@ -81,8 +81,8 @@ protected:
     static void uninstall() {
         for (const char* component : {"quax-data", "quax"}) {
             const std::string cmd = "'" QUAX_CMAKE "' -DRECORD='" QUAX_BUILD_DIR "/install_record_" +
-                                    std::string(component) + ".txt' -P '" QUAX_SOURCE_DIR
-                                    "/packaging/uninstall.cmake' >uninstall.log 2>&1";
+                                    std::string(component) +
+                                    ".txt' -P '" QUAX_SOURCE_DIR "/packaging/uninstall.cmake' >uninstall.log 2>&1";
             ASSERT_EQ(system(cmd.c_str()), 0) << file_text("uninstall.log");
         }
     }

@@ -35,9 +35,9 @@ std::string home_folder() {
 
 // The screenshots' folder in the desktop's Pictures folder; "" without one.
 std::string screenshots_folder(const USER_FOLDER_PLACES& user) {
-    const std::string config = !user.xdg_config_home.empty() && user.xdg_config_home[0] == '/'
-                                   ? user.xdg_config_home
-                                   : user.home.empty() ? "" : user.home + "/.config";
+    const std::string config = !user.xdg_config_home.empty() && user.xdg_config_home[0] == '/' ? user.xdg_config_home
+                               : user.home.empty()                                             ? ""
+                                                                                               : user.home + "/.config";
     std::vector<unsigned char> bytes;
     if (!config.empty()) read_whole_file((config + "/user-dirs.dirs").c_str(), bytes, MAX_SETTINGS_FILE_BYTES);
     const std::string pictures =

@@ -18,7 +18,7 @@ struct USER_FOLDER_PLACES {
     std::string xdg_data_home;    // $XDG_DATA_HOME; empty when unset
     std::string xdg_config_home;  // $XDG_CONFIG_HOME; empty when unset
     std::string home;             // the home folder; empty when unknown
-    std::string working_dir;    // absolute
+    std::string working_dir;      // absolute
     bool data_in_working_dir = false;
 };
 

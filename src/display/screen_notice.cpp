@@ -34,7 +34,7 @@ SCREEN_RECT screen_notice_rect() {
     const int reach = outline_reach();
     const int w = text_length(f, text) + 2 * reach, h = text_height(f) + 2 * reach;
     return SCREEN_RECT{globals.scr_w - margin() - w, globals.scr_h - margin() - h, w, h}.within(globals.scr_w,
-                                                                                                 globals.scr_h);
+                                                                                                globals.scr_h);
 }
 
 // In the colours of the game's own notices.
