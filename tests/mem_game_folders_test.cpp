@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "app/data_folder.h"
+#include "app/game_folders.h"
 #include "app/old_settings.h"
 #include "app/pictures_folder.h"
 #include "app/user_folder.h"
+#include "display/screenshot.h"
+#include "game_run.h"
 #include "test_support.h"
 
 namespace {
@@ -245,6 +248,42 @@ TEST(PicturesFolder, IsReadFromUserDirsAsTheDesktopsToolsReadItThenFromTheEnviro
         {"neither", "", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(pictures_folder(c.user_dirs, c.env, "/home/a"), c.found) << c.what;
+}
+
+TEST(GameFolders, AreSettledFromTheEnvironmentWithTheScreenshotsInThePicturesFolder) {
+    TEMP_DIR dir;
+    const std::string root = dir.path(), home = root + "/home";
+    for (const char* d : {"home", "home/.config", "data", "play"}) ASSERT_EQ(mkdir(d, 0755), 0) << d;
+    touch("data/sprites.dat");
+    write_text("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    struct Case {
+        const char* what;
+        const char* save_dir;
+        const char* config_home;
+        std::string data_folder, settings_folder, shots;
+    };
+    const Case cases[] = {
+        {"installed", nullptr, nullptr, home + "/.local/share/quax", home + "/.config/quax", home + "/Bilder/Q.U.A.X."},
+        {"QUAX_SAVE_DIR", "saves", nullptr, root + "/play/saves", root + "/play/saves", home + "/Bilder/Q.U.A.X."},
+        {"no user-dirs.dirs in XDG_CONFIG_HOME", nullptr, "cfg-home", home + "/.local/share/quax",
+         root + "/cfg-home/quax", root + "/play/env-pictures/Q.U.A.X."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chdir((root + "/play").c_str()), 0);
+        ENV_VAR home_var("HOME", home);
+        ENV_VAR data("QUAX_DATA_DIR", root + "/data");
+        ENV_VAR save("QUAX_SAVE_DIR", c.save_dir);
+        ENV_VAR xdg_data("XDG_DATA_HOME", nullptr);
+        ENV_VAR xdg_config("XDG_CONFIG_HOME", c.config_home ? root + "/" + c.config_home : "");
+        ENV_VAR pictures("XDG_PICTURES_DIR", root + "/play/env-pictures");
+        ASSERT_TRUE(settle_game_folders("sprites.dat")) << c.what;
+        EXPECT_EQ(user_folder.path(), c.data_folder) << c.what;
+        EXPECT_EQ(settings_folder.path(), c.settings_folder) << c.what;
+        EXPECT_EQ(screenshot_folder(), c.shots) << c.what;
+    }
+    user_folder = USER_FOLDER();
+    settings_folder = USER_FOLDER();
+    aim_screenshots("");
 }
 
 }  // namespace

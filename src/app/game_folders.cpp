@@ -33,15 +33,19 @@ std::string home_folder() {
     return home;
 }
 
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or relative; "" without a home.
+std::string config_home(const USER_FOLDER_PLACES& user) {
+    if (!user.xdg_config_home.empty() && user.xdg_config_home[0] == '/') return user.xdg_config_home;
+    return user.home.empty() ? "" : user.home + "/.config";
+}
+
 // The screenshots' folder in the desktop's Pictures folder; "" without one.
 std::string screenshots_folder(const USER_FOLDER_PLACES& user) {
-    const std::string config = !user.xdg_config_home.empty() && user.xdg_config_home[0] == '/' ? user.xdg_config_home
-                               : user.home.empty()                                             ? ""
-                                                                                               : user.home + "/.config";
-    std::vector<unsigned char> bytes;
-    if (!config.empty()) read_whole_file((config + "/user-dirs.dirs").c_str(), bytes, MAX_SETTINGS_FILE_BYTES);
+    std::vector<unsigned char> user_dirs;
+    const std::string config = config_home(user);
+    if (!config.empty()) read_whole_file((config + "/user-dirs.dirs").c_str(), user_dirs, MAX_SETTINGS_FILE_BYTES);
     const std::string pictures =
-        pictures_folder(std::string(bytes.begin(), bytes.end()), env("XDG_PICTURES_DIR"), user.home);
+        pictures_folder(std::string(user_dirs.begin(), user_dirs.end()), env("XDG_PICTURES_DIR"), user.home);
     return pictures.empty() ? "" : pictures + "/" + screenshots_folder_name;
 }
 
