@@ -246,7 +246,16 @@ TEST_F(Packages, DescribeTheGameAsItPlays) {
           "<content_rating type=\"oars-1.1\">", "<control>keyboard</control>", "<control>gamepad</control>",
           "<screenshot type=\"default\">", "<release version=\"" QUAX_VERSION "\"", "W/A/S/D keys"})
         EXPECT_NE(metainfo.find(said), std::string::npos) << "the metainfo says " << said;
-    EXPECT_NE(program.unzipped("usr/share/doc/quax/changelog.gz").find("quax (" QUAX_VERSION ")"), std::string::npos);
+    // The releases come from the changelog: an item for each of its entries.
+    const std::string changelog = program.unzipped("usr/share/doc/quax/changelog.gz");
+    EXPECT_NE(changelog.find("quax (" QUAX_VERSION ")"), std::string::npos);
+    auto count = [](const std::string& s, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(count(metainfo, "<li>"), count(changelog, "\n  * "));
+    EXPECT_GT(count(metainfo, "<li>"), 0u);
 }
 
 TEST_F(Packages, PassDebiansCheckers) {
