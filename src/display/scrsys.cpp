@@ -162,8 +162,8 @@ void SCRSYS::fade_out(int speed) {
 void SCRSYS::rest_on_show(int ms) {
     if (screenshot_asked() && last_shown) save_screenshot(last_shown);
     // The notice of a shot comes and goes while the picture rests.
-    if (frame_kept())
-        if (SCRSYS* s = get_scrsys()) s->_flip_changes({});
+    SCRSYS* s = get_scrsys();
+    if (s && frame_kept()) s->_flip_changes({});
     rest(ms);
 }
 
