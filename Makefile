@@ -1,5 +1,7 @@
 # Thin wrapper over CMake: installs what is missing, configures and builds in
-# build/, and runs the game, the tests or the benchmarks.
+# build/, and runs the game, the tests or the benchmarks. Building and
+# playing need the packages of packages.txt; the tests and the benchmarks
+# need those of packages-test.txt too, which only they install.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # The tests that drive the game's window mostly wait on its clock (the intro,
@@ -24,41 +26,53 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_che
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-asan soak bench fuzz install uninstall deb clean
+.PHONY: all deps test-deps configure configure-tests build build-tests run test test-asan soak bench fuzz install uninstall deb clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps packages.txt
 
+test-deps:
+	@scripts/install-deps packages.txt packages-test.txt
+
+# A first configure builds the tests too where their packages are there;
+# the targets that run tests switch them on.
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=$$(scripts/install-deps --check packages-test.txt && echo ON || echo OFF) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/CMakeCache.txt
 
+configure-tests: test-deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
+
 build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-tests: configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	cd $(BUILD)/data && ../quax $(ARGS)
 
-test: build
+test: build-tests
 	scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
-test-asan: deps
+test-asan: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(ASAN_ENV) scripts/with-xvfb ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # The long run of whole games alone under the same sanitizers (it is part
 # of both test suites too).
-soak: deps
+soak: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target mem_soak_test
 	$(ASAN_ENV) $(ASAN_BUILD)/tests/mem_soak_test
 
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless CMAKE_FLAGS sets another at
-# the first configure); uninstall removes what the last install listed.
+# the first configure); uninstall takes away what the last install recorded.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
@@ -71,7 +85,7 @@ deb: deps
 # Each benchmark runs in the data folder, so it is named by its full path;
 # all under a private X server with room for a 3x window, for the ones that
 # need a display.
-bench: build
+bench: build-tests
 	@XVFB_SCREEN=$${XVFB_SCREEN:-3000x2000x24} scripts/with-xvfb sh -c 'for b in $(abspath $(BUILD))/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/data && "$$b") || exit 1; done'
 
 # Builds the fuzz targets with clang and the sanitizers in their own folder and

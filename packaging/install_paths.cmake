@@ -1,10 +1,13 @@
 # Where an installed game finds its data: beside the program, wherever the
 # install was moved (the data folder relative to the program's folder), or
 # else in the prefix it was built for. Every build of the game's sources
-# includes this, so the start-up always knows both.
+# includes this, so the start-up always knows both. The data goes where
+# Debian's games keep theirs, share/games/quax: never the per-user folder
+# share/quax, not even when the prefix is the player's own ~/.local.
 include(GNUInstallDirs)
-set(QUAX_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/quax)
+set(QUAX_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/quax)
+set(QUAX_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/games/quax)
 file(RELATIVE_PATH QUAX_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${QUAX_INSTALLED_DATA_DIR})
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/../src/system/game_folders.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/../src/settings/game_folders.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUAX_INSTALLED_DATA_DIR="${QUAX_INSTALLED_DATA_DIR}"
   QUAX_DATA_FROM_BINDIR="${QUAX_DATA_FROM_BINDIR}")

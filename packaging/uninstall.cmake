@@ -1,29 +1,39 @@
-# DESTDIR=<as for the install> cmake -DMANIFEST=<install_manifest.txt> -P uninstall.cmake
-# Removes the files an install listed in its manifest, below the same
-# DESTDIR, then those of their folders that are the game's own (share/quax,
-# its levels, doc/quax) once they are empty.
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist")
+# cmake -DRECORD=<install_record.txt> -P uninstall.cmake
+# Takes away what the install that wrote the record installed (see
+# install_record.cmake): each file it wrote that still holds what it wrote
+# (one changed since, such as a piece of music a player put in its place,
+# is kept and named), then each folder it made that is left empty, the
+# deepest first. Nothing else is touched.
+if(NOT EXISTS "${RECORD}")
+  message(FATAL_ERROR "Nothing to uninstall: ${RECORD} does not exist")
 endif()
-file(STRINGS "${MANIFEST}" listed)
+file(STRINGS "${RECORD}" lines)
 set(folders)
-foreach(file ${listed})
-  set(file "$ENV{DESTDIR}${file}")
-  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
-    message(STATUS "Removing ${file}")
-    file(REMOVE "${file}")
-  endif()
-  get_filename_component(folder "${file}" DIRECTORY)
-  if(folder MATCHES "/quax(/levels)?$")
-    list(APPEND folders "${folder}")
+foreach(line ${lines})
+  if(line MATCHES "^file ([0-9a-f]+) (.*)$")
+    set(hash "${CMAKE_MATCH_1}")
+    set(file "${CMAKE_MATCH_2}")
+    if(IS_SYMLINK "${file}" OR IS_DIRECTORY "${file}")
+      message(STATUS "Keeping ${file}: no longer the file installed")
+    elseif(EXISTS "${file}")
+      file(SHA256 "${file}" now)
+      if(now STREQUAL hash)
+        message(STATUS "Removing ${file}")
+        file(REMOVE "${file}")
+      else()
+        message(STATUS "Keeping ${file}: changed since the install")
+      endif()
+    endif()
+  elseif(line MATCHES "^folder (.*)$")
+    list(APPEND folders "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-# Deepest first, so share/quax/levels goes before share/quax.
-list(REMOVE_DUPLICATES folders)
+# Deeper folders have longer names than the folders holding them.
 list(SORT folders ORDER DESCENDING)
 foreach(folder ${folders})
   file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
-  if(IS_DIRECTORY "${folder}" AND NOT left)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT left)
+    message(STATUS "Removing the folder ${folder}")
     file(REMOVE_RECURSE "${folder}")
   endif()
 endforeach()

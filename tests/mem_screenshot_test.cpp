@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "display/png_file.h"
+#include "display/screen_notice.h"
 #include "display/screenshot.h"
 #include "png_image.h"
 #include "test_support.h"
@@ -60,10 +61,10 @@ protected:
             pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)(i >> 2), (unsigned char)((i * 5) & 63), 0};
         set_palette(pal);
         ASSERT_EQ(mkdir("pictures", 0755), 0);
-        setenv("XDG_PICTURES_DIR", (dir.path() + "/pictures").c_str(), 1);
+        aim_screenshots(dir.path() + "/pictures");
     }
     void TearDown() override {
-        unsetenv("XDG_PICTURES_DIR");
+        aim_screenshots("");
         destroy_bitmap(frame);
     }
 
@@ -76,9 +77,12 @@ protected:
     }
 };
 
-TEST_F(ScreenshotFile, HoldsTheFrameInItsPalette) {
+TEST_F(ScreenshotFile, HoldsTheFrameInItsPaletteAndIsSaidOnTheScreen) {
+    aim_screenshots(dir.path() + "/pictures/Q.U.A.X.");
+    show_screen_notice("", 0);
     const std::string path = save();
-    ASSERT_EQ(path.rfind(dir.path() + "/pictures/quax-", 0), 0u) << path;
+    EXPECT_TRUE(screen_notice_up()) << "Screenshot saved";
+    ASSERT_EQ(path.rfind(dir.path() + "/pictures/Q.U.A.X./quax-", 0), 0u) << "its folder made: " << path;
     PNG_IMAGE png;
     ASSERT_TRUE(read_png(path, png));
     EXPECT_TRUE(png.palette_8bit);
@@ -110,7 +114,7 @@ TEST_F(ScreenshotFile, NeverOverAnotherFile) {
 }
 
 TEST_F(ScreenshotFile, WithoutThePicturesFolderInThePlayersFolder) {
-    unsetenv("XDG_PICTURES_DIR");
+    aim_screenshots("");
     const std::string path = save();
     EXPECT_EQ(path.rfind("./quax-", 0), 0u) << path;
     PNG_IMAGE png;
@@ -118,10 +122,13 @@ TEST_F(ScreenshotFile, WithoutThePicturesFolderInThePlayersFolder) {
 }
 
 TEST_F(ScreenshotFile, AFolderThatCannotTakeItIsReported) {
-    setenv("XDG_PICTURES_DIR", (dir.path() + "/missing").c_str(), 1);
+    write_bytes("a-file", {1});
+    aim_screenshots(dir.path() + "/a-file/Q.U.A.X.");
+    show_screen_notice("", 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(save(), "");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save the screenshot"), std::string::npos);
+    EXPECT_TRUE(screen_notice_up()) << "Screenshot not saved";
     FILE* full = fopen("/dev/full", "wb");
     ASSERT_NE(full, nullptr);
     EXPECT_FALSE(write_png8(full, frame, pal)) << "a disk that is full";

@@ -1,7 +1,8 @@
 // The whole program on a large desktop, an X server of the test's own of
 // 3000x2000: Auto opens the window at 4x, sharp (each frame pixel a 4x4
 // block); F12 in the intro, the menu, the pause and the end screen saves the
-// frame at its own size as a PNG in $XDG_PICTURES_DIR, its path on stdout,
+// frame at its own size as a PNG in the Q.U.A.X. folder of the Pictures
+// folder, its path on stdout,
 // without the key reaching the game; the Scale of the screen options is
 // tried, cancelled and kept, and the next start opens at the kept scale.
 #include <dirent.h>
@@ -74,9 +75,11 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     ASSERT_FALSE(server.display().empty());
     TEMP_DIR dir;
     link_data();
-    const std::string folder = dir.path() + "/pictures";
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+    // The game's own folder inside the Pictures folder, which no
+    // user-dirs.dirs names otherwise.
+    const std::string folder = dir.path() + "/pictures/Q.U.A.X.";
+    ENV_VAR config("XDG_CONFIG_HOME", dir.path());
+    setenv("XDG_PICTURES_DIR", (dir.path() + "/pictures").c_str(), 1);
     {
         GAME_RUN game({"-w"}, QUAX_BINARY, "game.out");
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
@@ -88,9 +91,16 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         EXPECT_EQ(intro.h, 480);
         game.end_intro();
 
-        // The main menu: the window shows the shot, but for the line that pulses.
+        // The main menu: the window shows the shot, but for the line that
+        // pulses, once the notice of the shot is gone (it is not in the shot).
         PNG_IMAGE menu = screenshot(game, folder);
-        std::vector<int> rows = rows_not_shown(game.shot(), menu, 4);
+        std::vector<int> rows;
+        wait_until(
+            [&] {
+                rows = rows_not_shown(game.shot(), menu, 4);
+                return rows.empty() || (rows[0] >= 0 && rows.back() - rows.front() < 40);
+            },
+            10);
         ASSERT_FALSE(!rows.empty() && rows[0] < 0) << "the shot is the frame at its own size";
         EXPECT_TRUE(rows.empty() || rows.back() - rows.front() < 40) << rows.size() << " rows from " << rows[0];
 
@@ -106,7 +116,8 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         PNG_IMAGE game_over = screenshot(game, folder);
         ASSERT_EQ(game_over.w, 640);
         EXPECT_EQ(game_over.at(0, 0), 80) << "Game Over!";
-        EXPECT_TRUE(rows_not_shown(game.shot(), game_over, 4).empty()) << "pixel for pixel at 4x";
+        EXPECT_TRUE(wait_until([&] { return rows_not_shown(game.shot(), game_over, 4).empty(); }, 10))
+            << "pixel for pixel at 4x, once the notice of the shot is gone";
         game.keys("space");
         std::this_thread::sleep_for(std::chrono::seconds(1));
         game.keys("Return");  // out of the hall of fame

@@ -90,7 +90,7 @@ TEST(Hostile, WithoutADataFolderTheStartNamesEveryFolderTriedAndWritesNothing) {
         "\n"
         "quax:   " +
         build.substr(0, build.rfind('/')) +
-        "/share/quax\n"
+        "/share/games/quax\n"
         "quax:   " QUAX_INSTALLED_DATA_DIR
         "\n"
         "quax: QUAX_DATA_DIR names the folder to use\n";

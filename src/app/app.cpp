@@ -92,7 +92,7 @@ bool APP::init() {
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
     find_gamepads();
 
-    settings.load(user_folder.file(settings_filename).c_str());
+    settings.load(settings_folder.file(settings_filename).c_str());
     // The file gives the scale at the first start; a restart keeps the one
     // the screen options put in force.
     if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);
@@ -191,16 +191,18 @@ void APP::shutdown() {
     release_display();
     custom_keys.save(settings);
     if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
-    // Without a usable per-user folder nothing is saved; the end of the run
+    // What has no usable per-user folder is not saved; the end of the run
     // says so once.
     if (user_folder.writable()) {
         const std::string hof_file = user_folder.file(hof_filename);
         const std::string player_file = user_folder.file(player_filename);
-        const std::string settings_file = user_folder.file(settings_filename);
         if (!hof.save(hof_file.c_str()))
             fprintf(stderr, "quax: could not save the hall of fame to %s\n", hof_file.c_str());
         if (!write_player_file(player_file.c_str(), name, control))
             fprintf(stderr, "quax: could not save the player settings to %s\n", player_file.c_str());
+    }
+    if (settings_folder.writable()) {
+        const std::string settings_file = settings_folder.file(settings_filename);
         if (!settings.save(settings_file.c_str()))
             fprintf(stderr, "quax: could not save the settings to %s\n", settings_file.c_str());
     }

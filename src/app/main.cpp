@@ -10,7 +10,7 @@
 #include "autopilot/record_check.h"
 #include "display/window_icon.h"
 #include "display/window_identity.h"
-#include "system/game_folders.h"
+#include "settings/game_folders.h"
 #include "system/user_folder.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     else
         app.watch(replay, "Replay: " + replay.name);
     app.shutdown();
-    user_folder.report_at_exit();
+    report_user_folders_at_exit();
     return 0;
 }
 END_OF_MAIN()

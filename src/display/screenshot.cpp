@@ -3,14 +3,26 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "display/png_file.h"
+#include "display/screen_notice.h"
 #include "system/user_folder.h"
 
 namespace {
 
 volatile int asked = 0;  // set by the keyboard's context, taken by the game's
+std::string aimed_at;
+
+// How long the screen says that a shot was saved, or not.
+const int NOTICE_MS = 2000;
+
+// The path, or "" on failure, said on the screen.
+std::string noticed(const std::string& path) {
+    show_screen_notice(path.empty() ? "Screenshot not saved" : "Screenshot saved", NOTICE_MS);
+    return path;
+}
 
 }  // namespace
 
@@ -29,10 +41,14 @@ void watch_screenshot_key() {
 
 bool screenshot_asked() { return __atomic_exchange_n(&asked, 0, __ATOMIC_SEQ_CST) != 0; }
 
+void aim_screenshots(const std::string& folder) { aimed_at = folder; }
+
 std::string screenshot_folder() {
-    const char* pictures = getenv("XDG_PICTURES_DIR");
-    if (pictures && *pictures) return pictures;
-    return user_folder.path().empty() ? "." : user_folder.path();
+    if (aimed_at.empty()) return user_folder.path().empty() ? "." : user_folder.path();
+    // A folder that cannot be made shows in the failure to save into it.
+    std::error_code err;
+    std::filesystem::create_directories(aimed_at, err);
+    return aimed_at;
 }
 
 std::string screenshot_name(const struct tm& when, int n) {
@@ -60,12 +76,12 @@ std::string save_screenshot(BITMAP* frame) {
         if (saved) {
             printf("%s\n", path.c_str());
             fflush(stdout);
-            return path;
+            return noticed(path);
         }
         if (f) remove(path.c_str());
         fprintf(stderr, "quax: could not save the screenshot %s\n", path.c_str());
-        return "";
+        return noticed("");
     }
     fprintf(stderr, "quax: no free screenshot name left in %s\n", folder.c_str());
-    return "";
+    return noticed("");
 }

@@ -18,7 +18,9 @@ int screenshot_key_filter(int key);
 // Whether a shot was asked for since the last call.
 bool screenshot_asked();
 
-// Where shots go: $XDG_PICTURES_DIR when set, else the player's folder.
+// Where shots go from now on: `folder` (made when missing), or the
+// player's folder when it is empty, as it is until this is called.
+void aim_screenshots(const std::string& folder);
 std::string screenshot_folder();
 // The file name for a shot taken at `when`: quax-YYYYMMDD-HHMMSS.png, and
 // for the n-th one in that second (n from 2) quax-YYYYMMDD-HHMMSS-n.png.
@@ -26,7 +28,8 @@ std::string screenshot_name(const struct tm& when, int n);
 
 // Saves the 8-bit frame with the palette in force to a new file of the
 // folder, never over an existing one; the path goes to the standard
-// output, a failure to the standard error. The path, or "" on failure.
+// output, a failure to the standard error, and either is said on the
+// screen for a while (see screen_notice.h). The path, or "" on failure.
 std::string save_screenshot(BITMAP* frame);
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "display/buffer_mode.h"
+#include "display/screen_notice.h"
 #include "display/screenshot.h"
 #include "display/window_focus.h"
 #include "system/frame_pacer.h"
@@ -161,6 +162,9 @@ void SCRSYS::fade_out(int speed) {
 
 void SCRSYS::rest_on_show(int ms) {
     if (screenshot_asked() && last_shown) save_screenshot(last_shown);
+    // The notice of a shot comes and goes while the picture rests.
+    SCRSYS* s = get_scrsys();
+    if (s && frame_kept()) s->_flip_changes({});
     rest(ms);
 }
 
@@ -211,6 +215,7 @@ void SCRSYS::_show_again() {}
 
 SWDB_SCRSYS::~SWDB_SCRSYS() {
     if (backbuf) destroy_bitmap(backbuf);
+    if (noticed) destroy_bitmap(noticed);
 }
 
 void SWDB_SCRSYS::create_backbuf() {
@@ -230,12 +235,39 @@ int SWDB_SCRSYS::_set_screen_mode() { return open_for(globals.scr_w, globals.scr
 
 BITMAP* SWDB_SCRSYS::_get_backbuf() { return backbuf; }
 
-void SWDB_SCRSYS::_flip() { presenter.show(backbuf); }
+BITMAP* SWDB_SCRSYS::to_display() {
+    notice_on_screen = screen_notice_up();
+    if (!notice_on_screen) return backbuf;
+    if (noticed && (noticed->w != backbuf->w || noticed->h != backbuf->h)) {
+        destroy_bitmap(noticed);
+        noticed = nullptr;
+    }
+    if (!noticed) noticed = create_bitmap_ex(8, backbuf->w, backbuf->h);
+    if (!noticed) return backbuf;
+    blit(backbuf, noticed, 0, 0, 0, 0, backbuf->w, backbuf->h);
+    paint_screen_notice(noticed);
+    return noticed;
+}
 
-void SWDB_SCRSYS::_flip_changes(const std::vector<SCREEN_RECT>& changed) { presenter.show(backbuf, changed); }
+void SWDB_SCRSYS::_flip() { presenter.show(to_display()); }
+
+// Where the notice is or was just now, its place goes along with the
+// changes: painted over or painted away.
+void SWDB_SCRSYS::_flip_changes(const std::vector<SCREEN_RECT>& changed) {
+    const bool notice_was_on_screen = notice_on_screen;
+    BITMAP* shown = to_display();
+    if (!notice_was_on_screen && !notice_on_screen) {
+        if (!changed.empty()) presenter.show(backbuf, changed);
+        return;
+    }
+    std::vector<SCREEN_RECT> parts = changed;
+    parts.push_back(screen_notice_rect());
+    merge(parts);
+    presenter.show(shown, parts);
+}
 
 void SWDB_SCRSYS::_show_again() {
-    if (backbuf && screen && bitmap_color_depth(screen) != 8) presenter.show(backbuf);
+    if (backbuf && screen && bitmap_color_depth(screen) != 8) presenter.show(to_display());
 }
 
 int SWSB_SCRSYS::_set_screen_mode() { return open_for(320, 200); }

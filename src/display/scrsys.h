@@ -62,7 +62,8 @@ public:
     static void fade_out(int speed);
 
     // Rests for a while in a wait with the picture on show, taking the
-    // screenshot asked for since the last flip of that picture.
+    // screenshot asked for since the last flip of that picture, with the
+    // screen's notice put up or taken away as its time says.
     static void rest_on_show(int ms);
 
     SCRSYS() {}
@@ -101,7 +102,7 @@ class SWDB_SCRSYS : public SCRSYS {
 public:
     BITMAP* backbuf;
 
-    SWDB_SCRSYS() : backbuf(nullptr) {}
+    SWDB_SCRSYS() : backbuf(nullptr), noticed(nullptr), notice_on_screen(false) {}
     ~SWDB_SCRSYS() override;
     int _set_screen_mode() override;
     BITMAP* _get_backbuf() override;
@@ -111,7 +112,13 @@ public:
 
 protected:
     FRAME_PRESENTER presenter;
+    BITMAP* noticed;        // the frame with the screen's notice on it, while one is up
+    bool notice_on_screen;  // whether the display shows the notice now
 
+    // The frame as it goes to the display: the back buffer, or while a
+    // notice is up a copy of it with the notice painted on (see
+    // screen_notice.h), so that the notice is never part of the frame.
+    BITMAP* to_display();
     // Opens the screen for the buffer shown as a w x h picture, places the
     // picture and makes the buffer.
     int open_for(int w, int h);

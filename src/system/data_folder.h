@@ -9,7 +9,7 @@
 //  1. the folder the player names in $QUAX_DATA_DIR;
 //  2. the working directory, so a build's data folder or a portable copy
 //     runs where it lies;
-//  3. the installed data folder beside the program (<prefix>/share/quax for
+//  3. the installed data folder beside the program (<prefix>/share/games/quax for
 //     <prefix>/bin/quax), so an install moved to another prefix still runs;
 //  4. the data folder of the prefix the program was built for.
 struct DATA_FOLDER_PLACES {

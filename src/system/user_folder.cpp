@@ -12,16 +12,31 @@
 namespace fs = std::filesystem;
 
 USER_FOLDER user_folder;
+USER_FOLDER settings_folder;
 
-std::string USER_FOLDER::choose(const USER_FOLDER_PLACES& places) {
+namespace {
+
+// $QUAX_SAVE_DIR, the working directory beside the data, or the game's
+// folder in a base directory: `xdg_home` when set, else `in_home` below
+// the home folder.
+std::string choose_in(const USER_FOLDER_PLACES& places, const std::string& xdg_home, const char* in_home) {
     if (!places.save_dir_env.empty()) return folder_path(places.working_dir, places.save_dir_env);
     if (places.data_in_working_dir) return folder_path(places.working_dir, ".");
-    // A relative $XDG_DATA_HOME is invalid and ignored, as the base
+    // A relative base directory is invalid and ignored, as the base
     // directory rules say.
-    if (!places.xdg_data_home.empty() && places.xdg_data_home[0] == '/')
-        return folder_path(places.xdg_data_home, "quax");
+    if (!xdg_home.empty() && xdg_home[0] == '/') return folder_path(xdg_home, "quax");
     if (places.home.empty()) return "";
-    return folder_path(places.home, ".local/share/quax");
+    return folder_path(places.home, in_home);
+}
+
+}  // namespace
+
+std::string USER_FOLDER::choose(const USER_FOLDER_PLACES& places) {
+    return choose_in(places, places.xdg_data_home, ".local/share/quax");
+}
+
+std::string USER_FOLDER::choose_for_settings(const USER_FOLDER_PLACES& places) {
+    return choose_in(places, places.xdg_config_home, ".config/quax");
 }
 
 bool USER_FOLDER::settle(const std::string& folder) {
@@ -30,7 +45,7 @@ bool USER_FOLDER::settle(const std::string& folder) {
     if (dir.empty()) {
         problem =
             "there is no per-user folder: no home folder is known "
-            "and neither QUAX_SAVE_DIR nor XDG_DATA_HOME is set";
+            "and neither QUAX_SAVE_DIR nor the XDG base directories are set";
         return false;
     }
     std::error_code err;
@@ -47,6 +62,15 @@ std::string USER_FOLDER::file(const char* name) const {
     return (fs::path(dir) / name).string();
 }
 
-void USER_FOLDER::report_at_exit() const {
-    if (!writable()) fprintf(stderr, "quax: the hall of fame and the settings were not saved: %s\n", problem.c_str());
+void USER_FOLDER::report_at_exit(const char* files) const {
+    if (!writable()) fprintf(stderr, "quax: %s were not saved: %s\n", files, problem.c_str());
+}
+
+void report_user_folders_at_exit() {
+    if (settings_folder.path() == user_folder.path()) {
+        user_folder.report_at_exit("the hall of fame, the player file and the settings");
+        return;
+    }
+    user_folder.report_at_exit("the hall of fame and the player file");
+    settings_folder.report_at_exit("the settings");
 }

@@ -1,5 +1,5 @@
 // The data and per-user folders of a run, settled from the environment and the program's own place.
-#include "system/game_folders.h"
+#include "settings/game_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -10,8 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "display/screenshot.h"
+#include "settings/old_settings.h"
 #include "system/data_folder.h"
+#include "system/file_io.h"
+#include "system/pictures_folder.h"
 #include "system/user_folder.h"
 
 namespace {
@@ -26,6 +31,22 @@ std::string home_folder() {
     if (home.empty())
         if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir ? pw->pw_dir : "";
     return home;
+}
+
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or relative; "" without a home.
+std::string config_home(const USER_FOLDER_PLACES& user) {
+    if (!user.xdg_config_home.empty() && user.xdg_config_home[0] == '/') return user.xdg_config_home;
+    return user.home.empty() ? "" : user.home + "/.config";
+}
+
+// The screenshots' folder in the desktop's Pictures folder; "" without one.
+std::string screenshots_folder(const USER_FOLDER_PLACES& user) {
+    std::vector<unsigned char> user_dirs;
+    const std::string config = config_home(user);
+    if (!config.empty()) read_whole_file((config + "/user-dirs.dirs").c_str(), user_dirs, MAX_SETTINGS_FILE_BYTES);
+    const std::string pictures =
+        pictures_folder(std::string(user_dirs.begin(), user_dirs.end()), env("XDG_PICTURES_DIR"), user.home);
+    return pictures.empty() ? "" : pictures + "/" + screenshots_folder_name;
 }
 
 }  // namespace
@@ -54,9 +75,13 @@ bool settle_game_folders(const char* marker) {
     USER_FOLDER_PLACES user;
     user.save_dir_env = env("QUAX_SAVE_DIR");
     user.xdg_data_home = env("XDG_DATA_HOME");
+    user.xdg_config_home = env("XDG_CONFIG_HOME");
     user.home = home_folder();
     user.working_dir = cwd;
     user.data_in_working_dir = data.in_working_dir;
     user_folder.settle(USER_FOLDER::choose(user));
+    settings_folder.settle(USER_FOLDER::choose_for_settings(user));
+    if (settings_folder.writable()) move_old_settings(user_folder.path(), settings_folder.path());
+    aim_screenshots(screenshots_folder(user));
     return true;
 }

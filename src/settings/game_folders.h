@@ -1,11 +1,12 @@
-#ifndef QUAX_SYSTEM_GAME_FOLDERS_H
-#define QUAX_SYSTEM_GAME_FOLDERS_H
+#ifndef QUAX_SETTINGS_GAME_FOLDERS_H
+#define QUAX_SETTINGS_GAME_FOLDERS_H
 
 // Settles this run's folders from the environment, the working directory
 // and the program's own place: finds the data folder (see data_folder.h)
 // and makes it the working directory, so every data file loads by its
 // plain name from wherever the game was started; then settles the
-// per-user folder (see user_folder.h), whose files are absolute names.
+// per-user folders (see user_folder.h), whose files are absolute names,
+// and moves an old settings file into its new folder (see old_settings.h).
 // False, after naming on stderr every folder tried, when none holds the
 // marker file (the sprite datafile) or the one found cannot be entered.
 // A per-user folder that cannot be created or written does not stop the
