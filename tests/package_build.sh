@@ -9,5 +9,6 @@ source=$1 build=$2 root=$3
 "$source/scripts/make-deb" "$build" "$(nproc)"
 rm -rf "$root"
 for deb in "$build"/quax_*_"$(dpkg --print-architecture)".deb "$build"/quax-data_*_all.deb; do
+    mkdir -p "$root/$(basename "$deb" .deb)"
     dpkg-deb -x "$deb" "$root/$(basename "$deb" .deb)"
 done
