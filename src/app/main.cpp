@@ -7,9 +7,11 @@
 #include "app/cmdline.h"
 #include "app/game_folders.h"
 #include "app/globals.h"
+#include "app/standard_streams.h"
 #include "app/user_folder.h"
 
 int main(int argc, char** argv) {
+    make_standard_streams_safe();
     APP app;
     globals.gfx_card = 0;
     if (!read_options(argc, argv)) {

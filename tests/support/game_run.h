@@ -149,7 +149,7 @@ class GAME_RUN {
 public:
     // Starts the game (the built one unless another program is named) with
     // the arguments; its stderr goes to "game.err", its stdout to the file
-    // named (nowhere unless asked).
+    // named (nowhere unless asked; "" leaves it the test's own).
     explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY,
                       const std::string& out = "/dev/null")
         : program(program), out(out), args(args) {
@@ -165,7 +165,7 @@ public:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!out.empty()) posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
