@@ -227,6 +227,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
+        // Points, without which a game takes no row: the keypad's plus key
+        // ends the level, crediting the flyers in view.
+        game.keys("KP_Add");
 
         ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
