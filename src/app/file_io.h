@@ -18,9 +18,10 @@
 // opened in a way that could wait.
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit = SIZE_MAX);
 
-// The hall of fame and the player settings are a few hundred bytes: only so
-// much of a file in their place is read, so that a huge one cannot take
-// all the memory; what lies beyond counts as damage.
+// The hall of fame, the player settings and the settings file are a few
+// hundred bytes: only so much of a file in their place is read, so that a
+// huge one cannot take all the memory; what lies beyond counts as damage
+// (and a settings file so large is never saved over).
 const size_t MAX_SETTINGS_FILE_BYTES = 1 << 16;
 
 // Saves a file of the game: `write` puts its contents into the packed file
