@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (&level.get_tile(x, y) != level.get_tilep(x, y)) abort();
         }
     BITMAP* bmp = create_bitmap(globals.scr_w, globals.scr_h);
-    for (int col : {0, w - 1, w}) level.paint_col(bmp, 0, col, col * globals.tile_size);
+    for (int col : {0, w - 1, w}) level.paint_cols(bmp, 0, col, 1, col * globals.tile_size);
     destroy_bitmap(bmp);
     return 0;
 }

@@ -397,6 +397,30 @@ TEST_F(Game, TheCheatWords) {
     }
 }
 
+// Only a game on ranked rules, without the first cheat word and with points
+// scored may take a row of the hall of fame.
+TEST_F(Game, WhichGamesEarnARow) {
+    struct Case {
+        const char* what;
+        int difficulty, score;
+        const char* typed;
+        bool earns;
+    } cases[] = {
+        {"points on Normal", DIFFICULTY_NORMAL, 10, "", true},
+        {"a point on Hard", DIFFICULTY_HARD, 1, "", true},
+        {"no points", DIFFICULTY_NORMAL, 0, "", false},
+        {"Easy", DIFFICULTY_EASY, 500, "", false},
+        {"the first cheat word", DIFFICULTY_NORMAL, 500, "BRAVOCUSTARD", false},
+        {"the second word is no cheat", DIFFICULTY_NORMAL, 500, "MOONWALK", true},
+    };
+    for (const Case& c : cases) {
+        GAME g(c.difficulty);
+        for (const char* p = c.typed; *p; p++) g.handle_key(readkey_value(0, (unsigned char)*p));
+        g.player.score = c.score;
+        EXPECT_EQ(g.earns_row(), c.earns) << c.what;
+    }
+}
+
 TEST_F(Game, BackspaceAndTheSpaceInTheCheatBuffer) {
     type("BRAVO");
     game.handle_key(readkey_value(KEY_BACKSPACE, 8));

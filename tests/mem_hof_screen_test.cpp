@@ -171,6 +171,23 @@ TEST(HofScreen, TheNewRowIsWhereItsNameIsTyped) {
     EXPECT_EQ(right, 607);
 }
 
+// A request to quit ends the screen while the name is typed: the typed text
+// is the row's name, not the one it started from.
+TEST(HofScreen, TheTypedNameIsKeptWhenTheScreenEndsOtherwise) {
+    use_allegro_memory();
+    HOF hof(10);
+    hof.reset(std_hof_name, 10000, 100000);
+    char name[16] = "Zed";
+    {
+        std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 3, 5, false, name, sizeof name));
+        MENUITEM* row = m->items[1 + 3];
+        row->handle_key(KEY_BACKSPACE << 8 | 8);
+        row->handle_key(KEY_O << 8 | 'o');
+        EXPECT_STREQ(name, "Zed") << "nothing kept while typing";
+    }
+    EXPECT_STREQ(name, "Zeo");
+}
+
 TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
     use_allegro_memory();
     HOF hof(10);

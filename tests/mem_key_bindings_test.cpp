@@ -57,8 +57,8 @@ TEST(KeyBindings, BindingSwapsWithTheActionThatHadTheKey) {
         {"a round of swaps",
          {{ACTION_UP, KEY_DOWN}, {ACTION_LEFT, KEY_UP}, {ACTION_PAUSE, KEY_LEFT}, {ACTION_FIRE, KEY_W}},
          {KEY_DOWN, KEY_P, KEY_UP, KEY_RIGHT, KEY_W, KEY_LEFT}},
-        {"Esc, no key and keys past the last are ignored",
-         {{ACTION_FIRE, KEY_ESC}, {ACTION_UP, 0}, {ACTION_DOWN, KEY_MAX}, {ACTION_LEFT, -3}},
+        {"Esc, F12, no key and keys past the last are ignored",
+         {{ACTION_FIRE, KEY_ESC}, {ACTION_PAUSE, KEY_F12}, {ACTION_UP, 0}, {ACTION_DOWN, KEY_MAX}, {ACTION_LEFT, -3}},
          default_keys},
         {"no such action", {{NR_KEY_ACTIONS, KEY_SPACE}, {-1, KEY_UP}}, default_keys},
     };
@@ -72,15 +72,15 @@ TEST(KeyBindings, BindingSwapsWithTheActionThatHadTheKey) {
     }
 }
 
-TEST(KeyBindings, SteppingPassesOverEscAndTheOtherActionsKeys) {
+TEST(KeyBindings, SteppingPassesOverEscF12AndTheOtherActionsKeys) {
     struct {
         const char* what;
         int action, from, direction, expected;
     } cases[] = {
         {"up to the next key", ACTION_FIRE, KEY_SPACE, 1, KEY_INSERT},
         {"down over Right and Left", ACTION_UP, KEY_UP, -1, KEY_PGDN},
-        {"over Esc", ACTION_FIRE, KEY_F12, 1, KEY_TILDE},
-        {"down over Esc", ACTION_FIRE, KEY_TILDE, -1, KEY_F12},
+        {"over F12 and Esc", ACTION_FIRE, KEY_F11, 1, KEY_TILDE},
+        {"down over Esc and F12", ACTION_FIRE, KEY_TILDE, -1, KEY_F11},
         {"round from the last key", ACTION_FIRE, KEY_CAPSLOCK, 1, KEY_A},
         {"round from the first key", ACTION_FIRE, KEY_A, -1, KEY_CAPSLOCK},
     };
@@ -98,7 +98,7 @@ TEST(KeyBindings, SteppingPassesOverEscAndTheOtherActionsKeys) {
         b.step(ACTION_FIRE, 1);
         visited.insert(b.key_of(ACTION_FIRE));
     }
-    EXPECT_EQ(visited.size(), (size_t)(KEY_MAX - KEY_A - 1 - (NR_KEY_ACTIONS - 1)));
+    EXPECT_EQ(visited.size(), (size_t)(KEY_MAX - KEY_A - 2 - (NR_KEY_ACTIONS - 1)));
 }
 
 TEST(KeyNames, EveryKeyHasAFileNameThatLeadsBackAndACaption) {
@@ -153,8 +153,8 @@ TEST(KeyBindings, TheKeysSectionOfTheSettingsFile) {
         {"names in any letter case, blanks around",
          "fire =   lcontrol  \nup = w\n",
          {KEY_W, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_LCONTROL, KEY_P}},
-        {"unknown names, an empty one and Esc give the defaults; a digit is a name",
-         "up = UPWARDS\nfire = ESC\npause = 7\nleft = \n",
+        {"unknown names, an empty one, Esc and F12 give the defaults; a digit is a name",
+         "up = UPWARDS\nfire = ESC\npause = 7\nleft = \nright = F12\n",
          {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_7}},
         {"one key for two actions: the default set", "up = SPACE\nfire = SPACE\n", default_keys},
         {"a default clashing with a key read: the default set", "up = SPACE\nfire = JUNK\n", default_keys},

@@ -3,6 +3,7 @@
 // side cancelling, and Left and Right stepping.
 #include <string>
 
+#include "display/screenshot.h"
 #include "frontend/key_item.h"
 #include "settings/key_bindings.h"
 #include "test_support.h"
@@ -98,6 +99,23 @@ TEST_F(KeyItem, LeftAndRightStepThroughTheFreeKeys) {
     EXPECT_EQ(fire.show(), "< Fire: / >");
     fire.handle_key(K(KEY_A, 'a'));
     EXPECT_EQ(keys.key_of(ACTION_FIRE), KEY_SLASH) << "other keys do nothing";
+}
+
+// The screenshot key goes on working while the item waits, and binds nothing.
+TEST_F(KeyItem, F12WhileWaitingTakesAPictureAndBindsNothing) {
+    keyboard_lowlevel_callback = screenshot_key_event;
+    screenshot_asked();
+    start_waiting();
+    press(KEY_F12);
+    fire.idle();
+    EXPECT_TRUE(screenshot_asked()) << "the picture is taken";
+    EXPECT_TRUE(fire.takes_every_key()) << "still waiting";
+    release(KEY_F12);
+    press(KEY_Q);
+    fire.idle();
+    EXPECT_EQ(keys.key_of(ACTION_FIRE), KEY_Q);
+    EXPECT_EQ(keyboard_lowlevel_callback, screenshot_key_event) << "the screenshot key is watched as before";
+    keyboard_lowlevel_callback = nullptr;
 }
 
 TEST_F(KeyItem, AnItemGoneWhileWaitingStopsListening) {

@@ -1,7 +1,8 @@
 // Every file the game writes goes through one save: a write that fails (a
 // full disk, here a file size limit) keeps the old file, and whatever lies
 // under the temporary name, a planted link included, is removed rather
-// than written through.
+// than written through. A file that is a symbolic link is saved through
+// it: the file it leads to is replaced, and the link stays.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -104,6 +105,38 @@ TEST(Saving, WhatLiesUnderTheTemporaryNameIsRemovedNeverFollowed) {
             ASSERT_EQ(lstat(s.file, &st), 0) << c.what << ", " << s.file;
             EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what << ", " << s.file;
             EXPECT_EQ(st.st_mode & 0777, 0644u) << c.what << ", " << s.file;
+        }
+}
+
+TEST(Saving, ALinkIsSavedThroughToTheFileItLeadsTo) {
+    use_allegro_memory();
+    struct Case {
+        const char* what;
+        const char* link_to;  // from the file's name
+        const char* target;   // the file saved
+    };
+    const Case cases[] = {
+        {"a link into another folder", "dotfiles/saved", "dotfiles/saved"},
+        {"a link to a link", "dotfiles/second", "dotfiles/saved"},
+        {"a link to a file not made yet", "dotfiles/new", "dotfiles/new"},
+    };
+    for (const Case& c : cases)
+        for (const SAVER& s : savers) {
+            TEMP_DIR dir;
+            ASSERT_TRUE(s.save());
+            const Bytes expected = read_bytes(s.file);
+            unlink(s.file);
+            ASSERT_EQ(mkdir("dotfiles", 0755), 0);
+            write_bytes("dotfiles/saved", text("old"));
+            ASSERT_EQ(symlink("saved", "dotfiles/second"), 0);
+            ASSERT_EQ(symlink(c.link_to, s.file), 0);
+            EXPECT_TRUE(s.save()) << c.what << ", " << s.file;
+            struct stat st;
+            ASSERT_EQ(lstat(s.file, &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.what << ", " << s.file << ": the link stays";
+            EXPECT_EQ(read_bytes(c.target), expected) << c.what << ", " << s.file;
+            EXPECT_FALSE(exists((std::string(c.target) + ".tmp").c_str())) << c.what << ", " << s.file;
+            EXPECT_FALSE(exists((std::string(s.file) + ".tmp").c_str())) << c.what << ", " << s.file;
         }
 }
 

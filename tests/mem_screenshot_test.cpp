@@ -15,13 +15,24 @@
 
 namespace {
 
-TEST(Screenshot, TheKeyIsNotedAndSwallowed) {
+// The key's press asks for a shot, its repeats while held ask for none,
+// and the key never reaches the keyboard input.
+TEST(Screenshot, OneShotPerPressAndTheKeySwallowed) {
     screenshot_asked();
     EXPECT_EQ(screenshot_key_filter(KEY_F12 << 8), 0);
+    EXPECT_FALSE(screenshot_asked()) << "the key in the input is no press";
+    const int RELEASE = 0x80;
+    for (int raw : {KEY_F12, KEY_F12, KEY_F12}) screenshot_key_event(raw);
     EXPECT_TRUE(screenshot_asked());
-    EXPECT_FALSE(screenshot_asked()) << "one shot per press";
+    EXPECT_FALSE(screenshot_asked()) << "the repeats of a key held";
+    screenshot_key_event(KEY_F12 | RELEASE);
+    EXPECT_FALSE(screenshot_asked()) << "letting it go";
+    screenshot_key_event(KEY_F12);
+    EXPECT_TRUE(screenshot_asked()) << "the next press";
+    screenshot_key_event(KEY_F12 | RELEASE);
     for (int key : {(KEY_A << 8) | 'a', KEY_F11 << 8, (KEY_ESC << 8) | 27, KEY_F1 << 8}) {
         EXPECT_EQ(screenshot_key_filter(key), key);
+        screenshot_key_event(key >> 8);
         EXPECT_FALSE(screenshot_asked()) << key;
     }
 }

@@ -177,7 +177,8 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
         << file_text(settings_filename);
 }
 
-// The difficulty comes from the settings file; anything else is Normal.
+// The difficulty comes from the settings file, read at the start of a run;
+// anything else is Normal.
 TEST_F(Options, DifficultyFromTheSettings) {
     const struct {
         const char* line;
@@ -187,13 +188,26 @@ TEST_F(Options, DifficultyFromTheSettings) {
                  {"difficulty = Easy!", DIFFICULTY_NORMAL},
                  {"", DIFFICULTY_NORMAL}};
     start();
+    app.shutdown();
     for (const auto& c : cases) {
-        app.shutdown();
         const std::string text = std::string("[game]\n") + c.line + "\n";
         write_bytes(settings_filename, std::vector<unsigned char>(text.begin(), text.end()));
-        ASSERT_TRUE(app.init());
-        EXPECT_EQ(app.difficulty, c.difficulty) << c.line;
+        APP run;
+        ASSERT_TRUE(run.init());
+        EXPECT_EQ(run.difficulty, c.difficulty) << c.line;
+        run.shutdown();
     }
+}
+
+// A restart does not read the settings file again: what the run holds
+// stays, even what could not be saved.
+TEST_F(Options, ARestartKeepsTheSettingsHeld) {
+    start();
+    app.settings.set_string("game", "difficulty", "hard");
+    app.shutdown();
+    unlink(settings_filename);
+    ASSERT_TRUE(app.init());
+    EXPECT_EQ(app.difficulty, DIFFICULTY_HARD);
 }
 
 // The Keys screen opens from the player options' "Keys..." on Up. Its OK

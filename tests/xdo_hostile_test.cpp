@@ -10,6 +10,7 @@
 
 #include "frontend/hof.h"
 #include "game_run.h"
+#include "system/file_io.h"
 #include "test_support.h"
 
 namespace {
@@ -136,6 +137,45 @@ TEST(Hostile, RandomBytesGiveTheDefaultsOrTheWholeRecordsBeforeTheDamage) {
         EXPECT_EQ(run_to_exit(), 0) << c.what << ": " << file_text("game.err");
         EXPECT_EQ(read_bytes("quax.hof"), c.hof_saved) << c.what;
         EXPECT_EQ(read_bytes("quax.player"), c.player_saved) << c.what;
+    }
+}
+
+// A hand-made settings file is kept as written: bytes that froze the
+// library's reader are a damaged line, comments and order stay, the game's
+// own keys are added at the end; one too large to read whole is never
+// saved over, which the game says once.
+TEST(Hostile, TheSettingsFileStaysAsWrittenWhateverItHolds) {
+    const std::string hand_made =
+        "# my settings \xfd\x80\x80\x80\x80\x80\n"
+        "; the volumes\n"
+        "[sound]\n"
+        "music_volume = 4\n"
+        "\n"
+        "[screen]\n"
+        "scale = 1\n";
+    std::string too_large = "[screen]\nscale = 1\n";
+    while (too_large.size() <= MAX_SETTINGS_FILE_BYTES) too_large += "# a long note\n";
+    struct Case {
+        const char* what;
+        std::string written;
+        bool saved;  // or left as it is
+    };
+    const Case cases[] = {{"a hand-made file", hand_made, true}, {"a file too large", too_large, false}};
+    for (const Case& c : cases) {
+        TEMP_DIR dir;
+        link_data();
+        write_text("quax.cfg", c.written);
+        EXPECT_EQ(run_to_exit(), 0) << c.what << ": " << file_text("game.err");
+        const std::string saved = file_text("quax.cfg");
+        const std::string err = file_text("game.err");
+        if (c.saved) {
+            EXPECT_EQ(saved.substr(0, c.written.size()), c.written) << c.what;
+            EXPECT_NE(saved.find("\n\n[keys]\nup = UP\n"), std::string::npos) << c.what << ": " << saved;
+        } else {
+            EXPECT_EQ(saved, c.written) << c.what;
+            EXPECT_EQ(err.find("larger than 64 KiB"), err.rfind("larger than 64 KiB")) << c.what << ": once";
+        }
+        EXPECT_EQ(err.find("larger than 64 KiB") != std::string::npos, !c.saved) << c.what << ": " << err;
     }
 }
 

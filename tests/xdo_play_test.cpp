@@ -2,8 +2,9 @@
 // self-destruction shows "Game" / "Over!" and then the hall of fame, where
 // the nameless player types the new row's name, which becomes the player's;
 // a game won with the keypad plus key ("Mission" / "Complete") and the
-// first cheat word stays out of the table; the screen options switch to
-// 320x240 with Try and Keep. Every screen is checked in the window's
+// first cheat word stays out of the table; a quit while a name is typed
+// keeps the typed name; the screen options switch to 320x240 with Try and
+// Keep. Every screen is checked in the window's
 // pictures, and the files hold what was shown.
 #include <chrono>
 #include <cstring>
@@ -247,6 +248,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
+        // Points, without which a game takes no row: the keypad's plus key
+        // ends the level, crediting the flyers in view.
+        game.keys("KP_Add");
 
         ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
@@ -323,6 +327,41 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
     EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.hof_line(saved, -1, 1)}), 0);
+}
+
+// A request to quit (the close button) while the new row's name is being
+// typed ends the game with the row named as typed so far.
+TEST(PlayRun, AQuitWhileTheNewRowsNameIsTypedKeepsTheTypedName) {
+    DRAWN_SCREENS drawn;
+    HOF table(10);
+    for (int i = 0; i < 9; i++) table.add_entry(std_hof_name[i], 900000 - 100000 * i);
+    TEMP_DIR dir;
+    link_data();
+    write_bytes("quax.hof", hof_bytes(table));
+    write_bytes("quax.cfg", text("[screen]\nscale = 1\n"));
+    {
+        GAME_RUN game({"-w"});
+        ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+        game.end_intro();
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu on Play";
+        game.keys("Return");
+        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        game.keys("KP_Add");  // points: the flyers in view are credited
+        ASSERT_TRUE(destroy_ship_until_game_over(game, drawn.end_screen(80, "Game", "Over!")));
+        game.keys("space");
+        HOF with_row(10);
+        for (int i = 0; i < 9; i++) with_row.add_entry(std_hof_name[i], 900000 - 100000 * i);
+        ASSERT_TRUE(wait_for_pulse(game, drawn.hof_line(with_row, with_row.add_entry("", 1), 1), 10))
+            << "the new row pulses";
+        shell_output("xdotool type --delay 60 Quin");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(game.close_window());
+        EXPECT_EQ(game.wait_exit(30), 0) << file_text("game.err");
+    }
+    HOF saved(10);
+    ASSERT_TRUE(saved.load("quax.hof"));
+    EXPECT_STREQ(saved.get_entry_name(9), "Quin");
 }
 
 }  // namespace

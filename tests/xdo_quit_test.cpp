@@ -12,6 +12,14 @@
 
 namespace {
 
+// Points for a game just begun, which a game of 0 never takes a row with:
+// once the first flyers are in view, the keypad's plus key ends the level,
+// crediting every enemy alive.
+void score_points(GAME_RUN& game) {
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    game.keys("KP_Add");
+}
+
 TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
     const int CLOSE_BUTTON = 0;
     struct Case {
@@ -28,7 +36,7 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
     };
     // The files carry bytes after their records, which the game does not
     // write back: a file without them was saved.
-    const Bytes ada = cat({be(4), text("Ada"), {0}, be(900)});  // one row: any score takes the second
+    const Bytes ada = cat({be(4), text("Ada"), {0}, be(900000)});  // one row: any score takes the second
     const Bytes zed = cat({be(4), text("Zed"), {0}, be(2)});
     for (const auto& c : cases) {
         TEMP_DIR dir;
@@ -45,6 +53,7 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
             if (c.in_play) {
                 game.keys(menu_choice({"Play"}));
                 ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << c.what;
+                score_points(game);
             }
             if (c.signal == CLOSE_BUTTON)
                 EXPECT_TRUE(game.close_window()) << c.what;

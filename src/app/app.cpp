@@ -92,7 +92,9 @@ bool APP::init() {
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
     find_gamepads();
 
-    settings.load(settings_folder.file(settings_filename).c_str());
+    // Read once a run: a restart finds what the screen options set in what
+    // is held, even when the file could not be saved.
+    if (!settings.is_loaded()) settings.load(settings_folder.file(settings_filename).c_str());
     // The file gives the scale at the first start; a restart keeps the one
     // the screen options put in force.
     if (globals.scale == SCALE_FROM_SETTINGS) globals.scale = settings.get_int("screen", "scale", 0, 0, 4);

@@ -111,11 +111,8 @@ void APP::play() {
     SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
-    // A game in which the first cheat word was typed earns no row, and
-    // neither does an easy one.
     const bool ranked = game->rules.ranked;
-    int rank = -1;
-    if (!game->cheated && ranked) rank = hof.add_entry(game->player.get_name(), game->player.score);
+    const int rank = game->earns_row() ? hof.add_entry(game->player.get_name(), game->player.score) : -1;
     if (rank >= 0 && !keep_row_replay(rank, HOF_ROWS, record))
         fprintf(stderr, "quax: could not save the replay of the hall of fame's row %d\n", rank + 1);
     const char* note = ranked ? nullptr : UNRANKED;

@@ -11,9 +11,11 @@
 #include "display/window_icon.h"
 #include "display/window_identity.h"
 #include "settings/game_folders.h"
+#include "system/standard_streams.h"
 #include "system/user_folder.h"
 
 int main(int argc, char** argv) {
+    make_standard_streams_safe();
     APP app;
     globals.gfx_card = GFX_AUTODETECT;  // the window mode "Auto" unless -w or -f
     switch (read_options(argc, argv)) {

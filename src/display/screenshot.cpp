@@ -23,20 +23,28 @@ std::string noticed(const std::string& path) {
     show_screen_notice(path.empty() ? "Screenshot not saved" : "Screenshot saved", NOTICE_MS);
     return path;
 }
+volatile int held = 0;  // F12 is down: a press now is its repeat
 
 }  // namespace
 
-int screenshot_key_filter(int key) {
-    if ((key >> 8) != KEY_F12) return key;
-    __atomic_store_n(&asked, 1, __ATOMIC_SEQ_CST);
-    return 0;
-}
+int screenshot_key_filter(int key) { return (key >> 8) == KEY_F12 ? 0 : key; }
 END_OF_FUNCTION(screenshot_key_filter)
+
+void screenshot_key_event(int scancode) {
+    if ((scancode & 0x7F) != KEY_F12) return;
+    const bool press = !(scancode & 0x80);
+    if (press && !__atomic_load_n(&held, __ATOMIC_SEQ_CST)) __atomic_store_n(&asked, 1, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&held, press ? 1 : 0, __ATOMIC_SEQ_CST);
+}
+END_OF_FUNCTION(screenshot_key_event)
 
 void watch_screenshot_key() {
     LOCK_FUNCTION(screenshot_key_filter);
+    LOCK_FUNCTION(screenshot_key_event);
     LOCK_VARIABLE(asked);
+    LOCK_VARIABLE(held);
     keyboard_callback = screenshot_key_filter;
+    keyboard_lowlevel_callback = screenshot_key_event;
 }
 
 bool screenshot_asked() { return __atomic_exchange_n(&asked, 0, __ATOMIC_SEQ_CST) != 0; }

@@ -7,14 +7,18 @@
 #include <string>
 
 // The screenshot key: F12 on any screen saves the picture on show, at the
-// game's own size and in its palette, as a PNG file. The key is taken out
-// of the keyboard input as it arrives, so no menu, text line or cheat word
-// ever sees it; the screen system takes the shot at its next flip.
+// game's own size and in its palette, as a PNG file, one per press: the
+// key's repeats while it is held take none. The key is taken out of the
+// keyboard input as it arrives, so no menu, text line or cheat word ever
+// sees it; the screen system takes the shot at its next flip.
 
-// Puts the key filter in place (again after each start of the keyboard).
+// Puts the key's watchers in place (again after each start of the keyboard).
 void watch_screenshot_key();
-// The filter itself: F12 is noted and swallowed, every other key passes.
+// The filter of the keyboard input: F12 is swallowed, every other key passes.
 int screenshot_key_filter(int key);
+// The watcher of the keyboard's presses and releases (a scancode, bit 7 set
+// for a release): a press of F12 that is not a repeat asks for a shot.
+void screenshot_key_event(int scancode);
 // Whether a shot was asked for since the last call.
 bool screenshot_asked();
 

@@ -6,6 +6,8 @@ HOFNAME_ITEM::HOFNAME_ITEM(int rank, char* name, int size, int score, int id, in
     start_editing();
 }
 
+HOFNAME_ITEM::~HOFNAME_ITEM() { confirm_editing(); }
+
 void HOFNAME_ITEM::paint(BITMAP* bmp, bool selected, int frame) {
     const std::string shown = std::string(edit_buffer.data()) + "_";
     HOFENTRY_ITEM::paint_row(*this, bmp, x, y, texts, shown.c_str(), selected, frame);

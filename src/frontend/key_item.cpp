@@ -13,20 +13,25 @@ namespace {
 // The first key pressed since the listening began; 0 for none yet. Written
 // by the keyboard handler's thread.
 std::atomic<int> pressed{0};
+// Who listened before (the screenshot key), and hears every key still.
+void (*before)(int) = nullptr;
 
 void take_press(int raw) {
+    if (before) before(raw);
     const bool release = raw & 0x80;
     int none = 0;
-    if (!release) pressed.compare_exchange_strong(none, raw & 0x7F);
+    // F12 takes a picture and binds nothing.
+    if (!release && (raw & 0x7F) != KEY_F12) pressed.compare_exchange_strong(none, raw & 0x7F);
 }
 
 void listen() {
     pressed = 0;
+    if (keyboard_lowlevel_callback != take_press) before = keyboard_lowlevel_callback;
     keyboard_lowlevel_callback = take_press;
 }
 
 void stop_listening() {
-    if (keyboard_lowlevel_callback == take_press) keyboard_lowlevel_callback = nullptr;
+    if (keyboard_lowlevel_callback == take_press) keyboard_lowlevel_callback = before;
 }
 
 }  // namespace

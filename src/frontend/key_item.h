@@ -7,7 +7,8 @@ class KEY_BINDINGS;
 
 // The key of one action of a KEY_BINDINGS, shown "< Fire: Right Ctrl >".
 // Enter waits for a key: the next key pressed, a modifier too, binds it
-// (swapping with an action that had it); Esc cancels. Left and Right step
+// (swapping with an action that had it); Esc cancels; F12 still takes a
+// picture and binds nothing. Left and Right step
 // through the free keys, which a gamepad can do as well.
 class KEYITEM : public MENUITEM {
 public:

@@ -109,6 +109,9 @@ public:
     // Whether the scancode is one of the custom keys and they are in use: such
     // a key then does only its own action, none of the game's keys.
     bool takes_custom_key(int scancode) const;
+    // Whether the game may enter the hall of fame: ranked rules, no first
+    // cheat word typed and points scored (a game of 0 never takes a row).
+    bool earns_row() const { return !cheated && rules.ranked && player.score > 0; }
 
 private:
     // Where each actor was in this tick's actor pass, for the pair tests:

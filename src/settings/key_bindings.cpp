@@ -33,7 +33,9 @@ KEY_BINDINGS::KEY_BINDINGS() {
     for (int a = 0; a < NR_KEY_ACTIONS; a++) keys[a] = actions[a].default_key;
 }
 
-bool KEY_BINDINGS::bindable(int scancode) { return is_named_key(scancode) && scancode != KEY_ESC; }
+bool KEY_BINDINGS::bindable(int scancode) {
+    return is_named_key(scancode) && scancode != KEY_ESC && scancode != KEY_F12;
+}
 
 int KEY_BINDINGS::key_of(int action) const { return valid_action(action) ? keys[action] : 0; }
 

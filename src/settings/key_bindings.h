@@ -8,7 +8,7 @@ enum KEY_ACTION { ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT, ACTION_FIRE
 
 // The keys of the "Custom keys" control device: one scancode per action and
 // never one scancode for two actions. Esc is never bound: it always pauses
-// and, while waiting for a key, cancels.
+// and, while waiting for a key, cancels; nor is F12, the screenshot key.
 class KEY_BINDINGS {
 public:
     // The default set: the arrow keys, Space fires, P pauses.
@@ -18,10 +18,10 @@ public:
     // The action bound to the scancode, -1 for none.
     int action_of(int scancode) const;
     // Binds the key to the action; an action that had the key takes the
-    // action's old key in exchange. Esc and keys without a name are ignored.
+    // action's old key in exchange. Esc, F12 and keys without a name are ignored.
     void bind(int action, int scancode);
     // Moves the action to the next named key up (direction 1) or down (-1),
-    // round the list, passing over Esc and the keys of the other actions.
+    // round the list, passing over Esc, F12 and the keys of the other actions.
     void step(int action, int direction);
 
     // The [keys] section: each action under its name ("fire = SPACE"). An

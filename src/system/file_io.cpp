@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -79,6 +80,23 @@ int open_regular_file(const char* filename) {
     return fd;
 }
 
+// The file a name leads to through its symbolic links, followed as the
+// system follows them, to a target that may not exist yet; "" for a loop.
+std::string link_target(const std::string& filename) {
+    std::string path = filename;
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[PATH_MAX];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || (size_t)n >= sizeof target) return "";
+        const std::string to(target, (size_t)n);
+        const size_t slash = path.rfind('/');
+        path = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+    }
+    return "";
+}
+
 }  // namespace
 
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit) {
@@ -105,7 +123,10 @@ bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& 
     pack_fclose(f);
     if (!complete) return false;
 
-    const std::string tmp = std::string(filename) + ".tmp";
+    // A link (a player's dotfiles) stays: the file it leads to is replaced.
+    const std::string target = link_target(filename);
+    if (target.empty()) return false;
+    const std::string tmp = target + ".tmp";
     // Whatever is left under the temporary name goes first; unlink removes
     // a link itself, never what it points to.
     unlink(tmp.c_str());
@@ -114,12 +135,12 @@ bool save_replacing(const char* filename, const std::function<bool(PACKFILE*)>& 
     bool ok = write_all(fd, bytes);
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp.c_str(), filename) == 0;
+    ok = ok && rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
         unlink(tmp.c_str());
         return false;
     }
-    sync_folder_of(filename);
+    sync_folder_of(target);
     return true;
 }
 

@@ -18,16 +18,19 @@
 // opened in a way that could wait.
 bool read_whole_file(const char* filename, std::vector<unsigned char>& bytes, size_t limit = SIZE_MAX);
 
-// The hall of fame and the player settings are a few hundred bytes: only so
-// much of a file in their place is read, so that a huge one cannot take
-// all the memory; what lies beyond counts as damage.
+// The hall of fame, the player settings and the settings file are a few
+// hundred bytes: only so much of a file in their place is read, so that a
+// huge one cannot take all the memory; what lies beyond counts as damage
+// (and a settings file so large is never saved over).
 const size_t MAX_SETTINGS_FILE_BYTES = 1 << 16;
 
 // Saves a file of the game: `write` puts its contents into the packed file
 // it is handed (any of Allegro's pack_* writers, the picture savers too) and
-// says whether it had all it needed. The bytes go to `filename`.tmp, made
-// afresh (a stale one, or a link planted in its place, is removed, never
-// followed), and are renamed over `filename` only when `write` returned
+// says whether it had all it needed. When `filename` is a symbolic link,
+// the file it leads to is the one saved, and the link stays. The bytes go
+// to that file's name with ".tmp" added, made afresh (a stale one, or a
+// link planted in its place, is removed, never followed), and are renamed
+// over the file only when `write` returned
 // true and every write, the sync to the disk and the close succeeded. On
 // any failure the old file stays as it was, the temporary file is removed,
 // and the result is false.

@@ -72,14 +72,24 @@ inline bool data_installed_here() {
            access(QUAX_INSTALLED_DATA_DIR "/sprites05.dat", F_OK) == 0;
 }
 
+// Whether a file of the data folder is one a game played there wrote (by
+// `make run`, say): a test starts from the data alone.
+inline bool written_by_a_game(const std::string& name) {
+    auto ends_with = [&name](const std::string& end) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return name == "quax.hof" || name == "quax.player" || name == "quax.cfg" || ends_with(".qrp") ||
+           ends_with(".tmp") || (name.rfind("quax-", 0) == 0 && ends_with(".png"));
+}
+
 // Symlinks every file of the built data folder into the current folder,
-// except the names given.
+// except the names given and the files a game played there wrote.
 inline void link_data(const std::set<std::string>& except = {}) {
     DIR* d = opendir(QUAX_DATA_DIR);
     ASSERT_NE(d, nullptr);
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
-        if (name == "." || name == ".." || except.count(name)) continue;
+        if (name == "." || name == ".." || except.count(name) || written_by_a_game(name)) continue;
         EXPECT_EQ(symlink(data_path(name).c_str(), name.c_str()), 0) << name;
     }
     closedir(d);
@@ -150,7 +160,7 @@ class GAME_RUN {
 public:
     // Starts the game (the built one unless another program is named) with
     // the arguments; its stderr goes to "game.err", its stdout to the file
-    // named (nowhere unless asked).
+    // named (nowhere unless asked; "" leaves it the test's own).
     explicit GAME_RUN(const std::vector<std::string>& args, const std::string& program = QUAX_BINARY,
                       const std::string& out = "/dev/null")
         : program(program), out(out), args(args) {
@@ -166,7 +176,7 @@ public:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, "game.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!out.empty()) posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
