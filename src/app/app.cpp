@@ -20,6 +20,7 @@
 #include "display/fonts.h"
 #include "display/music.h"
 #include "display/scrsys.h"
+#include "display/sound_output.h"
 #include "display/soundsys.h"
 #include "display/sprite_index.h"
 #include "display/spritesys.h"
@@ -87,9 +88,7 @@ APP::~APP() { delete menu; }
 
 bool APP::init() {
     if (!start_library()) return false;
-    // Without sound hardware the game simply plays silently.
-    reserve_voices(16, 8);
-    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    install_game_sound();
     find_gamepads();
 
     settings.load(user_folder.file(settings_filename).c_str());
