@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -96,5 +97,18 @@ TEST(SoundMix, Figures) {
         STEREO_SOUND full = effect_sound(i, 7, 10);
         double m = loudest_momentary_lufs(s);
         printf("| %s | %.1f | %+.1f | %.1f |\n", SAMPLE_NAMES[i], m, m - level_music_lufs(), true_peak_dbtp(full));
+    }
+}
+TEST(SoundMix, PanProbe) {
+    for (int pan : {0, 64, 127, 192, 255}) {
+        OFFLINE_MIXER& m = mixer();
+        m.play_music("", false);
+        m.set_volumes(0, 10);
+        m.render(1.0);
+        play_game_sample(SND_BOSS_EXPLOSION, pan, 1000);
+        STEREO_SOUND s = m.render(3.5);
+        float l = 0, r = 0;
+        for (size_t i = 0; i < s.left.size(); i++) { l = std::max(l, std::fabs(s.left[i])); r = std::max(r, std::fabs(s.right[i])); }
+        printf("pan %d: peak L %.3f R %.3f loud %.1f\n", pan, l, r, loudest_momentary_lufs(s));
     }
 }

@@ -10,5 +10,6 @@ const int VOICES = 16;
 
 bool install_game_sound(int driver) {
     reserve_voices(VOICES, 8);
+    set_volume_per_voice(0);
     return install_sound(driver, MIDI_AUTODETECT, nullptr) == 0;
 }

@@ -1,0 +1,28 @@
+// A look-ahead peak limiter: the gain each frame ahead needs, reached smoothly, and a hard stop at the ceiling.
+#include "display/peak_limiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+PEAK_LIMITER::PEAK_LIMITER(float ceiling, int rate)
+    : ceiling(ceiling), attack(1.0f - std::exp(-5.0f / LOOKAHEAD)), release(1.0f - std::exp(-1.0f / (0.1f * rate))),
+      delayed_left(LOOKAHEAD, 0.0f), delayed_right(LOOKAHEAD, 0.0f), needed(LOOKAHEAD, 1.0f) {}
+
+void PEAK_LIMITER::step(float& left, float& right) {
+    const float peak = std::max(std::fabs(left), std::fabs(right));
+    const float in_left = left, in_right = right;
+    const float leaving = needed[at];
+    left = delayed_left[at];
+    right = delayed_right[at];
+    delayed_left[at] = in_left;
+    delayed_right[at] = in_right;
+    needed[at] = peak > ceiling ? ceiling / peak : 1.0f;
+    at = (at + 1) % LOOKAHEAD;
+    // The quietest gain that any frame on its way needs, the one leaving
+    // now included: by the time a frame leaves, five time constants of the
+    // attack have passed since it came in.
+    const float target = std::min(leaving, *std::min_element(needed.begin(), needed.end()));
+    gain += (target - gain) * (target < gain ? attack : release);
+    left = std::clamp(left * gain, -ceiling, ceiling);
+    right = std::clamp(right * gain, -ceiling, ceiling);
+}
