@@ -112,3 +112,37 @@ TEST(SoundMix, PanProbe) {
         printf("pan %d: peak L %.3f R %.3f loud %.1f\n", pan, l, r, loudest_momentary_lufs(s));
     }
 }
+TEST(SoundMix, WorstProbe) {
+    for (const PIECE& p : PIECES) {
+        if (!p.loop) continue;
+        STEREO_SOUND full = piece_sound(p, 10, 10);
+        std::vector<double> m = momentary_lufs(full);
+        size_t loudest = std::max_element(m.begin(), m.end()) - m.begin();
+        {
+            OFFLINE_MIXER& mx = mixer();
+            mx.play_music("", false);
+            mx.set_volumes(0, 10);
+            mx.render(1.0);
+            play_game_sample(SND_BOSS_EXPLOSION, 190, 1000);
+            play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
+            play_game_sample(SND_GUN, 60, 1000);
+            STEREO_SOUND s = mx.render(3.0);
+            printf("effects alone: %.2f dBTP\n", true_peak_dbtp(s));
+        }
+        for (int v : {7, 8, 9}) { double offset = 0;
+            OFFLINE_MIXER& mx = mixer();
+            mx.play_music("", false);
+            mx.render(1.0);
+            mx.set_volumes(v, v);
+            mx.play_music(p.name, true);
+            mx.render(loudest * 0.1);
+            play_game_sample(SND_BOSS_EXPLOSION, 190, 1000);
+            mx.render(offset);
+            play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
+            play_game_sample(SND_GUN, 60, 1000);
+            STEREO_SOUND s = mx.render(3.0);
+            printf("%s loudest at %.1f s (%.1f LUFS), volume %d: %.2f dBTP, momentary %.1f\n", p.name, loudest * 0.1,
+                   m[loudest], v + (int)offset, true_peak_dbtp(s), loudest_momentary_lufs(s));
+        }
+    }
+}

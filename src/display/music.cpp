@@ -15,9 +15,6 @@ namespace {
 
 // A paused game's music plays on at a quarter of its volume.
 const float LOWERED_GAIN = 0.25f;
-// The pieces' own level raised to where the game's mix wants the music:
-// the themes at about -16 LUFS at the default volume.
-const float MUSIC_LEVEL = 2.0f;
 // A module's file is not read past this.
 const size_t MAX_MODULE_BYTES = 16 << 20;
 
@@ -81,6 +78,6 @@ void MUSIC::set_silenced(bool on) {
 }
 
 void MUSIC::apply_gain() {
-    float g = silenced ? 0.0f : MUSIC_LEVEL * volume_gain(volume) * (lowered ? LOWERED_GAIN : 1.0f);
+    float g = silenced ? 0.0f : volume_gain(volume) * (lowered ? LOWERED_GAIN : 1.0f);
     player.set_gain(g);
 }

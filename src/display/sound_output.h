@@ -3,9 +3,10 @@
 
 #include <allegro.h>
 
-// The library's sound driver, installed with the voices and the mixing
-// level the game's mix is made for. Without sound hardware the game simply
-// plays silently; false then.
-bool install_game_sound(int driver = DIGI_AUTODETECT);
+// The sound driver, installed with the voices and the mixing level the
+// game's mix is made for: the game's own (display/alsa_output.h) when it
+// can open a device, else whichever of the library's works. Without sound
+// hardware the game simply plays silently; false then.
+bool install_game_sound(int driver = DIGI_AUTODETECT, int midi = MIDI_AUTODETECT);
 
 #endif

@@ -10,6 +10,7 @@
 
 #include "app/sound_settings.h"
 #include "display/music.h"
+#include "display/master_mix.h"
 #include "display/music_stream.h"
 #include "display/sound_output.h"
 #include "display/soundsys.h"
@@ -21,19 +22,10 @@ const int DIGI_OFFLINE = AL_ID('O', 'F', 'F', 'L');
 // One mix is this many frames, about as much as a sound card asks for.
 const int FRAGMENT = 1024;
 
-int detect(int input) { return input ? FALSE : TRUE; }
 int init(int input, int voices);
 void exit_driver(int) { _mixer_exit(); }
 
-DIGI_DRIVER offline_driver = {
-    DIGI_OFFLINE, empty_string, empty_string, "Offline", 0, 0, MIXER_MAX_SFX, MIXER_DEF_SFX,
-    detect, init, exit_driver, nullptr, nullptr, nullptr, nullptr, nullptr,
-    _mixer_init_voice, _mixer_release_voice, _mixer_start_voice, _mixer_stop_voice, _mixer_loop_voice,
-    _mixer_get_position, _mixer_set_position, _mixer_get_volume, _mixer_set_volume, _mixer_ramp_volume,
-    _mixer_stop_volume_ramp, _mixer_get_frequency, _mixer_set_frequency, _mixer_sweep_frequency,
-    _mixer_stop_frequency_sweep, _mixer_get_pan, _mixer_set_pan, _mixer_sweep_pan, _mixer_stop_pan_sweep,
-    _mixer_set_echo, _mixer_set_tremolo, _mixer_set_vibrato, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr};
+DIGI_DRIVER offline_driver = mixing_driver(DIGI_OFFLINE, "Offline", init, exit_driver);
 
 int init(int input, int voices) {
     if (input) return -1;
@@ -46,7 +38,7 @@ int init(int input, int voices) {
 OFFLINE_MIXER::OFFLINE_MIXER() {
     use_allegro_x11();
     _unix_register_digi_driver(DIGI_OFFLINE, &offline_driver, FALSE, FALSE);
-    EXPECT_TRUE(install_game_sound(DIGI_OFFLINE)) << allegro_error;
+    EXPECT_TRUE(install_game_sound(DIGI_OFFLINE, MIDI_NONE)) << allegro_error;
     soundsys.load(data_path("sounds.dat").c_str());
     EXPECT_NE(soundsys.get_sample(0), nullptr);
     set_volumes(SOUND_SETTINGS::DEFAULT_VOLUME, SOUND_SETTINGS::DEFAULT_VOLUME);
@@ -81,7 +73,7 @@ STEREO_SOUND OFFLINE_MIXER::render(double seconds) {
         if (taken * 2 == mixed.size()) {
             MUSIC_STREAM::feed();
             mixed.resize(FRAGMENT * 2);
-            _mix_some_samples((uintptr_t)mixed.data(), 0, TRUE);
+            master.mix(mixed.data(), FRAGMENT);
             taken = 0;
         }
         out.left.push_back((float)mixed[2 * taken] / 32768.0f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/master_mix.h"
 #include "loudness_meter.h"
 
 // The game's sound as it leaves the library's mixer, made without a sound
@@ -31,7 +32,8 @@ public:
     STEREO_SOUND render(double seconds);
 
 private:
-    std::vector<short> mixed;  // the library's last mix, interleaved
+    MASTER_MIX master{RATE};
+    std::vector<int16_t> mixed;  // the library's last mix, interleaved
     size_t taken = 0;          // the frames of it handed out
 };
 
