@@ -1,10 +1,11 @@
-// The game's mix as the library's mixer puts it out: music loudness, its stereo picture, the effects against it.
+// The game's mix as its sound driver puts it out, rendered offline: the music's loudness and stereo picture, the
+// effects against it, and no peak over -1 dBTP at any volume.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <map>
+#include <string>
+#include <vector>
 
 #include "actors/actor.h"
 #include "display/sample_index.h"
@@ -15,64 +16,51 @@ namespace {
 
 struct PIECE {
     const char* name;
-    bool level_theme;  // heard in play
-    bool loop;
+    bool theme;        // loops: the title and the pieces of play
+    bool level_theme;  // heard through a level
 };
 
 const PIECE PIECES[] = {
-    {"title", false, true},         {"drift", true, true},        {"bulkhead", true, true},
-    {"squadron", true, true},       {"boss", true, true},         {"level_clear", false, false},
+    {"title", true, false},         {"drift", true, true},       {"bulkhead", true, true},
+    {"squadron", true, true},       {"boss", true, true},        {"level_clear", false, false},
     {"game_over", false, false},    {"mission_complete", false, false},
 };
-// A theme is heard from its start for a minute, which covers its loop; a
+// A theme is heard for a minute from its start, which takes in its loop; a
 // jingle to its end, the silence after it left out by the gate.
 const double THEME_SECONDS = 60.0, JINGLE_SECONDS = 12.0;
+const int DEFAULT = 7, FULL = 10;
+const double PEAK_LIMIT_DBTP = -1.0;
 
 OFFLINE_MIXER& mixer() {
     static OFFLINE_MIXER m;
     return m;
 }
 
-// The piece from its start at the given volumes, after a moment of silence.
-STEREO_SOUND piece_sound(const PIECE& p, int music_level, int effects_level) {
-    OFFLINE_MIXER& m = mixer();
-    m.play_music("", false);
-    m.render(1.0);
-    m.set_volumes(music_level, effects_level);
-    m.play_music(p.name, p.loop);
-    return m.render(p.loop ? THEME_SECONDS : JINGLE_SECONDS);
+// Silence for a moment (the piece before fades out), then the volumes.
+void start_from_silence(int music_level, int effects_level) {
+    mixer().play_music("", false);
+    mixer().render(1.0);
+    mixer().set_volumes(music_level, effects_level);
 }
 
-// One sample played at the centre, alone, to its end.
-STEREO_SOUND effect_sound(int index, int music_level, int effects_level) {
-    OFFLINE_MIXER& m = mixer();
-    m.play_music("", false);
-    m.set_volumes(0, effects_level);
-    m.render(1.0);
-    play_game_sample(index, 127, 1000);
-    STEREO_SOUND s = m.render(3.5);
-    m.set_volumes(music_level, effects_level);
-    return s;
+STEREO_SOUND piece_sound(const PIECE& p, int level, double seconds = 0) {
+    start_from_silence(level, level);
+    mixer().play_music(p.name, p.theme);
+    return mixer().render(seconds > 0 ? seconds : p.theme ? THEME_SECONDS : JINGLE_SECONDS);
 }
 
-struct FIGURES {
-    double integrated, true_peak_full, side_below_mid, mono_loss;
-};
-
-const std::map<std::string, FIGURES>& piece_figures() {
-    static std::map<std::string, FIGURES> figures;
-    if (!figures.empty()) return figures;
-    printf("| piece | LUFS at 7/7 | dBTP at 10/10 | side below mid dB | mono loss LU |\n");
-    for (const PIECE& p : PIECES) {
-        STEREO_SOUND normal = piece_sound(p, 7, 7);
-        STEREO_SOUND full = piece_sound(p, 10, 10);
-        FIGURES f{integrated_lufs(normal), true_peak_dbtp(full), side_below_mid_db(normal),
-                  integrated_lufs(normal) - integrated_lufs(normal.summed_to_mono())};
-        printf("| %s | %.1f | %.1f | %.1f | %.2f |\n", p.name, f.integrated, f.true_peak_full, f.side_below_mid,
-               f.mono_loss);
-        figures[p.name] = f;
+// A sample played at the centre as the game plays it, `times` times every
+// `every` seconds, and what follows until it has died away.
+STEREO_SOUND effect_sound(int index, int level, int times = 1, double every = 0) {
+    start_from_silence(0, level);
+    STEREO_SOUND s;
+    for (int k = 0; k < times; k++) {
+        play_game_sample(index, 127, 1000);
+        STEREO_SOUND part = mixer().render(k + 1 < times ? every : 3.5);
+        s.left.insert(s.left.end(), part.left.begin(), part.left.end());
+        s.right.insert(s.right.end(), part.right.begin(), part.right.end());
     }
-    return figures;
+    return s;
 }
 
 double level_music_lufs() {
@@ -80,69 +68,100 @@ double level_music_lufs() {
     int n = 0;
     for (const PIECE& p : PIECES)
         if (p.level_theme) {
-            sum += piece_figures().at(p.name).integrated;
+            sum += integrated_lufs(piece_sound(p, DEFAULT));
             n++;
         }
     return sum / n;
 }
 
+// The start of the loudest 400 ms of a sound, in seconds.
+double loudest_moment(const STEREO_SOUND& s) {
+    std::vector<double> m = momentary_lufs(s);
+    return 0.1 * (double)(std::max_element(m.begin(), m.end()) - m.begin());
+}
+
+// A theme at the volumes given, with the boss blowing up on the right at its
+// loudest moment, the ship a moment later on the left, its gun firing.
+STEREO_SOUND worst_moment(const PIECE& p, int level, double loudest) {
+    start_from_silence(level, level);
+    mixer().play_music(p.name, true);
+    mixer().render(loudest);
+    play_game_sample(SND_BOSS_EXPLOSION, 200, 1000);
+    STEREO_SOUND s = mixer().render(0.05);
+    play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
+    play_game_sample(SND_GUN, 60, 1000);
+    STEREO_SOUND rest = mixer().render(3.0);
+    s.left.insert(s.left.end(), rest.left.begin(), rest.left.end());
+    s.right.insert(s.right.end(), rest.right.begin(), rest.right.end());
+    return s;
+}
+
 }  // namespace
 
-TEST(SoundMix, Figures) {
-    piece_figures();
-    printf("level music %.1f LUFS\n", level_music_lufs());
-    printf("| effect | loudest 400 ms LUFS at 7 | against the level music LU | dBTP at 10 |\n");
-    for (int i = 0; i < NR_SAMPLES; i++) {
-        STEREO_SOUND s = effect_sound(i, 7, 7);
-        STEREO_SOUND full = effect_sound(i, 7, 10);
-        double m = loudest_momentary_lufs(s);
-        printf("| %s | %.1f | %+.1f | %.1f |\n", SAMPLE_NAMES[i], m, m - level_music_lufs(), true_peak_dbtp(full));
-    }
-}
-TEST(SoundMix, PanProbe) {
-    for (int pan : {0, 64, 127, 192, 255}) {
-        OFFLINE_MIXER& m = mixer();
-        m.play_music("", false);
-        m.set_volumes(0, 10);
-        m.render(1.0);
-        play_game_sample(SND_BOSS_EXPLOSION, pan, 1000);
-        STEREO_SOUND s = m.render(3.5);
-        float l = 0, r = 0;
-        for (size_t i = 0; i < s.left.size(); i++) { l = std::max(l, std::fabs(s.left[i])); r = std::max(r, std::fabs(s.right[i])); }
-        printf("pan %d: peak L %.3f R %.3f loud %.1f\n", pan, l, r, loudest_momentary_lufs(s));
-    }
-}
-TEST(SoundMix, WorstProbe) {
+TEST(MusicMix, ThePiecesPlayAtTheGamesLoudnessAtTheDefaultVolume) {
+    std::vector<double> themes, jingles;
+    printf("| piece | LUFS | dBTP at 10/10 | side under mid, dB | lost in mono, LU |\n");
     for (const PIECE& p : PIECES) {
-        if (!p.loop) continue;
-        STEREO_SOUND full = piece_sound(p, 10, 10);
-        std::vector<double> m = momentary_lufs(full);
-        size_t loudest = std::max_element(m.begin(), m.end()) - m.begin();
-        {
-            OFFLINE_MIXER& mx = mixer();
-            mx.play_music("", false);
-            mx.set_volumes(0, 10);
-            mx.render(1.0);
-            play_game_sample(SND_BOSS_EXPLOSION, 190, 1000);
-            play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
-            play_game_sample(SND_GUN, 60, 1000);
-            STEREO_SOUND s = mx.render(3.0);
-            printf("effects alone: %.2f dBTP\n", true_peak_dbtp(s));
-        }
-        for (int v : {7, 8, 9}) { double offset = 0;
-            OFFLINE_MIXER& mx = mixer();
-            mx.play_music("", false);
-            mx.render(1.0);
-            mx.set_volumes(v, v);
-            mx.play_music(p.name, true);
-            mx.render(loudest * 0.1);
-            play_game_sample(SND_BOSS_EXPLOSION, 190, 1000);
-            mx.render(offset);
-            play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
-            play_game_sample(SND_GUN, 60, 1000);
-            STEREO_SOUND s = mx.render(3.0);
-            printf("%s loudest at %.1f s (%.1f LUFS), volume %d: %.2f dBTP, momentary %.1f\n", p.name, loudest * 0.1,
-                   m[loudest], v + (int)offset, true_peak_dbtp(s), loudest_momentary_lufs(s));
-        }
+        const STEREO_SOUND s = piece_sound(p, DEFAULT);
+        const double lufs = integrated_lufs(s);
+        printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", p.name, lufs, true_peak_dbtp(piece_sound(p, FULL)),
+               side_below_mid_db(s), lufs - integrated_lufs(s.summed_to_mono()));
+        if (p.level_theme) EXPECT_NEAR(lufs, -16.0, 1.5) << p.name;
+        (p.theme ? themes : jingles).push_back(lufs);
+    }
+    const auto [quietest, loudest] = std::minmax_element(themes.begin(), themes.end());
+    EXPECT_LE(*loudest - *quietest, 1.5) << "the themes and the title";
+    for (double j : jingles) {
+        EXPECT_GE(j, *quietest - 2.0);
+        EXPECT_LE(j, *loudest + 2.0);
+    }
+}
+
+TEST(MusicMix, EveryPieceIsSpreadInStereoAndHoldsUpInMono) {
+    for (const PIECE& p : PIECES) {
+        const STEREO_SOUND s = piece_sound(p, DEFAULT);
+        const double side = side_below_mid_db(s);
+        EXPECT_GE(side, 8.0) << p.name << ": too wide";
+        EXPECT_LE(side, 16.0) << p.name << ": nearly mono";
+        EXPECT_LE(integrated_lufs(s) - integrated_lufs(s.summed_to_mono()), 1.0) << p.name;
+    }
+}
+
+TEST(MusicMix, NoPeakReachesMinusOneDecibelAtAnyVolume) {
+    for (const PIECE& p : PIECES) EXPECT_LT(true_peak_dbtp(piece_sound(p, FULL)), PEAK_LIMIT_DBTP) << p.name;
+    for (const PIECE& p : PIECES) {
+        if (!p.theme) continue;
+        const double loudest = loudest_moment(piece_sound(p, FULL));
+        EXPECT_LT(true_peak_dbtp(worst_moment(p, FULL, loudest)), PEAK_LIMIT_DBTP) << p.name;
+    }
+    // Every volume, both turned alike, over the busiest theme.
+    const PIECE& boss = PIECES[4];
+    const double loudest = loudest_moment(piece_sound(boss, FULL));
+    for (int level = 1; level < FULL; level++)
+        EXPECT_LT(true_peak_dbtp(worst_moment(boss, level, loudest)), PEAK_LIMIT_DBTP) << level;
+}
+
+TEST(EffectsMix, EachEffectIsHeardAgainstTheLevelMusic) {
+    const double music = level_music_lufs();
+    printf("level music: %.1f LUFS\n| effect | loudest 400 ms, LUFS | against the music, LU | dBTP at 10 |\n", music);
+    for (int i = 0; i < NR_SAMPLES; i++) {
+        const double loudest = loudest_momentary_lufs(effect_sound(i, DEFAULT));
+        printf("| %s | %.1f | %+.1f | %.1f |\n", SAMPLE_NAMES[i], loudest, loudest - music,
+               true_peak_dbtp(effect_sound(i, FULL)));
+        EXPECT_GE(loudest - music, -3.0) << SAMPLE_NAMES[i] << " is lost under the music";
+        EXPECT_LE(loudest - music, 6.0) << SAMPLE_NAMES[i] << " drowns the music";
+    }
+}
+
+TEST(EffectsMix, ShotsFiredOneAfterAnotherDoNotPileUp) {
+    // The gun fires twice a second with fire held, the rays every 1.5 s.
+    const struct {
+        SAMPLE_INDEX index;
+        double every;
+    } weapons[] = {{SND_GUN, 0.5}, {SND_FRAP_RAY, 1.5}, {SND_MAG_RAY, 1.5}};
+    for (const auto& w : weapons) {
+        const double single = loudest_momentary_lufs(effect_sound(w.index, DEFAULT));
+        const double held = loudest_momentary_lufs(effect_sound(w.index, DEFAULT, 8, w.every));
+        EXPECT_LE(held - single, 3.0) << SAMPLE_NAMES[w.index];
     }
 }

@@ -6,6 +6,8 @@
 #include <allegro/internal/aintern.h>
 #include <allegro/platform/aintunix.h>
 
+#include <time.h>
+
 #include <vector>
 
 #include "display/master_mix.h"
@@ -21,6 +23,24 @@ const int FRAGMENTS = 4;
 snd_pcm_t* pcm = nullptr;
 MASTER_MIX* master = nullptr;
 std::vector<int16_t> fragment;
+// A device that takes everything at once and never fills (ALSA's null
+// device under a file, say) is fed at the pace of the clock instead, a
+// buffer ahead, as a sound card takes it.
+bool device_waits = true;
+long long first_write_ns = 0;
+long long frames_written = 0;
+
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+bool ahead_of_the_clock() {
+    if (device_waits || frames_written == 0) return false;
+    const long long due = (now_ns() - first_write_ns) * RATE / 1000000000LL + FRAGMENT * FRAGMENTS;
+    return frames_written + FRAGMENT > due;
+}
 
 int init(int input, int voices);
 void exit_output(int input);
@@ -37,10 +57,16 @@ void update(int) {
             snd_pcm_recover(pcm, (int)room, 1);
             return;
         }
-        if (room < FRAGMENT) return;
+        if (room < FRAGMENT || ahead_of_the_clock()) return;
         master->mix(fragment.data(), FRAGMENT);
         snd_pcm_sframes_t written = snd_pcm_writei(pcm, fragment.data(), FRAGMENT);
-        if (written < 0) snd_pcm_recover(pcm, (int)written, 1);
+        if (written < 0) {
+            snd_pcm_recover(pcm, (int)written, 1);
+            return;
+        }
+        if (frames_written == 0) first_write_ns = now_ns();
+        frames_written += written;
+        if (snd_pcm_avail_update(pcm) >= room) device_waits = false;
     }
 }
 
@@ -67,6 +93,8 @@ int init(int input, int voices) {
     }
     master = new MASTER_MIX(RATE);
     fragment.assign(FRAGMENT * 2, 0);
+    device_waits = true;
+    frames_written = 0;
     _unix_bg_man->register_func(update);
     return 0;
 }
