@@ -23,8 +23,7 @@ STEREO_SOUND tone(double hz, double dbfs, double seconds, bool left = true, bool
 }
 
 STEREO_SOUND then(STEREO_SOUND a, const STEREO_SOUND& b) {
-    a.left.insert(a.left.end(), b.left.begin(), b.left.end());
-    a.right.insert(a.right.end(), b.right.begin(), b.right.end());
+    a.append(b);
     return a;
 }
 

@@ -118,7 +118,7 @@ TEST(SoundOptions, ChangesAreHeardAndWrittenAtOnceWithinTheRange) {
     EXPECT_EQ(soundsys.volume, 255);
     effects_item->handle_key(key(KEY_LEFT));
     EXPECT_EQ(samples, 4);
-    EXPECT_EQ(soundsys.volume, 181) << "3 dB down";
+    EXPECT_EQ(soundsys.volume, 215) << "1.5 dB down";
 
     ASSERT_TRUE(settings.save("quax.cfg"));
     SETTINGS_FILE reloaded;

@@ -21,9 +21,10 @@ struct PIECE {
 };
 
 const PIECE PIECES[] = {
-    {"title", true, false},         {"drift", true, true},       {"bulkhead", true, true},
-    {"squadron", true, true},       {"boss", true, true},        {"level_clear", false, false},
-    {"game_over", false, false},    {"mission_complete", false, false},
+    {"title", true, false},      {"drift", true, true},
+    {"bulkhead", true, true},    {"squadron", true, true},
+    {"boss", true, true},        {"level_clear", false, false},
+    {"game_over", false, false}, {"mission_complete", false, false},
 };
 // A theme is heard for a minute from its start, which takes in its loop; a
 // jingle to its end, the silence after it left out by the gate.
@@ -56,9 +57,7 @@ STEREO_SOUND effect_sound(int index, int level, int times = 1, double every = 0)
     STEREO_SOUND s;
     for (int k = 0; k < times; k++) {
         play_game_sample(index, 127, 1000);
-        STEREO_SOUND part = mixer().render(k + 1 < times ? every : 3.5);
-        s.left.insert(s.left.end(), part.left.begin(), part.left.end());
-        s.right.insert(s.right.end(), part.right.begin(), part.right.end());
+        s.append(mixer().render(k + 1 < times ? every : 3.5));
     }
     return s;
 }
@@ -90,9 +89,7 @@ STEREO_SOUND worst_moment(const PIECE& p, int level, double loudest) {
     STEREO_SOUND s = mixer().render(0.05);
     play_game_sample(SND_SHIP_EXPLOSION, 60, 1000);
     play_game_sample(SND_GUN, 60, 1000);
-    STEREO_SOUND rest = mixer().render(3.0);
-    s.left.insert(s.left.end(), rest.left.begin(), rest.left.end());
-    s.right.insert(s.right.end(), rest.right.begin(), rest.right.end());
+    s.append(mixer().render(3.0));
     return s;
 }
 
@@ -106,7 +103,9 @@ TEST(MusicMix, ThePiecesPlayAtTheGamesLoudnessAtTheDefaultVolume) {
         const double lufs = integrated_lufs(s);
         printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", p.name, lufs, true_peak_dbtp(piece_sound(p, FULL)),
                side_below_mid_db(s), lufs - integrated_lufs(s.summed_to_mono()));
-        if (p.level_theme) EXPECT_NEAR(lufs, -16.0, 1.5) << p.name;
+        if (p.level_theme) {
+            EXPECT_NEAR(lufs, -16.0, 1.5) << p.name;
+        }
         (p.theme ? themes : jingles).push_back(lufs);
     }
     const auto [quietest, loudest] = std::minmax_element(themes.begin(), themes.end());
@@ -132,7 +131,9 @@ TEST(MusicMix, NoPeakReachesMinusOneDecibelAtAnyVolume) {
     for (const PIECE& p : PIECES) {
         if (!p.theme) continue;
         const double loudest = loudest_moment(piece_sound(p, FULL));
-        EXPECT_LT(true_peak_dbtp(worst_moment(p, FULL, loudest)), PEAK_LIMIT_DBTP) << p.name;
+        const double peak = true_peak_dbtp(worst_moment(p, FULL, loudest));
+        printf("%s with both explosions and the gun at 10/10: %.1f dBTP\n", p.name, peak);
+        EXPECT_LT(peak, PEAK_LIMIT_DBTP) << p.name;
     }
     // Every volume, both turned alike, over the busiest theme.
     const PIECE& boss = PIECES[4];

@@ -1,10 +1,10 @@
 // The game's sound driver: the library's voices mixed by the master mix and written to ALSA's default device.
 #include "display/alsa_output.h"
 
-#include <alsa/asoundlib.h>
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 #include <allegro/platform/aintunix.h>
+#include <alsa/asoundlib.h>
 
 #include <time.h>
 

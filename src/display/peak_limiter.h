@@ -19,7 +19,7 @@ public:
 
 private:
     float ceiling;
-    float attack, release;  // how far the gain moves toward its target per frame
+    float attack, release;                                   // how far the gain moves toward its target per frame
     std::vector<float> delayed_left, delayed_right, needed;  // rings of LOOKAHEAD frames
     int at = 0;
     float gain = 1.0f;

@@ -138,6 +138,11 @@ STEREO_SOUND STEREO_SOUND::part(double from, double to) const {
     return out;
 }
 
+void STEREO_SOUND::append(const STEREO_SOUND& more) {
+    left.insert(left.end(), more.left.begin(), more.left.end());
+    right.insert(right.end(), more.right.begin(), more.right.end());
+}
+
 STEREO_SOUND STEREO_SOUND::summed_to_mono() const {
     STEREO_SOUND out = *this;
     for (size_t i = 0; i < left.size(); i++) out.left[i] = out.right[i] = 0.5f * (left[i] + right[i]);

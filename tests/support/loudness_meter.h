@@ -11,6 +11,8 @@ struct STEREO_SOUND {
     double seconds() const { return (double)left.size() / rate; }
     // The stretch from `from` to `to` seconds (clamped to the sound).
     STEREO_SOUND part(double from, double to) const;
+    // `more` added at the end.
+    void append(const STEREO_SOUND& more);
     // Both channels the mean of the two, as a mono speaker plays it.
     STEREO_SOUND summed_to_mono() const;
 };

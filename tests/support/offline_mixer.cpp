@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/sound_settings.h"
-#include "display/music.h"
 #include "display/master_mix.h"
+#include "display/music.h"
 #include "display/music_stream.h"
 #include "display/sound_output.h"
 #include "display/soundsys.h"

@@ -34,7 +34,7 @@ public:
 private:
     MASTER_MIX master{RATE};
     std::vector<int16_t> mixed;  // the library's last mix, interleaved
-    size_t taken = 0;          // the frames of it handed out
+    size_t taken = 0;            // the frames of it handed out
 };
 
 #endif
