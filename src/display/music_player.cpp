@@ -4,7 +4,6 @@
 #include <xmp.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -66,7 +65,7 @@ bool MUSIC_PLAYER::play(const std::vector<char>& bytes, bool loop) {
 
 void MUSIC_PLAYER::set_gain(float g) {
     std::lock_guard<std::mutex> hold(lock);
-    gain = std::clamp(g, 0.0f, MAX_GAIN);
+    gain = std::clamp(g, 0.0f, 1.0f);
 }
 
 bool MUSIC_PLAYER::sounding() {
@@ -108,10 +107,8 @@ void MUSIC_PLAYER::render(int16_t* out, int frames) {
                 level = std::min(target, level + step);
             else if (level > target)
                 level = std::max(target, level - step);
-            float left = out[2 * i] * level / 32768.0f, right = out[2 * i + 1] * level / 32768.0f;
-            limiter.step(left, right);
-            out[2 * i] = (int16_t)std::lround(left * 32767.0f);
-            out[2 * i + 1] = (int16_t)std::lround(right * 32767.0f);
+            out[2 * i] = (int16_t)(out[2 * i] * level);
+            out[2 * i + 1] = (int16_t)(out[2 * i + 1] * level);
         }
         if (level == target) fading_in = false;
     }

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <vector>
 
-#include "display/peak_limiter.h"
-
 // Renders tracker modules with libxmp into 16-bit stereo at RATE, with the
 // fades the game needs: a new piece fades the old one out and itself in,
 // a volume change glides there, so nothing ever starts or stops with a
@@ -27,11 +25,7 @@ public:
     // at its end. No bytes, or bytes that are no module, fade to silence;
     // false for the latter.
     bool play(const std::vector<char>& bytes, bool loop);
-    // The gain (0 silent .. MAX_GAIN) that the output glides to; a limiter
-    // keeps the result under CEILING of full scale, leaving room for the
-    // effects that sound over the music.
-    static constexpr float MAX_GAIN = 4.0f;
-    static constexpr float CEILING = 0.6f;
+    // The gain (0 silent .. 1 full) that the output glides to.
     void set_gain(float gain);
     // Fills `frames` stereo frames (left, right, signed).
     void render(int16_t* out, int frames);
@@ -47,7 +41,6 @@ private:
     bool fading_in = false;  // the new piece rises at the slow pace of a switch
     float gain = 1.0f;       // where the output is going
     float level = 0.0f;      // where it is
-    PEAK_LIMITER limiter{CEILING, RATE};
 
     static void release(PIECE* p);
     void render_piece(int16_t* out, int frames);
