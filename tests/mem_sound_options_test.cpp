@@ -44,10 +44,12 @@ bool shows(MENUITEM* item, const std::string& text) {
     return same;
 }
 
-TEST(SoundOptions, EachVolumeStepIsThreeDecibelsAndZeroIsOff) {
+TEST(SoundOptions, VolumeStepsAreEvenInDecibelsAndZeroIsOff) {
     EXPECT_EQ(volume_gain(0), 0.0f);
     EXPECT_EQ(volume_gain(10), 1.0f);
-    for (int v = 1; v <= 10; v++) EXPECT_NEAR(volume_gain(v - 1) / volume_gain(v), v == 1 ? 0.0 : 0.708, 0.001) << v;
+    // 1.5 dB a step above the default 7, 3 dB below it.
+    for (int v = 1; v <= 10; v++)
+        EXPECT_NEAR(volume_gain(v - 1) / volume_gain(v), v == 1 ? 0.0 : v > 7 ? 0.841 : 0.708, 0.001) << v;
     EXPECT_EQ(volume_gain(-3), 0.0f);
     EXPECT_EQ(volume_gain(12), 1.0f);
     soundsys.set_volume(10);
@@ -126,7 +128,7 @@ TEST(SoundOptions, ChangesAreHeardAndWrittenAtOnceWithinTheRange) {
     EXPECT_EQ(soundsys.volume, 255);
     effects_item->handle_key(key(KEY_LEFT));
     EXPECT_EQ(samples, 4);
-    EXPECT_EQ(soundsys.volume, 181) << "3 dB down";
+    EXPECT_EQ(soundsys.volume, 215) << "1.5 dB down";
 
     ASSERT_TRUE(settings.save("quax.cfg"));
     SETTINGS_FILE reloaded;

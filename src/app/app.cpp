@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "audio/music.h"
 #include "audio/music_choice.h"
+#include "audio/sound_output.h"
 #include "autopilot/replay_shelf.h"
 #include "display/fonts.h"
 #include "display/needed_objects.h"
@@ -87,9 +88,7 @@ APP::~APP() { delete menu; }
 
 bool APP::init() {
     if (!start_library()) return false;
-    // Without sound hardware the game simply plays silently.
-    reserve_voices(16, 8);
-    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    install_game_sound();
     find_gamepads();
 
     // Read once a run: a restart finds what the screen options set in what

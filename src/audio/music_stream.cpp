@@ -16,32 +16,37 @@ const int FEEDS_PER_SECOND = 100;
 AUDIOSTREAM* stream = nullptr;
 MUSIC_PLAYER* source = nullptr;
 std::vector<int16_t> rendered(FRAMES * 2);
+bool by_timer = true;
 
-// Called by Allegro's timer: every buffer the stream has played is filled
-// again. Allegro's streams take unsigned samples.
-void feed() {
+void feed_now() { MUSIC_STREAM::feed(); }
+
+}  // namespace
+
+void MUSIC_STREAM::feed() {
     void* buffer;
-    while ((buffer = get_audio_stream_buffer(stream))) {
+    while (stream && (buffer = get_audio_stream_buffer(stream))) {
         source->render(rendered.data(), FRAMES);
+        // Allegro's streams take unsigned samples.
         unsigned short* out = (unsigned short*)buffer;
         for (int i = 0; i < FRAMES * 2; i++) out[i] = (unsigned short)(rendered[i] ^ 0x8000);
         free_audio_stream_buffer(stream);
     }
 }
-}  // namespace
+
+void MUSIC_STREAM::fed_by_timer(bool on) { by_timer = on; }
 
 bool MUSIC_STREAM::start(MUSIC_PLAYER* player) {
     if (stream || digi_driver == nullptr || digi_card == DIGI_NONE) return false;
     stream = play_audio_stream(FRAMES, 16, TRUE, MUSIC_PLAYER::RATE, 255, 128);
     if (!stream) return false;
     source = player;
-    install_int_ex(feed, BPS_TO_TIMER(FEEDS_PER_SECOND));
+    if (by_timer) install_int_ex(feed_now, BPS_TO_TIMER(FEEDS_PER_SECOND));
     return true;
 }
 
 void MUSIC_STREAM::stop() {
     if (!stream) return;
-    remove_int(feed);
+    if (by_timer) remove_int(feed_now);
     stop_audio_stream(stream);
     stream = nullptr;
     source = nullptr;

@@ -16,6 +16,12 @@ public:
     // out first and waits latency_ms() for it to be heard.
     static void stop();
     static bool running();
+    // Fills every buffer the stream has played from the player. The timer
+    // calls it, unless fed_by_timer(false) was said before start(): then
+    // the code that mixes calls it between its mixes, for a render that
+    // does not run in real time (a test's offline mixer).
+    static void feed();
+    static void fed_by_timer(bool on);
     // How long audio takes from the player to the speaker, in milliseconds.
     static int latency_ms();
 };

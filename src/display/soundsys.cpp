@@ -31,5 +31,9 @@ void SOUNDSYS::set_volume(int level) { volume = (int)std::lround(255.0f * volume
 float volume_gain(int level) {
     if (level <= 0) return 0.0f;
     if (level >= 10) return 1.0f;
-    return std::pow(10.0f, -3.0f * (float)(10 - level) / 20.0f);
+    // Steps of 3 dB up to the default, of 1.5 dB above it: turned up all
+    // the way, the mix is 4.5 dB over the default, which the master mix's
+    // limiter holds without squeezing it hard.
+    const float db = level >= 7 ? -1.5f * (float)(10 - level) : -4.5f - 3.0f * (float)(7 - level);
+    return std::pow(10.0f, db / 20.0f);
 }

@@ -27,7 +27,7 @@ public:
 };
 
 // The gain of a volume setting from 0 (silent) to 10 (full): each step down
-// is 3 dB quieter, so the steps sound even.
+// to the default 7 is 1.5 dB quieter, each below it 3 dB.
 float volume_gain(int level);
 
 extern SOUNDSYS soundsys;

@@ -76,18 +76,19 @@ WAVE frap_ray_shot() {
     return w;
 }
 
-// A short bright "pew": a falling square with a click of noise at its start.
+// A short bright "pew": a falling square with a click of noise at its
+// start and a brief buzz after it, long enough to be heard under the music.
 WAVE gun_shot() {
     NOISE noise(401);
     OSC tone;
     FILTER soft, click;
-    WAVE w((size_t)samples(0.11f));
+    WAVE w((size_t)samples(0.2f));
     for (size_t i = 0; i < w.size(); i++) {
         float t = time_of((int)i);
-        float hz = 380.0f + 1300.0f * std::exp(-t / 0.025f);
+        float hz = 380.0f + 1300.0f * std::exp(-t / 0.03f);
         float pew = soft.low(tone.pulse(hz, 0.3f), 2600.0f);
         float tick = click.high(noise.white(), 3000.0f) * hit(t, 0.0005f, 0.006f);
-        w[i] = 0.7f * pew * hit(t, 0.001f, 0.03f) + 0.5f * tick;
+        w[i] = 0.7f * pew * hit(t, 0.001f, 0.06f) + 0.3f * tick;
     }
     return w;
 }
@@ -181,27 +182,31 @@ WAVE wall_shot_away() {
 }  // namespace
 
 std::vector<GAME_SOUND> make_game_sounds() {
-    // Peaks set by ear: the shots are heard many times a second and stay
-    // below the explosions; the boss and the ship's end are the loudest.
+    // Levels set against the level music, measured at the game's output:
+    // the shots a little under the music, the explosions a little over it.
+    // Each sound is squeezed (`drive`, see saturate) so its body comes up
+    // near its peak: a sound as loud with lower peaks leaves the mix room
+    // when many sound at once.
     struct RECIPE {
         SAMPLE_INDEX index;
         WAVE (*make)();
-        float peak;
+        float drive, peak;
     };
     const RECIPE recipes[] = {
-        {SND_ENEMY_EXPLOSION, enemy_explosion, 0.70f},
-        {SND_BOSS_EXPLOSION, boss_explosion, 0.90f},
-        {SND_FRAP_RAY, frap_ray_shot, 0.45f},
-        {SND_GUN, gun_shot, 0.42f},
-        {SND_MAG_RAY, mag_ray_shot, 0.50f},
-        {SND_SHIP_EXPLOSION, ship_explosion, 0.90f},
-        {SND_SHIP_APPEARING, ship_appearing, 0.50f},
-        {SND_WALL_DESTROYED, wall_shot_away, 0.60f},
+        {SND_ENEMY_EXPLOSION, enemy_explosion, 2.5f, 0.28f},
+        {SND_BOSS_EXPLOSION, boss_explosion, 2.0f, 0.30f},
+        {SND_FRAP_RAY, frap_ray_shot, 2.5f, 0.30f},
+        {SND_GUN, gun_shot, 2.5f, 0.34f},
+        {SND_MAG_RAY, mag_ray_shot, 2.5f, 0.33f},
+        {SND_SHIP_EXPLOSION, ship_explosion, 2.0f, 0.30f},
+        {SND_SHIP_APPEARING, ship_appearing, 1.5f, 0.23f},
+        {SND_WALL_DESTROYED, wall_shot_away, 2.5f, 0.36f},
     };
     std::vector<GAME_SOUND> sounds(NR_SAMPLES);
     for (const RECIPE& r : recipes) {
         GAME_SOUND& s = sounds[r.index];
         s = {SAMPLE_NAMES[r.index], r.make()};
+        saturate(s.wave, r.drive);
         finish(s.wave, r.peak);
     }
     return sounds;

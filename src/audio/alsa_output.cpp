@@ -1,0 +1,112 @@
+// The game's sound driver: the library's voices mixed by the master mix and written to ALSA's default device.
+#include "audio/alsa_output.h"
+
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+#include <allegro/platform/aintunix.h>
+#include <alsa/asoundlib.h>
+
+#include <time.h>
+
+#include <vector>
+
+#include "audio/master_mix.h"
+
+namespace {
+
+const int RATE = 44100;
+// Frames mixed at a time (23 ms), and the device's buffer in them: about
+// a tenth of a second from a sound asked for to the speaker.
+const int FRAGMENT = 1024;
+const int FRAGMENTS = 4;
+
+snd_pcm_t* pcm = nullptr;
+MASTER_MIX* master = nullptr;
+std::vector<int16_t> fragment;
+// A device that takes everything at once and never fills (ALSA's null
+// device under a file, say) is fed at the pace of the clock instead, a
+// buffer ahead, as a sound card takes it.
+bool device_waits = true;
+long long first_write_ns = 0;
+long long frames_written = 0;
+
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+bool ahead_of_the_clock() {
+    if (device_waits || frames_written == 0) return false;
+    const long long due = (now_ns() - first_write_ns) * RATE / 1000000000LL + FRAGMENT * FRAGMENTS;
+    return frames_written + FRAGMENT > due;
+}
+
+int init(int input, int voices);
+void exit_output(int input);
+
+DIGI_DRIVER driver = mixing_driver(DIGI_QUAX_ALSA, "ALSA (limited)", init, exit_output);
+
+// A background call of the library, every 10 ms: the device's buffer
+// filled up. At most a buffer's worth in one call, for a device that never
+// waits (ALSA's null device takes everything at once).
+void update(int) {
+    for (int n = 0; n < FRAGMENTS; n++) {
+        snd_pcm_sframes_t room = snd_pcm_avail_update(pcm);
+        if (room < 0) {
+            snd_pcm_recover(pcm, (int)room, 1);
+            return;
+        }
+        if (room < FRAGMENT || ahead_of_the_clock()) return;
+        master->mix(fragment.data(), FRAGMENT);
+        snd_pcm_sframes_t written = snd_pcm_writei(pcm, fragment.data(), FRAGMENT);
+        if (written < 0) {
+            snd_pcm_recover(pcm, (int)written, 1);
+            return;
+        }
+        if (frames_written == 0) first_write_ns = now_ns();
+        frames_written += written;
+        if (snd_pcm_avail_update(pcm) >= room) device_waits = false;
+    }
+}
+
+void close_device() {
+    if (pcm) snd_pcm_close(pcm);
+    pcm = nullptr;
+}
+
+int init(int input, int voices) {
+    if (input) return -1;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        pcm = nullptr;
+        return -1;
+    }
+    const unsigned latency_us = (unsigned)(1000000LL * FRAGMENT * FRAGMENTS / RATE);
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 2, RATE, 1, latency_us) < 0) {
+        close_device();
+        return -1;
+    }
+    driver.voices = voices;
+    if (_mixer_init(FRAGMENT * 2, RATE, TRUE, TRUE, &driver.voices) != 0) {
+        close_device();
+        return -1;
+    }
+    master = new MASTER_MIX(RATE);
+    fragment.assign(FRAGMENT * 2, 0);
+    device_waits = true;
+    frames_written = 0;
+    _unix_bg_man->register_func(update);
+    return 0;
+}
+
+void exit_output(int) {
+    _unix_bg_man->unregister_func(update);
+    close_device();
+    _mixer_exit();
+    delete master;
+    master = nullptr;
+}
+
+}  // namespace
+
+void register_alsa_output() { _unix_register_digi_driver(DIGI_QUAX_ALSA, &driver, TRUE, TRUE); }

@@ -1,0 +1,76 @@
+// The library's mix brought up from its headroom and held under the limiter.
+#include "audio/master_mix.h"
+
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+
+#include <cmath>
+
+MASTER_MIX::MASTER_MIX(int rate) : limiter(CEILING, rate) {}
+
+void MASTER_MIX::mix(int16_t* out, int frames) {
+    library_mix.resize((size_t)frames * 2);
+    _mix_some_samples((uintptr_t)library_mix.data(), 0, TRUE);
+    const float up = GAIN / 32768.0f;
+    for (int i = 0; i < frames; i++) {
+        float left = library_mix[2 * i] * up, right = library_mix[2 * i + 1] * up;
+        limiter.step(left, right);
+        out[2 * i] = (int16_t)std::lround(left * 32767.0f);
+        out[2 * i + 1] = (int16_t)std::lround(right * 32767.0f);
+    }
+}
+
+namespace {
+
+int detect_output(int input) { return input ? FALSE : TRUE; }
+
+}  // namespace
+
+DIGI_DRIVER mixing_driver(int id, const char* name, int (*init)(int, int), void (*exit)(int)) {
+    return DIGI_DRIVER{id,
+                       empty_string,
+                       empty_string,
+                       name,
+                       0,
+                       0,
+                       MIXER_MAX_SFX,
+                       MIXER_DEF_SFX,
+                       detect_output,
+                       init,
+                       exit,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       _mixer_init_voice,
+                       _mixer_release_voice,
+                       _mixer_start_voice,
+                       _mixer_stop_voice,
+                       _mixer_loop_voice,
+                       _mixer_get_position,
+                       _mixer_set_position,
+                       _mixer_get_volume,
+                       _mixer_set_volume,
+                       _mixer_ramp_volume,
+                       _mixer_stop_volume_ramp,
+                       _mixer_get_frequency,
+                       _mixer_set_frequency,
+                       _mixer_sweep_frequency,
+                       _mixer_stop_frequency_sweep,
+                       _mixer_get_pan,
+                       _mixer_set_pan,
+                       _mixer_sweep_pan,
+                       _mixer_stop_pan_sweep,
+                       _mixer_set_echo,
+                       _mixer_set_tremolo,
+                       _mixer_set_vibrato,
+                       0,
+                       0,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr};
+}

@@ -1,0 +1,28 @@
+#ifndef QUAX_AUDIO_PEAK_LIMITER_H
+#define QUAX_AUDIO_PEAK_LIMITER_H
+
+#include <vector>
+
+// Keeps a stereo signal under a ceiling without clipping it: it looks a
+// couple of milliseconds ahead, turns the level down smoothly before a
+// peak arrives and lets it back up over a tenth of a second. Both channels
+// are turned down together, so the stereo picture stays. The signal comes
+// out LOOKAHEAD frames late.
+class PEAK_LIMITER {
+public:
+    static const int LOOKAHEAD = 88;  // 2 ms at 44.1 kHz
+
+    // `ceiling` in full scale (1 is full).
+    PEAK_LIMITER(float ceiling, int rate);
+    // One frame in; the frame of LOOKAHEAD frames before out, in its place.
+    void step(float& left, float& right);
+
+private:
+    float ceiling;
+    float attack, release;                                   // how far the gain moves toward its target per frame
+    std::vector<float> delayed_left, delayed_right, needed;  // rings of LOOKAHEAD frames
+    int at = 0;
+    float gain = 1.0f;
+};
+
+#endif
