@@ -108,7 +108,7 @@ std::vector<int> picture(MENUITEM* item) {
 TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
     use_allegro_memory();
     HOF full(10), empty(10);
-    full.reset(std_hof_name, 10000, 100000);
+    full.reset(std_hof_name, made_up_scores);
     const int R = -1;  // a row that cannot be chosen
     struct Case {
         HOF* hof;
@@ -173,7 +173,7 @@ TEST(HofScreen, TheNewRowIsWhereItsNameIsTyped) {
 TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
     use_allegro_memory();
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     char name[16] = "";
     struct Case {
         int highlight;
@@ -216,7 +216,7 @@ TEST(HofScreen, TextsAreRenderedOnceForEveryFrame) {
     use_allegro_memory();
     if (!counts_mallocs) GTEST_SKIP() << "malloc is the sanitizer's here";
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 4, 70000, false));
     BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
     m->paint(frame);

@@ -119,7 +119,7 @@ bool game_shown(const SHOT& s) { return s.w == 640 && in_play(s) && off_backgrou
 std::vector<unsigned char> default_hof_bytes() {
     TEMP_DIR dir;
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     EXPECT_TRUE(hof.save("quax.hof"));
     return read_bytes("quax.hof");
 }

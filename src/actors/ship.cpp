@@ -90,7 +90,8 @@ void SHIP::follow_controls() {
 void SHIP::pull_triggers() {
     bool fire;
     switch (movement_type) {
-    case MOVE_ARROW_KEYS: fire = key[KEY_RCONTROL]; break;
+    // Space as well: many laptops have no right Ctrl.
+    case MOVE_ARROW_KEYS: fire = key[KEY_RCONTROL] || key[KEY_SPACE]; break;
     case MOVE_LETTER_KEYS: fire = key[KEY_LCONTROL]; break;
     case MOVE_JOYSTICK:
     case MOVE_JOYPAD: fire = pad_fire_held(); break;

@@ -130,7 +130,7 @@ bool APP::init() {
     }
     set_palette(palette);
 
-    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, 10000, 100000);
+    if (!hof.load(user_folder.file(hof_filename).c_str())) hof.reset(std_hof_name, made_up_scores);
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
     custom_keys.load(settings);
@@ -143,25 +143,45 @@ bool APP::init() {
 }
 
 void APP::build_main_menu() {
-    MENUSCREEN* options = new MENUSCREEN;
-    options->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
-
     MENUSCREEN* exit_menu = new MENUSCREEN;
-    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
+    exit_menu->add_item(new MENUITEM("Exit Q.U.A.X.?", -1, 0, 0));
     exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
+    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
 
     // Backing out of the main menu asks whether to exit.
     menu = new MENUSCREEN;
     menu->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
     menu->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
-    menu->add_item(new SUBMENU("Options...", spread(options), 0, 0));
+    menu->add_item(new MENUITEM("Options...", MENU_OPTIONS, 0, 0));
     menu->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
     menu->add_back_item(new SUBMENU("Exit", spread(exit_menu), 0, 0));
     menu->spread_items();
     menu->idle_ms = 1000 * settings.get_int("game", "demo_after", DEMO_AFTER_SECONDS, 0, 3600);
     menu->idle_result = MENU_DEMO;
+}
+
+void APP::options_menu() {
+    int selected = 0;
+    // Each option screen comes back here; a restart of the screen options
+    // may have changed the screen, so the menu is made afresh each time.
+    while (menu && !quit_requested()) {
+        MENUSCREEN options;
+        options.add_item(new MENUITEM("Options", -1, 0, 0));
+        options.add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
+        options.add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
+        options.add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
+        options.add_back_item(new MENUITEM("Back", MENU_BACK, 0, 0));
+        options.spread_items();
+        options.selected = selected;
+        const int chosen = options.execute();
+        selected = options.selected;
+        switch (chosen) {
+        case MENU_SCREEN_OPTIONS: screen_options_menu(); break;
+        case MENU_PLAYER_OPTIONS: player_options_menu(); break;
+        case MENU_SOUND_OPTIONS: sound_options_menu(); break;
+        default: return;
+        }
+    }
 }
 
 void APP::run() {
@@ -174,9 +194,7 @@ void APP::run() {
         follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
         case MENU_PLAY: play(); break;
-        case MENU_SCREEN_OPTIONS: screen_options_menu(); break;
-        case MENU_PLAYER_OPTIONS: player_options_menu(); break;
-        case MENU_SOUND_OPTIONS: sound_options_menu(); break;
+        case MENU_OPTIONS: options_menu(); break;
         case MENU_HALL_OF_FAME: show_hof(-1, 0, true); break;
         case MENU_DEMO: play_demo(); break;
         case MENU_EXIT: return;
@@ -203,7 +221,7 @@ void APP::shutdown() {
     music.stop();
     release_display();
     custom_keys.save(settings);
-    if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
+    if (globals.scale != SCALE_FROM_SETTINGS && !trying_screen) settings.set_int("screen", "scale", globals.scale);
     // Without a usable per-user folder nothing is saved; the end of the run
     // says so once.
     if (user_folder.writable()) {

@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/music_choice.h"
 #include "app/play_music.h"
+#include "app/press_watch.h"
 #include "app/quit_request.h"
 #include "app/random_detour.h"
 #include "autopilot/pilot.h"
@@ -17,17 +18,13 @@ const int NR_LEVELS = 6;
 const int SPARE_TICKS = 60 * TICKS_PER_SECOND;  // for the boss
 const unsigned DEMO_SEED = 1;
 
-// A key, a joystick button or a mouse button; the keys are used up.
-bool anything_pressed() {
-    bool pressed = false;
-    while (keypressed()) {
-        readkey();
-        pressed = true;
-    }
+// A joystick button held; keys and mouse buttons come through the watch.
+bool pad_pressed() {
     poll_joystick();
     for (int j = 0; j < num_joysticks; j++)
-        for (int b = 0; b < joy[j].num_buttons; b++) pressed = pressed || joy[j].button[b].b;
-    return pressed || mouse_b;
+        for (int b = 0; b < joy[j].num_buttons; b++)
+            if (joy[j].button[b].b) return true;
+    return false;
 }
 
 }  // namespace
@@ -36,6 +33,7 @@ void APP::play_demo() {
     const int first_level = demos_played++ % NR_LEVELS;
     RANDOM_DETOUR own_numbers(DEMO_SEED + first_level);
     GAME demo(DIFFICULTY_NORMAL, first_level);
+    demo.player.set_name("Demo");
     PILOT pilot(demo, false);
     const int level_nr = demo.level_nr;
     const int limit = level_time_limit(demo, SPARE_TICKS);
@@ -43,9 +41,10 @@ void APP::play_demo() {
     set_palette(black_palette);
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
+    PRESS_WATCH watch;
     FRAME_STEPS steps;
     steps.paint = [&demo]() { demo.paint("Demo"); };
-    steps.read_input = []() { return !anything_pressed() && !quit_requested(); };
+    steps.read_input = [&watch]() { return !watch.pressed() && !pad_pressed() && !quit_requested(); };
     steps.tick = [&]() {
         run_tick(demo, pilot.steer());
         return !demo.done && demo.level_nr == level_nr && demo.tick_count < limit;

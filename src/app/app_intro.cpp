@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/intro_picture.h"
 #include "app/music_choice.h"
+#include "app/press_watch.h"
 #include "app/quit_request.h"
 #include "display/fonts.h"
 #include "display/scrsys.h"
@@ -61,6 +62,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 
 bool APP::intro_sequence() {
     follow_music({MUSIC_SCENE::INTRO});
+    PRESS_WATCH watch;  // Shift, Ctrl, Alt and a click end it too
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -90,11 +92,11 @@ bool APP::intro_sequence() {
         else
             SCRSYS::show_changes(changed);
         poll_joystick();
-        key_pressed = keypressed() || pad_button_held();
+        key_pressed = keypressed() || watch.pressed() || pad_button_held();
         if (key_pressed || quit_requested()) break;
         // A key that comes before the next frame is due ends the intro with
         // that frame, drawn at once.
-        while (!pacer.wait() && !keypressed()) {}
+        while (!pacer.wait() && !keypressed() && !watch.pressed()) {}
     }
 
     delete story;

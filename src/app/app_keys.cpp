@@ -11,10 +11,11 @@ enum { KEYS_OK = 1, KEYS_CANCEL = 2, KEYS_DEFAULTS = 3 };
 
 }  // namespace
 
-void APP::keys_menu() {
+bool APP::keys_menu() {
     KEY_BINDINGS edited = custom_keys;
     MENUSCREEN m;
-    m.add_item(new MENUITEM("Custom Keys", -1, 0, 0));
+    m.add_item(new MENUITEM("Custom keys", -1, 0, 0));
+    m.add_item(new MENUITEM("(the keys of the control \"Custom keys\")", -1, 0, 0));
     for (int action = 0; action < NR_KEY_ACTIONS; action++) m.add_item(new KEYITEM(&edited, action, 0, 0));
     m.add_item(new MENUITEM("Defaults", KEYS_DEFAULTS, 0, 0));
     m.add_item(new MENUITEM("OK", KEYS_OK, 0, 0));
@@ -23,8 +24,13 @@ void APP::keys_menu() {
     while (!quit_requested()) {
         switch (m.execute()) {
         case KEYS_DEFAULTS: edited = KEY_BINDINGS(); break;
-        case KEYS_OK: custom_keys = edited; return;
-        case KEYS_CANCEL: return;
+        case KEYS_OK: {
+            const bool changed = !(edited == custom_keys);
+            custom_keys = edited;
+            return changed;
+        }
+        case KEYS_CANCEL: return false;
         }
     }
+    return false;
 }

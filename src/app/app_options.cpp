@@ -1,5 +1,6 @@
 // The player options and the screen options of the application, and the
 // restart that makes new screen settings take effect.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "app/globals.h"
 #include "app/player.h"
 #include "app/quit_request.h"
+#include "display/screen_layout.h"
+#include "frontend/countdown_item.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 // What the option screens' items return.
 enum {
-    OPTIONS_OK = 1,  // Keep on the screen options
+    OPTIONS_OK = 1,  // also Keep of a screen tried
     OPTIONS_CANCEL = 2,
     OPTIONS_RESOLUTION = 9,
     OPTIONS_WINDOW_MODE = 10,
@@ -35,6 +38,9 @@ const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
+const int MAX_SCALE = 4;
+// How long a tried screen waits for Keep before it goes back by itself.
+const int KEEP_SECONDS = 10;
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -58,6 +64,14 @@ void apply_resolution(bool lores) {
         globals.go_hires();
 }
 
+// The scales a window of the screen in force fits the desktop at, and
+// the one in force: no choice puts the window off the desktop.
+int largest_offered_scale() {
+    int w = 0, h = 0;
+    if (get_desktop_resolution(&w, &h) != 0 || w <= 0 || h <= 0) return MAX_SCALE;
+    return std::min(MAX_SCALE, std::max(auto_scale(globals.scr_w, globals.scr_h, w, h), globals.scale));
+}
+
 // The screen options menu on the two local values and the buffer mode and
 // scale of the settings.
 std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
@@ -66,12 +80,29 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
     m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
-    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, largest_offered_scale(), 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
-    m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
+    m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
     m->spread_items();
     return m;
+}
+
+bool same_screen(const GLOBALS& a, const GLOBALS& b) {
+    return a.lores == b.lores && a.gfx_card == b.gfx_card && a.buffer_mode == b.buffer_mode && a.scale == b.scale;
+}
+
+// Whether the player keeps the screen just tried: Keep, while "Go back",
+// Esc and the countdown's end go back.
+bool keep_this_screen() {
+    MENUSCREEN m;
+    m.add_item(new COUNTDOWN_ITEM("Keep this screen?", KEEP_SECONDS));
+    m.add_back_item(new MENUITEM("Go back", OPTIONS_CANCEL, 0, 0));
+    m.add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
+    m.spread_items();
+    m.limit_ms = KEEP_SECONDS * 1000;
+    m.limit_result = OPTIONS_CANCEL;
+    return m.execute() == OPTIONS_OK;
 }
 
 }  // namespace
@@ -86,9 +117,10 @@ void APP::player_options_menu() {
     MENUSCREEN m;
     m.add_item(new MENUITEM("Player Options", -1, 0, 0));
     m.add_item(new TEXTITEM("Name", 0, edited_name, sizeof edited_name, 0, 0));
-    m.add_item(new OPTIONITEM("Control", 0, &edited_control,
-                              num_joysticks > 0 ? control_names : control_names_without_stick, 0, NR_CONTROLS - 1, 0,
-                              0));
+    OPTIONITEM* control_item =
+        new OPTIONITEM("Control", 0, &edited_control, num_joysticks > 0 ? control_names : control_names_without_stick,
+                       0, NR_CONTROLS - 1, 0, 0);
+    m.add_item(control_item);
     m.add_item(new MENUITEM("Keys...", OPTIONS_KEYS, 0, 0));
     m.add_item(
         new OPTIONITEM("Difficulty", 0, &edited_difficulty, difficulty_names, DIFFICULTY_EASY, DIFFICULTY_HARD, 0, 0));
@@ -98,82 +130,67 @@ void APP::player_options_menu() {
     while (!quit_requested()) {
         switch (m.execute()) {
         case OPTIONS_OK:
+            m.keep_pending();
             ustrzcpy(name, NAME_SIZE, edited_name);
             control = edited_control;
             difficulty = edited_difficulty;
             settings.set_string("game", "difficulty", difficulty_key(difficulty));
             return;
-        case OPTIONS_KEYS: keys_menu(); break;
+        case OPTIONS_KEYS:
+            // New keys are meant to be played with.
+            if (keys_menu()) control_item->set_pending(CONTROL_CUSTOM);
+            break;
         case OPTIONS_CANCEL: return;
         }
     }
 }
 
 void APP::screen_options_menu() {
-    const GLOBALS saved = globals;  // what Cancel brings back
-    GLOBALS in_force = globals;     // what the screen runs with now
-    // The two values follow the settings before the items are made and
-    // before each run of the menu, as a restart may have changed them.
+    GLOBALS in_force = globals;  // what Cancel brings back
+    // The two values follow the settings when the items are made, and the
+    // items are made again after a restart, which may change the screen.
     int resolution = 0, window = 0;
-    auto derive_values = [&]() {
+    auto make_items = [&]() {
         resolution = globals.lores ? 0 : 1;
         window = window_value(globals.gfx_card);
+        return screen_options_items(&resolution, &window);
     };
-    derive_values();
-    std::unique_ptr<MENUSCREEN> m = screen_options_items(&resolution, &window);
-    bool changed = false;  // a setting was confirmed and not yet applied
-    bool tried = false;    // a Try has restarted the application
-
-    // Restarts with the settings as they are now; after a fallback the items
-    // are made again so that they show what is in force. False when the
-    // application could not be started at all.
-    auto apply = [&]() {
-        const GLOBALS wanted = globals;
-        if (!restart(wanted, in_force)) return false;
-        in_force = globals;
-        int selected = m->selected;
-        if (globals.lores != wanted.lores || globals.gfx_card != wanted.gfx_card ||
-            globals.buffer_mode != wanted.buffer_mode || globals.scale != wanted.scale) {
-            derive_values();
-            m = screen_options_items(&resolution, &window);
+    std::unique_ptr<MENUSCREEN> m = make_items();
+    while (!quit_requested()) {
+        const int chosen = m->execute();
+        if (chosen == OPTIONS_CANCEL || chosen == 0) {
+            globals = in_force;
+            return;
+        }
+        if (chosen != OPTIONS_TRY && chosen != OPTIONS_OK) continue;
+        m->keep_pending();
+        apply_resolution(resolution == 0);
+        globals.gfx_card = window_driver(window);
+        bool kept = true;
+        if (!same_screen(globals, in_force)) {
+            kept = try_screen(in_force);
+            if (!menu) return;  // the application could not start again
+            in_force = globals;
+            const int selected = m->selected;
+            m = make_items();
             m->selected = selected;
         }
-        m->spread_items();  // the screen size may have changed
-        return true;
-    };
-
-    while (!quit_requested()) {
-        derive_values();
-        switch (m->execute()) {
-        case OPTIONS_RESOLUTION:
-            apply_resolution(resolution == 0);
-            changed = true;
-            break;
-        case OPTIONS_WINDOW_MODE:
-            globals.gfx_card = window_driver(window);
-            changed = true;
-            break;
-        case OPTIONS_BUFFER_MODE:
-        case OPTIONS_SCALE: changed = true; break;
-        case OPTIONS_TRY:
-            if (!changed) break;
-            if (!apply()) return;
-            tried = true;
-            changed = false;
-            break;
-        case OPTIONS_OK:
-            if (changed) apply();
-            return;
-        case OPTIONS_CANCEL:
-            // A confirmed change that was never tried is dropped as well:
-            // nothing of it is in force yet.
-            if (tried)
-                restart(saved, in_force);
-            else
-                globals = saved;
-            return;
-        }
+        if (chosen == OPTIONS_OK && kept) return;
     }
+    globals = in_force;
+}
+
+bool APP::try_screen(const GLOBALS& before) {
+    const GLOBALS wanted = globals;
+    // Until the player keeps it, the tried scale stays out of the settings
+    // file, also when the game ends or crashes meanwhile.
+    trying_screen = true;
+    if (!restart(wanted, before)) return false;
+    const bool kept = same_screen(globals, wanted) && keep_this_screen();
+    if (quit_requested()) return false;
+    if (!kept && !same_screen(globals, before)) restart(before, before);
+    trying_screen = false;
+    return kept;
 }
 
 bool APP::restart(const GLOBALS& settings, const GLOBALS& fallback) {

@@ -1,9 +1,12 @@
 // One game of the application, from "Play" to the hall of fame.
 #include <cassert>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "actors/ship.h"
 #include "app/app.h"
+#include "app/controls_hint.h"
 #include "app/counter.h"
 #include "app/frame_loop.h"
 #include "app/gamepad.h"
@@ -23,11 +26,15 @@ namespace {
 
 const int TICKS_PER_SECOND = 40;
 const int NOTICE_TICKS = 5 * TICKS_PER_SECOND;
+const int HINT_TICKS = 8 * TICKS_PER_SECOND;
 
 const int WON_COLOR = 35;
 const int LOST_COLOR = 80;
 
 const char* const UNRANKED = "Easy: not ranked";
+const char* const SKIPPED = "A level was skipped: not ranked";
+const char* const CHEATED = "Cheat word typed: not ranked";
+const int NR_LEVELS = 6;
 
 void discard_keys() {
     while (keypressed()) readkey();
@@ -52,10 +59,10 @@ void wait_for_key_or_button() {
 }
 
 // Two lines in the large font centred on the middle of a screen of one
-// colour, and the note below them in the menu font, faded in from black;
+// colour, and the notes below them in the menu font, faded in from black;
 // then waits for a key pressed after that, a gamepad button or a request to
 // quit.
-void end_screen(RGB* palette, int color, const char* first, const char* second, const char* note) {
+void end_screen(RGB* palette, int color, const char* first, const char* second, const std::vector<std::string>& notes) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
     set_palette(black_palette);
@@ -63,11 +70,35 @@ void end_screen(RGB* palette, int color, const char* first, const char* second, 
     const int x = globals.scr_w / 2, y = globals.scr_h / 2;
     textprintf_centre_ex(bmp, f, x, y - text_height(f), -1, -1, "%s", first);
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
-    if (note) MENUITEM(note, -1, x, y + 2 * text_height(f)).paint(bmp, false, 0);
+    int note_y = y + 2 * text_height(f);
+    for (const std::string& note : notes) {
+        MENUITEM(note.c_str(), -1, x, note_y).paint(bmp, false, 0);
+        note_y += text_height(menu_font()) * 5 / 4;
+    }
     SCRSYS::show_frame();
     if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
     wait_for_key_or_button();
+}
+
+// What the end screen says of the game: its score, how far it went and on
+// which difficulty.
+std::string game_summary(const GAME& game, bool won, int difficulty) {
+    char text[96];
+    if (won)
+        usprintf(text, "Score %i, every level, %s", game.player.score, difficulty_names[difficulty]);
+    else
+        usprintf(text, "Score %i, level %i of %i, %s", game.player.score, game.level_nr, NR_LEVELS,
+                 difficulty_names[difficulty]);
+    return text;
+}
+
+// Why a game earns no row of the hall of fame; null when it may take one.
+const char* unranked_reason(const GAME& game) {
+    if (game.skipped) return SKIPPED;
+    if (game.cheated) return CHEATED;
+    if (!game.rules.ranked) return UNRANKED;
+    return nullptr;
 }
 
 bool steers_with_stick(int control) { return control == CONTROL_JOYSTICK || control == CONTROL_JOYPAD; }
@@ -81,7 +112,14 @@ void APP::play() {
     game->player.set_name(name);
     // Without a joystick the ship answers the arrow keys, and says so.
     const int steering = steers_with_stick(control) && num_joysticks == 0 ? CONTROL_ARROWS : control;
-    if (steering != control) game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
+    game->controls = controls_hint(steering);
+    if (steering != control)
+        game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
+    else if (steering != hinted_control)
+        game->show_notice(game->controls.c_str(), HINT_TICKS);
+    // The first game of a run says how to play; so does the first with
+    // another device.
+    hinted_control = steering;
     game->player.control = steering;
     if (SHIP* ship = dynamic_cast<SHIP*>(game->ship)) ship->set_control(steering);
     // The game fades in from black by its own ticks.
@@ -100,20 +138,21 @@ void APP::play() {
     music.set_lowered(false);
     music.set_silenced(false);
 
-    SCRSYS::fade_out(1);
+    // A request to quit ends everything at once.
+    if (!quit_requested()) SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
-    // A game in which the first cheat word was typed earns no row, and
-    // neither does an easy one.
-    const bool ranked = game->rules.ranked;
-    int rank = -1;
-    if (!game->cheated && ranked) rank = hof.add_entry(game->player.get_name(), game->player.score);
-    const char* note = ranked ? nullptr : UNRANKED;
+    // A game in which a level was skipped or the first cheat word typed
+    // earns no row, and neither does an easy one.
+    const char* note = unranked_reason(*game);
+    const int rank = note ? -1 : hof.add_entry(game->player.get_name(), game->player.score);
+    std::vector<std::string> notes = {game_summary(*game, won, difficulty)};
+    if (note) notes.push_back(note);
     follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
-        end_screen(palette, WON_COLOR, "Mission", "Complete", note);
+        end_screen(palette, WON_COLOR, "Mission", "Complete", notes);
     else
-        end_screen(palette, LOST_COLOR, "Game", "Over!", note);
+        end_screen(palette, LOST_COLOR, "Game", "Over!", notes);
     // The new row's name is typed on the hall of fame screen, starting from
     // the player's; a nameless player takes the name typed there.
     char entered[NAME_SIZE];

@@ -33,27 +33,21 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
 }
 
 void run_frames(GAME& game, const FRAME_WATCH& watch) {
-    bool ending = false;  // a request to quit has been passed on
     FRAME_STEPS steps;
     steps.paint = [&game]() { game.paint(); };
-    steps.read_input = [&game, &ending]() {
+    steps.read_input = [&game]() {
         poll_joystick();
         game.handle_pad();
         // A window left during play pauses as Esc does; the pause ends
-        // with a key pressed after coming back. A game ending on a request
-        // to quit plays its end out, focus or not.
-        if (!window_has_focus() && !ending) game.paused = true;
+        // with a key pressed after coming back.
+        if (!window_has_focus()) game.paused = true;
         while (keypressed()) {
             int k = readkey();
             game.handle_key(k);
-            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.kill_boss();
+            if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD)) game.skip_level();
         }
-        // A request to quit ends the game the way Esc in the pause does.
-        if (quit_requested() && !ending) {
-            ending = true;
-            if (!game.paused) game.handle_key(KEY_ESC << 8);
-            game.handle_key(KEY_ESC << 8);
-        }
+        // A request to quit ends the game at once, with its score.
+        if (quit_requested()) game.end_at_once();
         return true;
     };
     steps.tick = [&game]() {

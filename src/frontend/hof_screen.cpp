@@ -12,15 +12,16 @@
 MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name, int name_size,
                             const char* note) {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Hall Of Fame", -1, 0, 0));
+    screen->add_item(new MENUITEM("Hall of Fame", -1, 0, 0));
     bool row_marked = false;
     for (int i = 0; const char* row_name = hof.get_entry_name(i); i++) {
         const bool mine = i == highlight;
         row_marked = row_marked || mine;
         const int score = hof.get_entry_score(i);
-        if (mine && name)
+        if (mine && name) {
+            screen->add_item(new MENUITEM("New high score: type your name", -1, 0, 0));
             screen->add_back_item(new HOFNAME_ITEM(i + 1, name, name_size, score, HOF_LEAVE, 0, 0));
-        else if (mine)
+        } else if (mine)
             screen->add_back_item(new HOFENTRY_ITEM(i + 1, row_name, score, HOF_LEAVE, 0, 0));
         else
             screen->add_item(new HOFENTRY_ITEM(i + 1, row_name, score, -1, 0, 0));

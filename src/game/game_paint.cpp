@@ -118,15 +118,20 @@ void GAME::paint_status(BITMAP* bmp) const {
 
 void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
-    if (tick_count & 32) {
-        FONT* big = large_font();
+    FONT* big = large_font();
+    if (asking_end)
+        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "End this game?");
+    else if (tick_count & 32)
         textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "- Paused -");
-    }
     // The hint runs down and up through one palette row every 32 ticks.
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0, color, 0);
+    const char* hint = asking_end ? "Enter ends the game, Esc or any other key goes on"
+                                  : "Press <Esc> to end the game, any other key to continue";
+    outl_textout(bmp, f, hint, w / 2, h - text_height(f), 0, color, 0);
+    if (!controls.empty())
+        outl_textout(bmp, f, ("Controls: " + controls).c_str(), w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {
