@@ -456,8 +456,20 @@ TEST_F(Game, PauseAndEscFromThePause) {
     EXPECT_FALSE(game.paused) << "any key resumes";
     EXPECT_FALSE(game.ship->is_dead()) << "and does nothing else";
 
+    // Esc in the pause asks first: Esc again, or any other key, goes on;
+    // Enter ends the game.
+    for (int k : {KEY_ESC, KEY_SPACE}) {
+        game.handle_key(readkey_value(KEY_ESC, 27));
+        game.handle_key(readkey_value(KEY_ESC, 27));
+        EXPECT_TRUE(game.asking_end);
+        game.handle_key(readkey_value(k, k == KEY_ESC ? 27 : ' '));
+        EXPECT_FALSE(game.paused);
+        EXPECT_FALSE(game.asking_end);
+        EXPECT_FALSE(game.ship->is_dead()) << "goes on after " << k;
+    }
     game.handle_key(readkey_value(KEY_ESC, 27));
     game.handle_key(readkey_value(KEY_ESC, 27));
+    game.handle_key(readkey_value(KEY_ENTER, 13));
     EXPECT_FALSE(game.paused);
     EXPECT_EQ(game.player.lives, -1);
     EXPECT_TRUE(game.ship->is_dead());
@@ -483,6 +495,7 @@ TEST_F(Game, PauseAndEscFromThePause) {
         ASSERT_TRUE(loss.reached(g)) << loss.when;
         g.handle_key(readkey_value(KEY_ESC, 27));
         g.handle_key(readkey_value(KEY_ESC, 27));
+        g.handle_key(readkey_value(KEY_ENTER, 13));
         int ticks = 0;
         bool new_ship = false;
         for (; ticks < 200 && !g.done; ticks++) {

@@ -180,15 +180,18 @@ TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
         char* name;
         const char* note;
         size_t lines;
-    } cases[] = {{-1, nullptr, "Easy: not ranked", 14}, {3, name, nullptr, 13}, {3, nullptr, nullptr, 13}};
+    } cases[] = {{-1, nullptr, "Easy: not ranked", 14}, {3, name, nullptr, 14}, {3, nullptr, nullptr, 13}};
     for (const Case& c : cases) {
         std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, c.highlight, 5, false, c.name, sizeof name, c.note));
         ASSERT_EQ(m->items.size(), c.lines);
         EXPECT_TRUE(m->space_chooses);
-        const int chosen = c.highlight >= 0 ? c.highlight + 1 : 12;
+        // A name being typed has a line above it that says so.
+        const int typed = c.name ? 1 : 0;
+        const int chosen = c.highlight >= 0 ? c.highlight + 1 + typed : 12;
         EXPECT_EQ(m->back_item, chosen) << "Esc leaves through the one line to choose";
         EXPECT_EQ(m->items[chosen]->get_id(), HOF_LEAVE);
-        EXPECT_EQ(m->items[1 + 3]->is_editing(), c.name != nullptr);
+        EXPECT_EQ(m->items[1 + 3 + typed]->is_editing(), c.name != nullptr);
+        if (c.name) EXPECT_STREQ(m->items[chosen - 1]->shown_text(), "New high score: type your name");
         if (c.note) {
             MENUITEM note(c.note, -1, 0, 0);
             EXPECT_EQ(picture(m->items.back()), picture(&note));
