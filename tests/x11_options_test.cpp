@@ -83,11 +83,21 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
              press({ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
          },
          "AnnZed", 3, DIFFICULTY_NORMAL},
-        {"control moved but not confirmed",
+        {"control moved and left pending, then OK",
          [] {
              press({DOWN, LEFT, LEFT, DOWN, DOWN, DOWN, ENTER});
          },
+         "Ann", 0, DIFFICULTY_NORMAL},
+        {"control and difficulty moved, then Cancel",
+         [] {
+             press({DOWN, LEFT, DOWN, DOWN, RIGHT, DOWN, DOWN, ENTER});
+         },
          "Ann", 2, DIFFICULTY_NORMAL},
+        {"Hard left pending, then OK",
+         [] {
+             press({DOWN, DOWN, DOWN, RIGHT, DOWN, ENTER});
+         },
+         "Ann", 2, DIFFICULTY_HARD},
         {"custom keys confirmed, then OK",
          [] {
              press({DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, DOWN, ENTER});
@@ -227,26 +237,29 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
 }
 
 // Screen options lines: 1 Resolution, 2 Window mode, 3 Buffer mode, 4 Scale,
-// 5 Try, 6 Keep, 7 Cancel; the first selected is Resolution.
-TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
+// 5 Try, 6 OK, 7 Cancel; the first selected is Resolution. A changed screen
+// is tried by a restart that asks "Keep this screen?"; keys typed ahead do
+// not outlive a restart, so here nobody answers and it goes back by itself
+// (the whole-program tests keep one).
+TEST_F(Options, ScreenOptionsRestartOnlyForChanges) {
     start();
+    app.keep_seconds = 1;
     app.hof.add_entry("Ann", 123456);
     ustrzcpy(app.name, sizeof app.name, "Ann");
 
-    // Try and Keep with nothing confirmed, and a change moved to but never
-    // confirmed: no restart.
+    // Try and OK with nothing changed: no restart.
     forget_files();
-    press({LEFT, DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
+    press({DOWN, DOWN, DOWN, DOWN, ENTER, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
-    // Confirmed but never tried, then Cancel, or Esc: the settings go back,
-    // nothing restarts.
-    press({LEFT, ENTER, DOWN, RIGHT, ENTER, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
+    // Changes confirmed or pending, then Cancel, or Esc: the settings go
+    // back, nothing restarts.
+    press({LEFT, ENTER, DOWN, RIGHT, DOWN, RIGHT, ENTER, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
-    press({LEFT, ENTER, ESC});
+    press({LEFT, DOWN, ESC});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(globals.lores);
@@ -254,46 +267,33 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     EXPECT_EQ(globals.gfx_card, saved_globals.gfx_card);
     EXPECT_EQ(globals.buffer_mode, saved_globals.buffer_mode);
 
-    // Enter on Resolution without moving it is a change: Keep restarts, and
-    // the name and the hall of fame come back through their files.
-    press({ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
+    // A pending change and OK: a restart into it and, as nobody keeps it,
+    // one back; the name and the hall of fame come back through their files.
+    press({LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
+    EXPECT_FALSE(globals.lores);
     EXPECT_EQ(SCREEN_W, 640);
+    EXPECT_LT(240, app.menu->items.back()->get_y()) << "the main menu laid out for 480 lines again";
     EXPECT_STREQ(app.name, "Ann");
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
     EXPECT_EQ(app.hof.get_entry_score(0), 123456);
 
     // A buffer mode from the command line beyond the list shows as its last
-    // entry; Enter takes that one.
+    // entry; Enter takes that one, which is tried and not kept.
     globals.buffer_mode = 5;
     forget_files();
     press({DOWN, DOWN, ENTER, DOWN, DOWN, DOWN, ENTER});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
-    EXPECT_EQ(globals.buffer_mode, 4);
+    EXPECT_EQ(globals.buffer_mode, 5);
     ASSERT_NE(app.menu, nullptr);
-}
-
-TEST_F(Options, KeepInLowResolution) {
-    globals.scale = 1;  // the screen at the game's own size
-    start();
-    press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
-    app.screen_options_menu();
-    ASSERT_NE(app.menu, nullptr);
-    EXPECT_TRUE(globals.lores);
-    EXPECT_EQ(globals.tile_size, 16);
-    EXPECT_STREQ(globals.sprite_file, "sprites05.dat");
-    EXPECT_EQ(SCREEN_W, 320);
-    EXPECT_EQ(SCREEN_H, 240);
-    // The main menu rebuilt by the start-up is laid out for 240 lines.
-    EXPECT_LT(app.menu->items.back()->get_y(), 240);
 }
 
 TEST_F(Options, ASettingThatCannotStartFallsBack) {
     // Without the low-resolution pictures 320x240 cannot start; the screen
-    // comes back as it was, with the main menu.
+    // comes back as it was, with the main menu, and asks nothing.
     start({"sprites05.dat"});
     forget_files();
     press({LEFT, ENTER, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER});
@@ -305,14 +305,15 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     EXPECT_EQ(SCREEN_W, 640);
 }
 
-// The scale: Keep restarts in it, and the settings file holds it for the
-// next start; one confirmed but not tried goes with Cancel. A bad value in
-// the file is Auto; the file's other lines stay. (Keys typed ahead do not
-// outlive a restart, so Try and Cancel are left to the whole-program tests.)
-TEST_F(Options, ScaleKeptOrCancelled) {
+// The scale: one confirmed but not tried goes with Cancel; one tried and
+// not kept never reaches the settings file, also while it is tried. A bad
+// value in the file is Auto; the file's other lines stay. On this desktop
+// only Auto and 1x fit.
+TEST_F(Options, ATriedScaleStaysOutOfTheSettings) {
     write_bytes(settings_filename, text("[screen]\nscale = 9\n[mine]\nnote = kept\n"));
     globals.scale = SCALE_FROM_SETTINGS;
     start();
+    app.keep_seconds = 1;
     EXPECT_EQ(globals.scale, 0);
     EXPECT_EQ(SCREEN_W, 640) << "Auto on a desktop too small for 2x";
 
@@ -322,20 +323,18 @@ TEST_F(Options, ScaleKeptOrCancelled) {
     EXPECT_FALSE(restarted());
     EXPECT_EQ(globals.scale, 0);
 
-    press({DOWN, DOWN, DOWN, RIGHT, RIGHT, ENTER, DOWN, DOWN, ENTER});
+    press({DOWN, DOWN, DOWN, RIGHT, RIGHT, DOWN, DOWN, ENTER});
     app.screen_options_menu();
-    EXPECT_EQ(globals.scale, 2);
-    EXPECT_EQ(SCREEN_W, 1280);
-    EXPECT_EQ(SCREEN_H, 960);
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(globals.scale, 0);
+    SETTINGS_FILE during;
+    during.load(settings_filename);
+    EXPECT_NE(during.get_int("screen", "scale", 0, 0, 4), 1) << "written by the restarts";
     app.shutdown();
     SETTINGS_FILE saved;
     saved.load(settings_filename);
-    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 2);
+    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 0);
     EXPECT_EQ(saved.get_string("mine", "note", ""), "kept");
-
-    globals.scale = SCALE_FROM_SETTINGS;
-    ASSERT_TRUE(app.init());
-    EXPECT_EQ(SCREEN_W, 1280) << "the next start";
 }
 
 TEST_F(Options, HallOfFameFromTheMenu) {
@@ -353,15 +352,15 @@ TEST_F(Options, HallOfFameFromTheMenu) {
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
     EXPECT_FALSE(keypressed());
 
-    // Clear: the ten first of the shuffled made-up names, 100000 down to
-    // 10000; the names keep their new order.
-    press({DOWN, ENTER, DOWN, ENTER});
+    // Clear: the ten first of the shuffled made-up names with the made-up
+    // scores, shown at once; the names keep their new order.
+    press({DOWN, ENTER, DOWN, ENTER, ENTER});
     app.show_hof(-1, 0, true);
     std::set<std::string> names;
     for (int i = 0; i < 10; i++) {
         ASSERT_NE(app.hof.get_entry_name(i), nullptr);
         EXPECT_STREQ(app.hof.get_entry_name(i), std_hof_name[i]);
-        EXPECT_EQ(app.hof.get_entry_score(i), 100000 - 10000 * i);
+        EXPECT_EQ(app.hof.get_entry_score(i), made_up_scores[i]);
         names.insert(app.hof.get_entry_name(i));
     }
     EXPECT_EQ(names.size(), 10u);

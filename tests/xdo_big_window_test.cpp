@@ -95,13 +95,14 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         EXPECT_TRUE(rows.empty() || rows.back() - rows.front() < 40) << rows.size() << " rows from " << rows[0];
 
         // Play, pause with Esc; F12 in the pause leaves it paused, so that
-        // Esc then ends the game; the end screen stands still for its shot.
+        // Esc then asks whether to end the game and Enter ends it; the end
+        // screen stands still for its shot.
         game.keys("Return");
         std::this_thread::sleep_for(std::chrono::seconds(3));
         game.keys("Escape");
         PNG_IMAGE paused = screenshot(game, folder);
         EXPECT_EQ(paused.w, 640);
-        game.keys("Escape");
+        game.keys("Escape Return");
         std::this_thread::sleep_for(std::chrono::seconds(4));
         PNG_IMAGE game_over = screenshot(game, folder);
         ASSERT_EQ(game_over.w, 640);
@@ -111,14 +112,19 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         game.keys("Return");  // out of the hall of fame
 
-        // Screen options, Scale 2x: Try, then Cancel; then 3x and Keep.
-        game.keys("Down Return Down Return Down Down Down Right Right Return Down Return");
+        // Screen options, Scale 2x: Try, then "Go back" in the countdown;
+        // then 3x tried and kept; back to the main menu on Options...
+        game.keys("Down Return Down Return Down Down Down Right Right Down Return");
         ASSERT_TRUE(game.find_window_of_size(1280, 960)) << "tried at 2x";
-        game.keys("Down Down Return");
-        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "cancelled";
-        game.keys("Down Return Down Return Down Down Down Right Right Right Return Down Down Return");
+        game.keys("Return");
+        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "gone back";
+        game.keys("Up Right Right Right Down Return");
+        ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "tried at 3x";
+        game.keys("Down Return");
+        std::this_thread::sleep_for(std::chrono::seconds(11));
         ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
-        game.keys("Down Down Down Return Return");
+        game.keys("Escape Escape Up");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     use_allegro_memory();  // the library reads the settings text
@@ -130,7 +136,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
     ASSERT_TRUE(again.find_window(20)) << file_text("game.err");
     EXPECT_TRUE(again.find_window_of_size(1920, 1440)) << "the kept scale at the next start";
     again.end_intro();
-    again.keys("Down Down Down Return Return");
+    again.keys(EXIT_KEYS);
     EXPECT_EQ(again.wait_exit(15), 0) << file_text("game.err");
     unsetenv("XDG_PICTURES_DIR");
 }

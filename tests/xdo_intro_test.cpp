@@ -91,7 +91,7 @@ TEST(IntroRun, TitleThenRisingStoryThenTheMenu) {
     game.end_intro("Down");
     SHOT menu = game.shot(shots + "xdo_intro_menu.png");
     EXPECT_LT(colours.count(menu, 0, 480, BACKGROUND), 640 * 480 / 2) << "the menu's picture";
-    game.keys("Down Down Down Return Return");
+    game.keys(EXIT_KEYS);
     EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
 }
 

@@ -125,7 +125,7 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.keys("Up Right Right Return Down Down Down Return");
         game.keys("Up");
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     const std::string saved = file_text("quax.cfg");
@@ -138,7 +138,7 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
         play_and_fire_with_space(game, data);
-        game.keys("Down Down Down Return Return");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
     EXPECT_EQ(file_text("quax.cfg"), saved) << "the same keys, written again";

@@ -203,7 +203,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
         game.end_intro();
         EXPECT_GE(pulsing_row(game), 0) << "the menu runs without sounds";
-        game.keys("Down Down Down Return Return");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
     }
     EXPECT_EQ(read_bytes("quax.player"), player);
@@ -236,7 +236,7 @@ TEST(MainMenu, LeftAloneItPlaysADemoThatAnyKeyEnds) {
                 << key << " (" << pulsing_row(game) << " pulses)";
             game.shot(shots_dir() + "xdo_after_demo.png");
         }
-        game.keys("Down Down Down Return Return");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);

@@ -85,7 +85,7 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     game.keys("Return");
     EXPECT_TRUE(last_asked("title", 5)) << "back in the main menu";
 
-    game.keys("Down Down Down Return Return");
+    game.keys(EXIT_KEYS);
     EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     EXPECT_EQ(log_lines(), (std::vector<std::string>{"title", "drift", "level_clear", "drift", "level_clear",
                                                      "bulkhead", "game_over", "title"}));

@@ -284,7 +284,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(menu_320.h, 240);
         EXPECT_TRUE(drawn.menu_background(menu_320, "sprites05.dat"));
 
-        game.keys("Down Down Down Return Return");
+        game.keys(EXIT_KEYS);
         EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
     }
 
@@ -341,7 +341,7 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
 
     game.keys("Down Return");
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu in 640x480";
-    game.keys("Down Down Down Return Return");
+    game.keys(EXIT_KEYS);
     EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
 }
 

@@ -86,9 +86,11 @@ public:
     // Whether OK changed them.
     bool keys_menu();
     // Resolution, window mode, buffer mode and scale, tried by restarting the
-    // application (Try, OK) and kept only on an explicit Keep within ten
-    // seconds; Cancel drops what was not kept.
+    // application (Try, OK) and kept only on an explicit Keep within
+    // keep_seconds; Try comes back to the screen, OK leaves it, and Cancel
+    // drops what was not kept.
     void screen_options_menu();
+    int keep_seconds = 10;
     // The music and effects volumes, heard and stored as they change.
     void sound_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save

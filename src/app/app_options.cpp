@@ -39,8 +39,6 @@ const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 const int MAX_SCALE = 4;
-// How long a tried screen waits for Keep before it goes back by itself.
-const int KEEP_SECONDS = 10;
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -93,14 +91,14 @@ bool same_screen(const GLOBALS& a, const GLOBALS& b) {
 }
 
 // Whether the player keeps the screen just tried: Keep, while "Go back",
-// Esc and the countdown's end go back.
-bool keep_this_screen() {
+// Esc and the end of the countdown go back.
+bool keep_this_screen(int seconds) {
     MENUSCREEN m;
-    m.add_item(new COUNTDOWN_ITEM("Keep this screen?", KEEP_SECONDS));
+    m.add_item(new COUNTDOWN_ITEM("Keep this screen?", seconds));
     m.add_back_item(new MENUITEM("Go back", OPTIONS_CANCEL, 0, 0));
     m.add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
     m.spread_items();
-    m.limit_ms = KEEP_SECONDS * 1000;
+    m.limit_ms = seconds * 1000;
     m.limit_result = OPTIONS_CANCEL;
     return m.execute() == OPTIONS_OK;
 }
@@ -166,16 +164,15 @@ void APP::screen_options_menu() {
         m->keep_pending();
         apply_resolution(resolution == 0);
         globals.gfx_card = window_driver(window);
-        bool kept = true;
         if (!same_screen(globals, in_force)) {
-            kept = try_screen(in_force);
+            try_screen(in_force);
             if (!menu) return;  // the application could not start again
             in_force = globals;
             const int selected = m->selected;
             m = make_items();
             m->selected = selected;
         }
-        if (chosen == OPTIONS_OK && kept) return;
+        if (chosen == OPTIONS_OK) return;
     }
     globals = in_force;
 }
@@ -186,7 +183,7 @@ bool APP::try_screen(const GLOBALS& before) {
     // file, also when the game ends or crashes meanwhile.
     trying_screen = true;
     if (!restart(wanted, before)) return false;
-    const bool kept = same_screen(globals, wanted) && keep_this_screen();
+    const bool kept = same_screen(globals, wanted) && keep_this_screen(keep_seconds);
     if (quit_requested()) return false;
     if (!kept && !same_screen(globals, before)) restart(before, before);
     trying_screen = false;

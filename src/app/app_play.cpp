@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/controls_hint.h"
 #include "app/counter.h"
+#include "app/end_notes.h"
 #include "app/frame_loop.h"
 #include "app/gamepad.h"
 #include "app/globals.h"
@@ -31,10 +32,6 @@ const int HINT_TICKS = 8 * TICKS_PER_SECOND;
 const int WON_COLOR = 35;
 const int LOST_COLOR = 80;
 
-const char* const UNRANKED = "Easy: not ranked";
-const char* const SKIPPED = "A level was skipped: not ranked";
-const char* const CHEATED = "Cheat word typed: not ranked";
-const int NR_LEVELS = 6;
 
 void discard_keys() {
     while (keypressed()) readkey();
@@ -79,26 +76,6 @@ void end_screen(RGB* palette, int color, const char* first, const char* second, 
     if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
     wait_for_key_or_button();
-}
-
-// What the end screen says of the game: its score, how far it went and on
-// which difficulty.
-std::string game_summary(const GAME& game, bool won, int difficulty) {
-    char text[96];
-    if (won)
-        usprintf(text, "Score %i, every level, %s", game.player.score, difficulty_names[difficulty]);
-    else
-        usprintf(text, "Score %i, level %i of %i, %s", game.player.score, game.level_nr, NR_LEVELS,
-                 difficulty_names[difficulty]);
-    return text;
-}
-
-// Why a game earns no row of the hall of fame; null when it may take one.
-const char* unranked_reason(const GAME& game) {
-    if (game.skipped) return SKIPPED;
-    if (game.cheated) return CHEATED;
-    if (!game.rules.ranked) return UNRANKED;
-    return nullptr;
 }
 
 bool steers_with_stick(int control) { return control == CONTROL_JOYSTICK || control == CONTROL_JOYPAD; }

@@ -315,8 +315,9 @@ inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
     return wait_until([&] { return shows_main_menu(game); }, seconds);
 }
 
-// From the first line of the main menu ("Play") to "Exit", then confirmed.
-const char* const EXIT_KEYS = "Down Down Down Return Return";
+// From the first line of the main menu ("Play") to "Exit", then confirmed
+// past "Don't exit", which the question selects first.
+const char* const EXIT_KEYS = "Down Down Down Return Down Return";
 
 // Runs the game (the built one unless another program is named) in the
 // current folder through its intro to the main menu and out through
