@@ -1,6 +1,7 @@
 // The whole program under real X key events: it starts on the main menu
 // over its background picture, the menu and its submenus answer the keys,
-// and "Exit" twice ends it with the hall of fame and the player settings
+// and "Exit", then "Exit" past "Don't exit" in the question, ends it with the
+// hall of fame and the player settings
 // written; a second run reads both files back.
 #include <cstdlib>
 #include <string>
@@ -52,16 +53,16 @@ int pulsing_row(GAME_RUN& game, SHOT* last = nullptr) {
     return top < 0 ? -1 : (top + bottom) / 2;
 }
 
-// Main menu lines are 96 pixels apart at 640x480; the three-item options
-// menu spreads its lines 160 apart, the four-item sound options 120 and the
-// two-item exit menu 240, starting 64, 84 and 24 pixels above the main
-// menu's second line ("Play").
+// Main menu lines are 96 pixels apart at 640x480, and so are the lines of
+// the options menu (a title, three items and Back); the four-line sound
+// options spread theirs 120 apart and the three-line exit question 160,
+// starting 84 and 64 pixels above the main menu's second line ("Play").
 struct MENU_GEOMETRY {
     int play_row;  // measured in the first picture
     int main(int i) const { return play_row + 96 * (i - 1); }
-    int options(int i) const { return play_row - 64 + 160 * i; }
+    int options(int i) const { return play_row + 96 * i; }
     int sound(int i) const { return play_row - 84 + 120 * i; }
-    int exit(int i) const { return play_row - 24 + 240 * i; }
+    int exit(int i) const { return play_row - 64 + 160 * i; }
 };
 
 // Every row where `s` differs from the first main menu picture lies on one
@@ -158,14 +159,17 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         EXPECT_NEAR(pulsing_row(game), at.sound(1), 8);
         game.shot(shots + "xdo_sound_options.png");
         game.keys("Down Down Return");
+        EXPECT_NEAR(pulsing_row(game), at.options(2), 8) << "back in the options menu on Sound...";
+        game.keys("Down Return");
         SHOT back;
-        EXPECT_NEAR(pulsing_row(game, &back), at.main(2), 8);
+        EXPECT_NEAR(pulsing_row(game, &back), at.main(2), 8) << "its Back";
         expect_main_menu(back, first, at, {1, 2});
 
-        // "Exit" then "Don't exit": back with "Hall of Fame" selected.
+        // "Exit" asks with "Don't exit" selected: back with "Hall of Fame"
+        // selected.
         game.keys("Down Down Return");
-        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
-        game.keys("Down Return");
+        EXPECT_NEAR(pulsing_row(game), at.exit(1), 8);
+        game.keys("Return");
         EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
         expect_main_menu(back, first, at, {1, 3});
 
@@ -179,12 +183,12 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         game.keys("Up Return Escape");
         EXPECT_NEAR(pulsing_row(game), at.main(2), 8);
         game.keys("Escape");
-        EXPECT_NEAR(pulsing_row(game), at.exit(0), 8);
+        EXPECT_NEAR(pulsing_row(game), at.exit(1), 8);
         game.keys("Escape");
         EXPECT_NEAR(pulsing_row(game, &back), at.main(3), 8);
         expect_main_menu(back, first, at, {1, 3});
 
-        game.keys("Down Return Return");
+        game.keys("Down Return Down Return");
         EXPECT_EQ(game.wait_exit(10), 0) << file_text("game.err");
     }
     EXPECT_EQ(read_bytes("quax.hof"), hof_bytes);

@@ -114,6 +114,13 @@ public:
         return {y - 3, y + t + 3};
     }
 
+    // The rows below an end screen's two lines, where its notes are (the
+    // score, the level, the difficulty), which the drawn screen leaves out.
+    BAND end_notes() const {
+        const int big_h = text_height(fonts->get_font(3));
+        return {240 + big_h + 2, 479};
+    }
+
     SHOT end_screen(int color, const char* first, const char* second) const {
         BITMAP* bmp = create_bitmap(640, 480);
         clear_to_color(bmp, color);
@@ -126,9 +133,9 @@ public:
     }
 
     // The hall of fame after a game, with nothing pulsing.
-    SHOT hof_screen(HOF& hof, int highlight, int score) const {
+    SHOT hof_screen(HOF& hof, int highlight, int score, const char* note) const {
         BITMAP* bmp = create_bitmap(640, 480);
-        MENUSCREEN* m = make_hof_screen(hof, highlight, score, false);
+        MENUSCREEN* m = make_hof_screen(hof, highlight, score, false, nullptr, 0, note);
         m->selected = 0;  // the title: nothing pulses
         m->paint(bmp);
         delete m;
@@ -156,12 +163,12 @@ private:
 
 // Self-destructs with X whenever the game is on screen, until the lost
 // game's end screen has faded in fully; false when it never did.
-bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over) {
+bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over, BAND notes) {
     auto last_x = CLOCK::now() - std::chrono::seconds(10);
     return wait_until(
         [&] {
             SHOT s = game.shot();
-            if (differing_pixels(s, game_over) == 0) return true;
+            if (differing_pixels(s, game_over, {notes}) == 0) return true;
             if (in_play(s) && CLOCK::now() - last_x > std::chrono::milliseconds(1500)) {
                 shell_output("xdotool key x");
                 last_x = CLOCK::now();
@@ -228,56 +235,67 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
 
-        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
+        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over, drawn.end_notes())) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
 
-        // A key: the new tenth row pulses, its name being typed, from none;
-        // the name typed there becomes the player's.
+        // A key: the new tenth row pulses below "New high score: type your
+        // name", its name being typed, from none; the name typed there
+        // becomes the player's.
         game.keys("space");
-        const BAND tenth_row = drawn.line(10, 13);
+        const BAND tenth_row = drawn.line(11, 14);
         ASSERT_TRUE(wait_for_pulse(game, tenth_row, 10)) << "the new row pulses";
         shell_output("xdotool type --delay 60 Zed");
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "back in the main menu";
 
-        // The player options show that name; OK, back on "Options...".
+        // The player options show that name; OK, back in the options menu on
+        // "Player...", and its Esc back on "Options...".
         game.keys("Down Return");
-        ASSERT_TRUE(wait_for_pulse(game, drawn.line(0, 3), 10)) << "the options menu";
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the options menu";
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 7), 10)) << "on Name";
         game.keys("Down Down Down Down");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 7), 10)) << "on OK";
         game.shot(shots + "xdo_play_player_options.png");
         game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "back on Player...";
+        game.keys("Escape");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "back on Options...";
 
         // A game won by ending every level with the keypad plus key, with the
         // first cheat word typed: it keeps out of the hall of fame, which
-        // Esc leaves.
+        // says why and which Esc leaves.
         game.keys("Up Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
         shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
-        ASSERT_TRUE(wait_until([&] { return differing_pixels(game.shot(), mission_complete) == 0; }, 20))
+        ASSERT_TRUE(wait_until(
+            [&] { return differing_pixels(game.shot(), mission_complete, {drawn.end_notes()}) == 0; }, 20))
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
-        const BAND score_line = drawn.line(12, 13);
+        const BAND score_line = drawn.line(12, 14);
         ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
         second_hof = game.shot(shots + "xdo_play_hof_score_line.png");
         game.keys("Escape");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10));
 
-        // Screen options: 320x240 confirmed, Try restarts in it with the
-        // same menu on Try, and Keep leaves it in force.
+        // Screen options: 320x240 confirmed, Try restarts in it and asks
+        // "Keep this screen?" on "Go back"; Keep comes back to the same
+        // menu on Try, and OK leaves it in force.
         game.keys("Down Return Down Return");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 8), 10)) << "on Resolution";
         game.keys("Left Return Down Down Down Down Return");
         ASSERT_TRUE(game.find_window_of_size(320, 240)) << file_text("game.err");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 3, 240, true), 15)) << "the question on Go back";
+        game.shot(shots + "xdo_play_keep_this_screen_320.png");
+        game.keys("Down Return");
         const BAND lores_try = drawn.line(5, 8, 240, true);
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
         game.keys("Down Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5, 240, true), 10)) << "the options menu on Screen...";
+        game.keys("Escape Up");
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5, 240, true), 10)) << "the main menu in 320x240 on Play";
         SHOT menu_320 = game.shot(shots + "xdo_play_menu_320.png");
         EXPECT_EQ(menu_320.w, 320);
@@ -298,7 +316,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(saved.get_entry_score(i), table.get_entry_score(i));
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
-    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.line(12, 13)}), 0);
+    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0, "A level was skipped: not ranked"),
+                               {drawn.line(12, 14)}),
+              0);
 }
 
 }  // namespace
@@ -312,8 +332,8 @@ int count_of(const std::string& text, const std::string& part) {
 }
 
 // Without the low-resolution pictures, Try on 320x240 comes back to the
-// screen as it was, and the screen options then show what is in force: a
-// second Try right away restarts in 640x480 and does not fail again.
+// screen as it was without asking, and the screen options then show what is
+// in force: a second Try right away has nothing to try.
 TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     DRAWN_SCREENS drawn;
     TEMP_DIR dir;
@@ -332,14 +352,15 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     unlink(hof_filename);
 
     game.keys("Up Up Up Up Return Down Down Down Down Return");
-    ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
-    ASSERT_TRUE(game.find_window_of_size(640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "on Try after the second restart";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(5, 8), 10)) << "still on Try";
+    EXPECT_FALSE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 2)) << "no restart";
     const std::string err = file_text("game.err");
     EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
     EXPECT_EQ(count_of(err, "going back"), 1) << err;
 
     game.keys("Down Return");
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(2, 5), 10)) << "the options menu on Screen...";
+    game.keys("Escape Up");
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(1, 5), 10)) << "the main menu in 640x480";
     game.keys(EXIT_KEYS);
     EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
