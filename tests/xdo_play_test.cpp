@@ -269,8 +269,8 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
         shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
-        ASSERT_TRUE(wait_until(
-            [&] { return differing_pixels(game.shot(), mission_complete, {drawn.end_notes()}) == 0; }, 20))
+        ASSERT_TRUE(
+            wait_until([&] { return differing_pixels(game.shot(), mission_complete, {drawn.end_notes()}) == 0; }, 20))
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");

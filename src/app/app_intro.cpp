@@ -36,11 +36,11 @@ INTRO_COLOURS intro_colours(int index) {
     return {(index > 20 ? 20 : index) + 139, 0};
 }
 
-int intro_colour_index(int y, int title_h, int scr_h) {
-    const int span = scr_h - title_h;
+int intro_colour_index(int y, int top, int scr_h) {
+    const int span = scr_h - top;
     const int draw = dither_draw();
     if (span <= 0) return 0;
-    const long long q = (long long)(y - title_h) * INTRO_COLOUR_STEPS * STEP_UNITS / span;
+    const long long q = (long long)(y - top) * INTRO_COLOUR_STEPS * STEP_UNITS / span;
     int index = (int)(q / STEP_UNITS);
     if (draw < q - STEP_UNITS * index) index++;
     if (index < 0) return 0;

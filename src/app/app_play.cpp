@@ -32,7 +32,6 @@ const int HINT_TICKS = 8 * TICKS_PER_SECOND;
 const int WON_COLOR = 35;
 const int LOST_COLOR = 80;
 
-
 void discard_keys() {
     while (keypressed()) readkey();
 }

@@ -31,4 +31,3 @@ const char* unranked_reason(const GAME& game) {
     if (!game.rules.ranked) return UNRANKED;
     return nullptr;
 }
-

@@ -36,6 +36,29 @@ std::string fitted_name(FONT* f, const char* name, int room) {
     return "...";
 }
 
+// The score in seven digits. In low resolution, where the outlines of
+// neighbouring digits would run together, the digits stand a pixel further
+// apart: every outline first, then the digits over them.
+void paint_score(BITMAP* bmp, FONT* f, int score, int x, int y) {
+    char text[16];
+    usprintf(text, "%07i", score);
+    if (!globals.lores) {
+        outl_textout(bmp, f, text, x, y, 1, 15, 0);
+        return;
+    }
+    for (bool outlines : {true, false}) {
+        int digit_x = x;
+        for (const char* p = text; *p; p++) {
+            const char digit[2] = {*p, 0};
+            if (outlines)
+                outl_textout(bmp, f, digit, digit_x, y, 1, 1, 0);
+            else
+                textout_ex(bmp, f, digit, digit_x, y, 15, -1);
+            digit_x += text_length(f, digit) + 1;
+        }
+    }
+}
+
 }  // namespace
 
 void GAME::paint(const char* caption) const {
@@ -105,9 +128,7 @@ void GAME::paint_status(BITMAP* bmp) const {
         // The name ends before the first icon's place, its outline too.
         const int room = icons_x + SHIP::status_indent() - t - 2 * outline_reach();
         outl_textout(status_line, f, fitted_name(f, player.get_name(), room).c_str(), t, t / 2 - h / 2, 1, 15, 0);
-        char text[64];
-        usprintf(text, "%07i", player.score);
-        outl_textout(status_line, f, text, t, t - h / 2, 1, 15, 0);
+        paint_score(status_line, f, player.score, t, t - h / 2);
         if (s) s->paint_status(status_line, icons_x, t / 2);
         status_shown = shown;
         status_name = player.get_name();
