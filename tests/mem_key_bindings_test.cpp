@@ -32,6 +32,7 @@ void expect_one_key_each(const KEY_BINDINGS& b, const std::string& what) {
     EXPECT_EQ(seen.size(), (size_t)NR_KEY_ACTIONS) << what;
 }
 
+
 TEST(KeyBindings, TheDefaultSet) {
     KEY_BINDINGS b;
     EXPECT_EQ(keys_of(b), default_keys);

@@ -29,6 +29,7 @@ RUN run_levelc(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp("out.txt"), slurp("err.txt")};
 }
 
+
 const char* LEGEND =
     "; a test level\n"
     "tile . 0 empty\n"

@@ -29,6 +29,7 @@ RUN make_music(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp("err.txt")};
 }
 
+
 // A small good score; the broken ones below change one line of it.
 const char* const GOOD =
     "; a test piece\n"                                       // 1
