@@ -15,7 +15,7 @@ bool APP::keys_menu() {
     KEY_BINDINGS edited = custom_keys;
     MENUSCREEN m;
     m.add_item(new MENUITEM("Custom keys", -1, 0, 0));
-    m.add_item(new MENUITEM("(the keys of the control \"Custom keys\")", -1, 0, 0));
+    m.add_item(new MENUITEM("The keys of the control \"Custom keys\"", -1, 0, 0));
     for (int action = 0; action < NR_KEY_ACTIONS; action++) m.add_item(new KEYITEM(&edited, action, 0, 0));
     m.add_item(new MENUITEM("Defaults", KEYS_DEFAULTS, 0, 0));
     m.add_item(new MENUITEM("OK", KEYS_OK, 0, 0));

@@ -92,7 +92,8 @@ void GAME::paint_frame(BITMAP* bmp) const {
     for (ACTOR* a : actors) a->paint(bmp);  // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
-    if (notice_time > 0) paint_notice(bmp);
+    // The pause shows the controls in the notice's place.
+    if (notice_time > 0 && !paused) paint_notice(bmp);
     if (paused) paint_pause(bmp);
 }
 
