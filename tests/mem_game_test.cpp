@@ -543,6 +543,18 @@ TEST_F(Game, TheGamepadsPauseButton) {
         game.handle_pad();
         EXPECT_EQ(game.paused, f.paused) << "frame " << ++n << ": " << f.what;
     }
+    // Resumed by the button while asking "End this game?": the question
+    // goes with the pause.
+    memset(&joy[0], 0, sizeof joy[0]);
+    joy[0].num_buttons = 5;
+    game.handle_pad();
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    ASSERT_TRUE(game.asking_end);
+    joy[0].button[4].b = 1;
+    game.handle_pad();
+    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.asking_end);
     memset(&joy[0], 0, sizeof joy[0]);
 }
 

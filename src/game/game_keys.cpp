@@ -90,7 +90,10 @@ void GAME::skip_level() {
 void GAME::handle_pad() {
     const bool down = pad_pause_held();
     const bool pad_device = player.control == CONTROL_JOYSTICK || player.control == CONTROL_JOYPAD;
-    if (down && !pause_button_down && pad_device) paused = !paused;
+    if (down && !pause_button_down && pad_device) {
+        paused = !paused;
+        asking_end = false;
+    }
     pause_button_down = down;
 }
 
