@@ -206,7 +206,7 @@ TEST(HofScreen, ClearingAsksFirstAndKeepsByDefault) {
     use_allegro_memory();
     std::unique_ptr<MENUSCREEN> q(make_hof_clear_question());
     ASSERT_EQ(q->items.size(), 3u);
-    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the hall of fame?");
+    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the Hall of Fame?");
     EXPECT_EQ(q->items[0]->get_id(), -1);
     EXPECT_STREQ(q->items[1]->shown_text(), "Keep it");
     EXPECT_EQ(q->back_item, 1);

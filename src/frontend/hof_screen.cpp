@@ -46,7 +46,7 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
 
 MENUSCREEN* make_hof_clear_question() {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Clear the hall of fame?", -1, 0, 0));
+    screen->add_item(new MENUITEM("Clear the Hall of Fame?", -1, 0, 0));
     screen->add_back_item(new MENUITEM("Keep it", HOF_LEAVE, 0, 0));
     screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
     screen->spread_items();
