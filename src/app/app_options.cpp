@@ -1,6 +1,5 @@
 // The player options and the screen options of the application, and the
 // restart that makes new screen settings take effect.
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -38,7 +37,6 @@ const char* resolution_names[] = {"320x240", "640x480"};
 const char* window_names[] = {"Fullscreen", "Auto", "Windowed"};
 const char* buffer_names[] = {"Memory Blit", "Stretch to 320x200", "Page Flip"};
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
-const int MAX_SCALE = 4;
 
 // The Window mode item runs from -1 (fullscreen) over 0 (let the library
 // choose) to 1 (windowed); the settings hold Allegro's driver identifiers.
@@ -62,12 +60,12 @@ void apply_resolution(bool lores) {
         globals.go_hires();
 }
 
-// The scales a window of the screen in force fits the desktop at, and
-// the one in force: no choice puts the window off the desktop.
-int largest_offered_scale() {
+// The scales offered fit the desktop, so that no choice puts the window
+// off it.
+int offered_scale_here() {
     int w = 0, h = 0;
-    if (get_desktop_resolution(&w, &h) != 0 || w <= 0 || h <= 0) return MAX_SCALE;
-    return std::min(MAX_SCALE, std::max(auto_scale(globals.scr_w, globals.scr_h, w, h), globals.scale));
+    if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
+    return largest_offered_scale(globals.scr_w, globals.scr_h, w, h, globals.scale);
 }
 
 // The screen options menu on the two local values and the buffer mode and
@@ -78,7 +76,7 @@ std::unique_ptr<MENUSCREEN> screen_options_items(int* resolution, int* window) {
     m->add_item(new OPTIONITEM("Resolution", OPTIONS_RESOLUTION, resolution, resolution_names, 0, 1, 0, 0));
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
     m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names, 2, 4, 0, 0));
-    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, largest_offered_scale(), 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, offered_scale_here(), 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
     m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
