@@ -480,8 +480,20 @@ TEST_F(Game, PauseAndEscFromThePause) {
     EXPECT_FALSE(game.paused) << "any key resumes";
     EXPECT_FALSE(game.ship->is_dead()) << "and does nothing else";
 
+    // Esc in the pause asks first: Esc again, or any other key, goes on;
+    // Enter ends the game.
+    for (int k : {KEY_ESC, KEY_SPACE}) {
+        game.handle_key(readkey_value(KEY_ESC, 27));
+        game.handle_key(readkey_value(KEY_ESC, 27));
+        EXPECT_TRUE(game.asking_end);
+        game.handle_key(readkey_value(k, k == KEY_ESC ? 27 : ' '));
+        EXPECT_FALSE(game.paused);
+        EXPECT_FALSE(game.asking_end);
+        EXPECT_FALSE(game.ship->is_dead()) << "goes on after " << k;
+    }
     game.handle_key(readkey_value(KEY_ESC, 27));
     game.handle_key(readkey_value(KEY_ESC, 27));
+    game.handle_key(readkey_value(KEY_ENTER, 13));
     EXPECT_FALSE(game.paused);
     EXPECT_EQ(game.player.lives, -1);
     EXPECT_TRUE(game.ship->is_dead());
@@ -507,6 +519,7 @@ TEST_F(Game, PauseAndEscFromThePause) {
         ASSERT_TRUE(loss.reached(g)) << loss.when;
         g.handle_key(readkey_value(KEY_ESC, 27));
         g.handle_key(readkey_value(KEY_ESC, 27));
+        g.handle_key(readkey_value(KEY_ENTER, 13));
         int ticks = 0;
         bool new_ship = false;
         for (; ticks < 200 && !g.done; ticks++) {
@@ -554,6 +567,18 @@ TEST_F(Game, TheGamepadsPauseButton) {
         game.handle_pad();
         EXPECT_EQ(game.paused, f.paused) << "frame " << ++n << ": " << f.what;
     }
+    // Resumed by the button while asking "End this game?": the question
+    // goes with the pause.
+    memset(&joy[0], 0, sizeof joy[0]);
+    joy[0].num_buttons = 5;
+    game.handle_pad();
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    ASSERT_TRUE(game.asking_end);
+    joy[0].button[4].b = 1;
+    game.handle_pad();
+    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.asking_end);
     memset(&joy[0], 0, sizeof joy[0]);
 }
 

@@ -109,7 +109,7 @@ std::vector<int> picture(MENUITEM* item) {
 TEST(HofScreen, OnlyTheWayOutCanBeChosen) {
     use_allegro_memory();
     HOF full(10), empty(10);
-    full.reset(std_hof_name, 10000, 100000);
+    full.reset(std_hof_name, made_up_scores);
     const int R = -1;  // a row that cannot be chosen
     struct Case {
         HOF* hof;
@@ -176,11 +176,14 @@ TEST(HofScreen, TheNewRowIsWhereItsNameIsTyped) {
 TEST(HofScreen, TheTypedNameIsKeptWhenTheScreenEndsOtherwise) {
     use_allegro_memory();
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     char name[16] = "Zed";
     {
         std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 3, 5, false, name, sizeof name));
-        MENUITEM* row = m->items[1 + 3];
+        MENUITEM* row = nullptr;
+        for (MENUITEM* item : m->items)
+            if (dynamic_cast<HOFNAME_ITEM*>(item)) row = item;
+        ASSERT_NE(row, nullptr);
         row->handle_key(KEY_BACKSPACE << 8 | 8);
         row->handle_key(KEY_O << 8 | 'o');
         EXPECT_STREQ(name, "Zed") << "nothing kept while typing";
@@ -191,22 +194,25 @@ TEST(HofScreen, TheTypedNameIsKeptWhenTheScreenEndsOtherwise) {
 TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
     use_allegro_memory();
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     char name[16] = "";
     struct Case {
         int highlight;
         char* name;
         const char* note;
         size_t lines;
-    } cases[] = {{-1, nullptr, "Easy: not ranked", 14}, {3, name, nullptr, 13}, {3, nullptr, nullptr, 13}};
+    } cases[] = {{-1, nullptr, "Easy: not ranked", 14}, {3, name, nullptr, 14}, {3, nullptr, nullptr, 13}};
     for (const Case& c : cases) {
         std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, c.highlight, 5, false, c.name, sizeof name, c.note));
         ASSERT_EQ(m->items.size(), c.lines);
         EXPECT_TRUE(m->space_chooses);
-        const int chosen = c.highlight >= 0 ? c.highlight + 1 : 12;
+        // A name being typed has a line above it that says so.
+        const int typed = c.name ? 1 : 0;
+        const int chosen = c.highlight >= 0 ? c.highlight + 1 + typed : 12;
         EXPECT_EQ(m->back_item, chosen) << "Esc leaves through the one line to choose";
         EXPECT_EQ(m->items[chosen]->get_id(), HOF_LEAVE);
-        EXPECT_EQ(m->items[1 + 3]->is_editing(), c.name != nullptr);
+        EXPECT_EQ(m->items[1 + 3 + typed]->is_editing(), c.name != nullptr);
+        if (c.name) EXPECT_STREQ(m->items[chosen - 1]->shown_text(), "New high score: type your name");
         if (c.note) {
             MENUITEM note(c.note, -1, 0, 0);
             EXPECT_EQ(picture(m->items.back()), picture(&note));
@@ -221,7 +227,7 @@ TEST(HofScreen, ClearingAsksFirstAndKeepsByDefault) {
     use_allegro_memory();
     std::unique_ptr<MENUSCREEN> q(make_hof_clear_question());
     ASSERT_EQ(q->items.size(), 3u);
-    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the hall of fame?");
+    EXPECT_STREQ(q->items[0]->shown_text(), "Clear the Hall of Fame?");
     EXPECT_EQ(q->items[0]->get_id(), -1);
     EXPECT_STREQ(q->items[1]->shown_text(), "Keep it");
     EXPECT_EQ(q->back_item, 1);
@@ -234,7 +240,7 @@ TEST(HofScreen, TextsAreRenderedOnceForEveryFrame) {
     use_allegro_memory();
     if (!counts_mallocs) GTEST_SKIP() << "malloc is the sanitizer's here";
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, 4, 70000, false));
     BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
     m->paint(frame);

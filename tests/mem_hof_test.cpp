@@ -88,21 +88,30 @@ TEST(Hof, ShortTableTakesAnyScoreAndCopiesTheName) {
     EXPECT_EQ(rows_of(hof), (Rows{{"Ann", 50}, {"Zed", 50}, {"Bob", 0}, {"Cy", -10}}));
 }
 
-TEST(Hof, ResetGivesEvenlySpacedMadeUpRows) {
+TEST(Hof, ResetGivesTheMadeUpRows) {
     use_allegro_memory();
     HOF hof(10);
     hof.add_entry("gone", 5);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     Rows rows = rows_of(hof);
     ASSERT_EQ(rows.size(), 10u);
-    for (int i = 0; i < 10; i++) EXPECT_EQ(rows[i], (std::pair<std::string, int>(std_hof_name[i], 100000 - i * 10000)));
+    for (int i = 0; i < 10; i++) EXPECT_EQ(rows[i], (std::pair<std::string, int>(std_hof_name[i], made_up_scores[i])));
     EXPECT_EQ(hof.get_entry_name(10), nullptr);
 
-    // A short name list starts again from its first name; uneven steps truncate.
+    // A short name list starts again from its first name; rows beyond the
+    // capacity are left out.
     const char* two[] = {"A", "B", nullptr};
-    HOF small(4);
-    small.reset(two, 0, 10);
-    EXPECT_EQ(rows_of(small), (Rows{{"A", 10}, {"B", 6}, {"A", 3}, {"B", 0}}));
+    HOF small(3);
+    small.reset(two, {10, 6, 3, 0});
+    EXPECT_EQ(rows_of(small), (Rows{{"A", 10}, {"B", 6}, {"A", 3}}));
+}
+
+TEST(Hof, MadeUpRowsAreWithinReachOfANewPlayer) {
+    // The first level with its boss gives about 1,300 points: enough for
+    // the lowest row; the rows are best first.
+    EXPECT_LT(made_up_scores.back(), 1300);
+    EXPECT_TRUE(std::is_sorted(made_up_scores.rbegin(), made_up_scores.rend()));
+    EXPECT_EQ(made_up_scores.size(), 10u);
 }
 
 TEST(Hof, FileBytesAreExact) {

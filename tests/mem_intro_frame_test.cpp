@@ -104,12 +104,14 @@ TEST_F(IntroFrameOnBitmap, LinesScrollPastTheTopAndTheStoryRunsOut) {
     draw(60, 3);
     EXPECT_EQ(lowest_bright_row(), 469 + 6);
     EXPECT_EQ(colours_in_rows(479, 480), std::set<int>{35});
-    // Lines at or above the title height are the background colour; the
-    // middle of the screen holds the darker steps of the menu ramp.
-    EXPECT_EQ(colours_in_rows(0, 8), std::set<int>{35});
+    // Lines above the title's lower edge are the background colour, so none
+    // passes behind the title (rows 236 to 243); below it come the darker
+    // steps of the menu ramp.
+    EXPECT_EQ(colours_in_rows(0, 236), std::set<int>{35});
     // (A one-colour title font drawn in its own colours comes out in 255.)
-    for (int c : colours_in_rows(200, 300)) EXPECT_TRUE(c == 35 || c == 1 || (c >= 144 && c <= 159) || c == 255) << c;
-    EXPECT_TRUE(colours_in_rows(200, 300).count(150) || colours_in_rows(200, 300).count(151));
+    for (int c : colours_in_rows(236, 244)) EXPECT_TRUE(c == 35 || c == 255) << c;
+    for (int c : colours_in_rows(300, 400)) EXPECT_TRUE(c == 35 || c == 1 || (c >= 144 && c <= 159)) << c;
+    EXPECT_TRUE(colours_in_rows(300, 400).count(150) || colours_in_rows(300, 400).count(151));
 
     // Scrolled past its end, only the title is left.
     draw(60, 60 * 8);
@@ -168,8 +170,11 @@ TEST_F(IntroFrameOnBitmap, LowResolutionGradientSpansTheSmallScreen) {
     destroy_bitmap(bmp);
     bmp = create_bitmap(320, 240);
     draw(30, 0);
-    EXPECT_EQ(lowest_bright_row(), 232 + 6);
-    EXPECT_EQ(colours_in_rows(0, 8), std::set<int>{35});
+    // The lowest line, 8 rows above the bottom, in the two brightest steps
+    // (the dither picks one); nothing above the title's lower edge.
+    const std::set<int> lowest = colours_in_rows(232, 240);
+    EXPECT_TRUE(lowest.count(158) || lowest.count(159));
+    EXPECT_EQ(colours_in_rows(0, 124), (std::set<int>{35, 255})) << "the title only";
     globals.go_hires();
 }
 

@@ -44,14 +44,17 @@ TEST(Menus, SelectedItemPulsesAndTitlesNever) {
         int frame;
         int colour;
     };
-    // Up the palette row 144..159 two frames a step, then back down.
-    const Case cases[] = {{0, 144},  {1, 144},  {2, 145},  {17, 152}, {30, 159}, {31, 159}, {32, 159},
-                          {33, 159}, {34, 158}, {62, 144}, {63, 144}, {64, 144}, {66, 145}};
+    // Up the palette row from the unselected colour 148 to 159, a step
+    // every two frames or so, then back down: never darker than 148.
+    const Case cases[] = {{0, 148},  {1, 148},  {4, 149},  {17, 153}, {30, 159}, {31, 159}, {32, 159},
+                          {33, 159}, {34, 158}, {62, 148}, {63, 148}, {64, 148}, {68, 149}};
     MENUITEM item("Play", 3, 0, 0);
     for (const auto& c : cases) {
         std::set<int> expected = {144, c.colour};
         EXPECT_EQ(colours_drawn(item, true, c.frame), expected) << c.frame;
     }
+    for (int frame = 0; frame < 64; frame++)
+        for (int c : colours_drawn(item, true, frame)) EXPECT_TRUE(c == 144 || c >= 148) << frame;
     EXPECT_EQ(colours_drawn(item, false, 2), (std::set<int>{144, 148}));
     MENUITEM title("Q.U.A.X.", -1, 0, 0);
     EXPECT_EQ(colours_drawn(title, true, 2), (std::set<int>{144, 148}));
@@ -173,6 +176,9 @@ TEST(Menus, LabelsAndOptionTexts) {
     EXPECT_EQ(single.show(), "  Mode: ???  ");
 }
 
+// A changed value stays on show, pending, when the selection moves on; it
+// is written on Enter or when the screen keeps its values (OK), and backing
+// out drops every pending value of the screen.
 TEST(Menus, OptionKeysChangeOnlyThePendingValue) {
     use_allegro_memory();
     char a[] = "a", b[] = "b", c[] = "c";
@@ -184,18 +190,68 @@ TEST(Menus, OptionKeysChangeOnlyThePendingValue) {
     item.handle_key(right);  // stops at the top
     EXPECT_EQ(item.show(), "< V: c  ");
     EXPECT_EQ(var, 1);
+    EXPECT_TRUE(item.is_pending());
     item.lose_focus();
-    EXPECT_EQ(item.show(), "< V: b >");
-    item.handle_key(left);
-    item.handle_key(left);
-    EXPECT_EQ(item.show(), "  V: a >");
+    EXPECT_EQ(item.show(), "< V: c  ") << "moving away keeps it on show";
     item.handle_key(key(KEY_ESC));  // the menu backs out on Esc; the item does nothing
-    EXPECT_EQ(item.show(), "  V: a >");
-    item.lose_focus();
+    EXPECT_EQ(item.show(), "< V: c  ");
+    item.drop();
     EXPECT_EQ(item.show(), "< V: b >");
+    EXPECT_FALSE(item.is_pending());
     item.handle_key(left);
     EXPECT_EQ(item.execute(), 6);
     EXPECT_EQ(var, 0);
+    EXPECT_FALSE(item.is_pending());
+    item.handle_key(right);
+    item.keep();
+    EXPECT_EQ(var, 1);
+}
+
+TEST(Menus, APendingValueHasAColourOfItsOwnInBothResolutions) {
+    use_allegro_memory();
+    GLOBALS saved = globals;
+    int var = 0;
+    for (bool lores : {false, true}) {
+        lores ? globals.go_lores() : globals.go_hires();
+        OPTIONITEM item("V", 6, &var, nullptr, 0, 2, 0, 0);
+        const std::set<int> kept = colours_drawn(item, false, 0);
+        item.handle_key(key(KEY_RIGHT));
+        const std::set<int> pending = colours_drawn(item, false, 0);
+        EXPECT_NE(pending, kept) << lores;
+        for (int frame = 0; frame < 64; frame += 7)
+            EXPECT_NE(colours_drawn(item, true, frame), colours_drawn(item, false, frame)) << "it pulses too";
+        item.keep();
+        EXPECT_EQ(colours_drawn(item, false, 0), kept);
+    }
+    globals = saved;
+}
+
+TEST(Menus, MovingOnKeepsThePendingValuesAndBackingOutDropsThemAll) {
+    use_allegro_memory();
+    int first = 0, second = 0;
+    MENUSCREEN m;
+    OPTIONITEM* one = new OPTIONITEM("One", 1, &first, nullptr, 0, 2, 0, 0);
+    OPTIONITEM* two = new OPTIONITEM("Two", 2, &second, nullptr, 0, 2, 0, 0);
+    m.add_item(one);
+    m.add_item(two);
+    m.add_back_item(new MENUITEM("Cancel", 9, 0, 0));
+    m.selected = 0;
+    one->handle_key(key(KEY_RIGHT));
+    one->lose_focus();
+    m.selected = 1;
+    two->handle_key(key(KEY_RIGHT));
+    two->handle_key(key(KEY_RIGHT));
+    EXPECT_TRUE(one->is_pending() && two->is_pending());
+    m.keep_pending();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+
+    one->handle_key(key(KEY_RIGHT));
+    two->handle_key(key(KEY_LEFT));
+    EXPECT_EQ(m.back_out(), 9);
+    EXPECT_FALSE(one->is_pending() || two->is_pending());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 TEST(Menus, TextItemEditing) {

@@ -33,7 +33,7 @@ const SAVER savers[] = {
     {"quax.hof",
      [] {
          HOF hof(10);
-         hof.reset(std_hof_name, 10000, 100000);
+         hof.reset(std_hof_name, made_up_scores);
          return hof.save("quax.hof");
      }},
     {"quax.player", [] { return write_player_file("quax.player", "Bob", 3); }},

@@ -30,6 +30,21 @@ TEST(ScreenLayout, AutoPicksTheLargestWindowThatFitsTheDesktop) {
     EXPECT_EQ(window_scale(7, 640, 480, 1920, 1080), 2) << "outside 1 to 4 is Auto";
 }
 
+// The screen options offer the scales whose window fits, and the one in
+// force.
+TEST(ScreenLayout, OfferedScalesFitTheDesktop) {
+    const struct {
+        int w, h, desktop_w, desktop_h, in_force, largest;
+    } cases[] = {
+        {640, 480, 1024, 768, 0, 1},  {640, 480, 1920, 1080, 0, 2}, {640, 480, 3840, 2160, 0, 4},
+        {320, 240, 1920, 1080, 0, 4}, {640, 480, 1920, 1080, 3, 3}, {640, 480, 1920, 1080, 9, 4},
+        {640, 480, 0, 0, 0, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(largest_offered_scale(c.w, c.h, c.desktop_w, c.desktop_h, c.in_force), c.largest)
+            << c.w << "x" << c.h << " on " << c.desktop_w << "x" << c.desktop_h << ", " << c.in_force << " in force";
+}
+
 TEST(ScreenLayout, FittingScale) {
     EXPECT_EQ(fitting_scale(640, 480, 640, 480), 1);
     EXPECT_EQ(fitting_scale(640, 480, 639, 480), 0);

@@ -117,7 +117,8 @@ TEST_F(ActorTest, ShipFireButtons) {
         {4, [] { key[KEY_SPACE] = 1; }, true},
         {4, [] { key[KEY_RCONTROL] = 1; }, false},
         {4, [] { joy[0].button[0].b = 1; }, false},
-        {2, [] { key[KEY_SPACE] = 1; }, false},
+        {2, [] { key[KEY_SPACE] = 1; }, true},  // laptops often lack a right Ctrl
+        {3, [] { key[KEY_SPACE] = 1; }, false},
     };
     for (const auto& c : cases) {
         release_controls();

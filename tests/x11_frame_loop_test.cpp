@@ -70,13 +70,15 @@ TEST_F(FrameLoop, EveryCountedTickRunsAfterTheFramesKeys) {
     EXPECT_EQ(game.scroll_total, scrolled);
     EXPECT_EQ(frames, (std::vector<int>{3, 90, 1}));
 
-    // The keypad plus key ends the level, in a game without cheats.
+    // The keypad plus key ends the level, in a game without cheats, which
+    // counts as cheated from then on.
     const int level = game.level_nr;
     simulate_keypress(KEY_PLUS_PAD << 8);
     counter = 1;
     run_frames(game, frames_up_to(4));
     EXPECT_EQ(game.level_nr, level + 1);
-    EXPECT_FALSE(game.cheated);
+    EXPECT_TRUE(game.cheated);
+    EXPECT_TRUE(game.skipped);
     EXPECT_FALSE(keypressed());
 }
 

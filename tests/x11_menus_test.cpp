@@ -82,13 +82,14 @@ TEST_F(MenuLoop, LeftByItsLastItemReopensOneItemHigher) {
     EXPECT_EQ(control, 3);
 }
 
-TEST_F(MenuLoop, PendingOptionValueIsDroppedByMovingAway) {
+TEST_F(MenuLoop, PendingOptionValueStaysWhenMovingAwayAndBackingOutDropsIt) {
     EXPECT_EQ(run({DOWN, key(KEY_LEFT), DOWN, UP, ENTER}), 5);
-    EXPECT_EQ(control, 2);
-    // Backing out drops it too.
-    EXPECT_EQ(run({key(KEY_LEFT), key(KEY_LEFT), ESC}), 0);
-    EXPECT_EQ(run({key(KEY_LEFT), ENTER}), 5);
     EXPECT_EQ(control, 1);
+    EXPECT_EQ(run({key(KEY_LEFT), DOWN, ESC}), 0);
+    EXPECT_EQ(control, 1);
+    // Reopened one line higher, on the control: the dropped value was 1.
+    EXPECT_EQ(run({key(KEY_LEFT), ENTER}), 5);
+    EXPECT_EQ(control, 0);
 }
 
 TEST_F(MenuLoop, TextEditingAcrossRuns) {

@@ -94,13 +94,23 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
              choose(PLAYER, {"OK"});
          },
          "AnnZed", 3, DIFFICULTY_NORMAL},
-        {"control moved but not confirmed",
+        {"control moved and left pending, then OK",
          [] {
              go(PLAYER, {"Control"});
              press({LEFT, LEFT});
              choose(PLAYER, {"OK"});
          },
+         "Ann", 0, DIFFICULTY_NORMAL},
+        {"control and difficulty moved, then Cancel",
+         [] {
+             press({DOWN, LEFT, DOWN, DOWN, RIGHT, DOWN, DOWN, ENTER});
+         },
          "Ann", 2, DIFFICULTY_NORMAL},
+        {"Hard left pending, then OK",
+         [] {
+             press({DOWN, DOWN, DOWN, RIGHT, DOWN, ENTER});
+         },
+         "Ann", 2, DIFFICULTY_HARD},
         {"custom keys confirmed, then OK",
          [] {
              go(PLAYER, {"Control"});
@@ -274,11 +284,11 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
 
 TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     start();
+    app.keep_seconds = 1;
     app.hof.add_entry("Ann", 123456);
     ustrzcpy(app.name, sizeof app.name, "Ann");
 
-    // Try and Keep with nothing confirmed, and a change moved to but never
-    // confirmed: no restart.
+    // Try and OK with nothing changed: no restart.
     forget_files();
     go(SCREEN, {"Resolution"});
     press({LEFT});
@@ -313,7 +323,9 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
+    EXPECT_FALSE(globals.lores);
     EXPECT_EQ(SCREEN_W, 640);
+    EXPECT_LT(240, app.menu->items.back()->get_y()) << "the main menu laid out for 480 lines again";
     EXPECT_STREQ(app.name, "Ann");
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
     EXPECT_EQ(app.hof.get_entry_score(0), 123456);
@@ -349,7 +361,7 @@ TEST_F(Options, KeepInLowResolution) {
 
 TEST_F(Options, ASettingThatCannotStartFallsBack) {
     // Without the low-resolution pictures 320x240 cannot start; the screen
-    // comes back as it was, with the main menu.
+    // comes back as it was, with the main menu, and asks nothing.
     start({"sprites05.dat"});
     forget_files();
     go(SCREEN, {"Resolution"});
@@ -363,14 +375,15 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     EXPECT_EQ(SCREEN_W, 640);
 }
 
-// The scale: Keep restarts in it, and the settings file holds it for the
-// next start; one confirmed but not tried goes with Cancel. A bad value in
-// the file is Auto; the file's other lines stay. (Keys typed ahead do not
-// outlive a restart, so Try and Cancel are left to the whole-program tests.)
-TEST_F(Options, ScaleKeptOrCancelled) {
+// The scale: one confirmed but not tried goes with Cancel; one tried and
+// not kept never reaches the settings file, also while it is tried. A bad
+// value in the file is Auto; the file's other lines stay. On this desktop
+// only Auto and 1x fit.
+TEST_F(Options, ATriedScaleStaysOutOfTheSettings) {
     write_bytes(settings_filename, text("[screen]\nscale = 9\n[mine]\nnote = kept\n"));
     globals.scale = SCALE_FROM_SETTINGS;
     start();
+    app.keep_seconds = 1;
     EXPECT_EQ(globals.scale, 0);
     EXPECT_EQ(SCREEN_W, 640) << "Auto on a desktop too small for 2x";
 
@@ -386,18 +399,16 @@ TEST_F(Options, ScaleKeptOrCancelled) {
     press({RIGHT, RIGHT, ENTER});
     choose(SCREEN, {"Keep"});
     app.screen_options_menu();
-    EXPECT_EQ(globals.scale, 2);
-    EXPECT_EQ(SCREEN_W, 1280);
-    EXPECT_EQ(SCREEN_H, 960);
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(globals.scale, 0);
+    SETTINGS_FILE during;
+    during.load(settings_filename);
+    EXPECT_NE(during.get_int("screen", "scale", 0, 0, 4), 1) << "written by the restarts";
     app.shutdown();
     SETTINGS_FILE saved;
     saved.load(settings_filename);
-    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 2);
+    EXPECT_EQ(saved.get_int("screen", "scale", -1, 0, 4), 0);
     EXPECT_EQ(saved.get_string("mine", "note", ""), "kept");
-
-    globals.scale = SCALE_FROM_SETTINGS;
-    ASSERT_TRUE(app.init());
-    EXPECT_EQ(SCREEN_W, 1280) << "the next start";
 }
 
 TEST_F(Options, HallOfFameFromTheMenu) {
@@ -427,7 +438,7 @@ TEST_F(Options, HallOfFameFromTheMenu) {
     for (int i = 0; i < 10; i++) {
         ASSERT_NE(app.hof.get_entry_name(i), nullptr);
         EXPECT_STREQ(app.hof.get_entry_name(i), std_hof_name[i]);
-        EXPECT_EQ(app.hof.get_entry_score(i), 100000 - 10000 * i);
+        EXPECT_EQ(app.hof.get_entry_score(i), made_up_scores[i]);
         names.insert(app.hof.get_entry_name(i));
     }
     EXPECT_EQ(names.size(), 10u);

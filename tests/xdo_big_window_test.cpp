@@ -111,7 +111,7 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         game.keys("Escape");
         PNG_IMAGE paused = screenshot(game, folder);
         EXPECT_EQ(paused.w, 640);
-        game.keys("Escape");
+        game.keys("Escape Return");
         std::this_thread::sleep_for(std::chrono::seconds(4));
         PNG_IMAGE game_over = screenshot(game, folder);
         ASSERT_EQ(game_over.w, 640);

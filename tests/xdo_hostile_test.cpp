@@ -37,7 +37,7 @@ bool is_folder(const char* name) {
 BYTES made_up_hof_bytes() {
     TEMP_DIR dir;
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     EXPECT_TRUE(hof.save("quax.hof"));
     return read_bytes("quax.hof");
 }

@@ -1,7 +1,8 @@
 // The custom keys under real X key events: Fire bound to Space on the Keys
 // screen (swapping with the action that had Space), the "Custom keys"
 // device chosen, and a game in which Space fires; the next run of the
-// program has the same keys and fires with Space again.
+// program has the same keys and fires with Space again. On the "Arrow keys"
+// device Space fires as well.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -95,7 +96,7 @@ void play_and_fire_with_space(GAME_RUN& game, const DATA_PICTURES& data) {
     EXPECT_TRUE(wait_until([&] { return data.bullet_in(game.shot()); }, 10)) << "Space fires";
     shell_output("xdotool keyup space");
     game.shot(shots_dir() + "xdo_keys_firing.png");
-    game.keys("Escape Escape");
+    game.keys("Escape Escape Return");
     ASSERT_TRUE(wait_until([&] { return data.game_over_in(game.shot()); }, 20)) << "the end screen";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     game.keys("space");
@@ -141,6 +142,22 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         EXPECT_TRUE(game.exits_with(0, 15));
     }
     EXPECT_EQ(file_text("quax.cfg"), saved) << "the same keys, written again";
+}
+
+// Space fires on the default control device, "Arrow keys", as well as the
+// right Ctrl key.
+TEST(KeysRun, SpaceFiresOnTheArrowKeys) {
+    const DATA_PICTURES data;
+    TEMP_DIR dir;
+    link_data();
+    GAME_RUN game({"-w"});
+    ASSERT_TRUE(game.find_window(20)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_main_menu(game, 20));
+    play_and_fire_with_space(game, data);
+    game.keys(exit_keys());
+    EXPECT_EQ(game.wait_exit(15), 0) << file_text("game.err");
+    EXPECT_EQ(read_bytes("quax.player"), (std::vector<unsigned char>{0, 0, 0, 1, 0, 0, 0, 0, 2})) << "Arrow keys";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The whole program under real X key events: it starts on the main menu
 // over its background picture, the menu and its submenus answer the keys,
-// and "Exit" twice ends it with the hall of fame and the player settings
+// and "Exit", then "Exit" past "Don't exit" in the question, ends it with the
+// hall of fame and the player settings
 // written; a second run reads both files back.
 #include <cstdlib>
 #include <initializer_list>
@@ -120,7 +121,7 @@ bool game_shown(const SHOT& s) { return s.w == 640 && in_play(s) && off_backgrou
 std::vector<unsigned char> default_hof_bytes() {
     TEMP_DIR dir;
     HOF hof(10);
-    hof.reset(std_hof_name, 10000, 100000);
+    hof.reset(std_hof_name, made_up_scores);
     EXPECT_TRUE(hof.save("quax.hof"));
     return read_bytes("quax.hof");
 }

@@ -72,10 +72,10 @@ TEST(MusicRun, ThePiecesFollowTheGame) {
     EXPECT_TRUE(last_asked("level_clear", 5));
     EXPECT_TRUE(last_asked("bulkhead", 8));
 
-    // Esc pauses, Esc again ends the game.
+    // Esc pauses, Esc again asks and Enter ends the game.
     game.keys("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    game.keys("Escape");
+    game.keys("Escape Return");
     ASSERT_TRUE(last_asked("game_over", 20)) << file_text("game.err");
     // The end screen takes keys once it has faded in.
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));

@@ -131,6 +131,13 @@ public:
         return {-1, -1};
     }
 
+    // The rows below an end screen's two lines, where its notes are (the
+    // score, the level, the difficulty), which the drawn screen leaves out.
+    BAND end_notes() const {
+        const int big_h = text_height(fonts->get_font(3));
+        return {240 + big_h + 2, 479};
+    }
+
     SHOT end_screen(int color, const char* first, const char* second) const {
         BITMAP* bmp = create_bitmap(640, 480);
         clear_to_color(bmp, color);
@@ -143,9 +150,9 @@ public:
     }
 
     // The hall of fame after a game, with nothing pulsing.
-    SHOT hof_screen(HOF& hof, int highlight, int score) const {
+    SHOT hof_screen(HOF& hof, int highlight, int score, const char* note) const {
         BITMAP* bmp = create_bitmap(640, 480);
-        MENUSCREEN* m = make_hof_screen(hof, highlight, score, false);
+        MENUSCREEN* m = make_hof_screen(hof, highlight, score, false, nullptr, 0, note);
         m->selected = 0;  // the title: nothing pulses
         m->paint(bmp);
         delete m;
@@ -177,12 +184,12 @@ private:
 
 // Self-destructs with X whenever the game is on screen, until the lost
 // game's end screen has faded in fully; false when it never did.
-bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over) {
+bool destroy_ship_until_game_over(GAME_RUN& game, const SHOT& game_over, BAND notes) {
     auto last_x = CLOCK::now() - std::chrono::seconds(10);
     return wait_until(
         [&] {
             SHOT s = game.shot();
-            if (differing_pixels(s, game_over) == 0) return true;
+            if (differing_pixels(s, game_over, {notes}) == 0) return true;
             if (in_play(s) && CLOCK::now() - last_x > std::chrono::milliseconds(1500)) {
                 shell_output("xdotool key x");
                 last_x = CLOCK::now();
@@ -248,15 +255,14 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
-        // Points, without which a game takes no row: the keypad's plus key
-        // ends the level, crediting the flyers in view.
-        game.keys("KP_Add");
+        score_points(game);  // without which a game takes no row
 
-        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over)) << "Game / Over! on colour 80";
+        ASSERT_TRUE(destroy_ship_until_game_over(game, game_over, drawn.end_notes())) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
 
-        // A key: the new tenth row pulses, its name being typed, from none;
-        // the name typed there becomes the player's.
+        // A key: the new tenth row pulses below "New high score: type your
+        // name", its name being typed, from none; the name typed there
+        // becomes the player's.
         game.keys("space");
         HOF ten_rows(10);
         for (int i = 0; i < 9; i++) ten_rows.add_entry(table.get_entry_name(i), table.get_entry_score(i));
@@ -284,7 +290,8 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the second game fades in";
         shell_output("xdotool type --delay 60 BRAVOCUSTARD");
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
-        ASSERT_TRUE(wait_until([&] { return differing_pixels(game.shot(), mission_complete) == 0; }, 20))
+        ASSERT_TRUE(
+            wait_until([&] { return differing_pixels(game.shot(), mission_complete, {drawn.end_notes()}) == 0; }, 20))
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
@@ -326,7 +333,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         EXPECT_EQ(saved.get_entry_score(i), table.get_entry_score(i));
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
-    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0), {drawn.hof_line(saved, -1, 1)}), 0);
+    EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0, "A level was skipped: not ranked"),
+                               {drawn.hof_line(saved, -1, 1)}),
+              0);
 }
 
 // A request to quit (the close button) while the new row's name is being
@@ -346,9 +355,8 @@ TEST(PlayRun, AQuitWhileTheNewRowsNameIsTypedKeepsTheTypedName) {
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu on Play";
         game.keys("Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        game.keys("KP_Add");  // points: the flyers in view are credited
-        ASSERT_TRUE(destroy_ship_until_game_over(game, drawn.end_screen(80, "Game", "Over!")));
+        score_points(game);
+        ASSERT_TRUE(destroy_ship_until_game_over(game, drawn.end_screen(80, "Game", "Over!"), drawn.end_notes()));
         game.keys("space");
         HOF with_row(10);
         for (int i = 0; i < 9; i++) with_row.add_entry(std_hof_name[i], 900000 - 100000 * i);
@@ -375,8 +383,8 @@ int count_of(const std::string& text, const std::string& part) {
 }
 
 // Without the low-resolution pictures, Try on 320x240 comes back to the
-// screen as it was, and the screen options then show what is in force: a
-// second Try right away restarts in 640x480 and does not fail again.
+// screen as it was without asking, and the screen options then show what is
+// in force: a second Try right away has nothing to try.
 TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     DRAWN_SCREENS drawn;
     TEMP_DIR dir;

@@ -12,14 +12,6 @@
 
 namespace {
 
-// Points for a game just begun, which a game of 0 never takes a row with:
-// once the first flyers are in view, the keypad's plus key ends the level,
-// crediting every enemy alive.
-void score_points(GAME_RUN& game) {
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    game.keys("KP_Add");
-}
-
 TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
     const int CLOSE_BUTTON = 0;
     struct Case {

@@ -67,7 +67,7 @@ TEST_P(ReplayRun, AGamePlayedByKeysVerifies) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         game.keys("Return");  // any key resumes
         hold(c.fire, 1000);
-        game.keys("Escape Escape");  // the pause, then ending the game
+        game.keys("Escape Escape Return");  // the pause, its question, ending the game
         ASSERT_TRUE(wait_until([] { return access("last.qrp", F_OK) == 0; }, 30)) << file_text("game.err");
     }
     std::string out;
@@ -132,7 +132,7 @@ TEST(ReplayRun, WatchingShowsWhatTheGameShowed) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2000));
             game.keys("Return");  // goes on
         }
-        game.keys("Escape Escape");
+        game.keys("Escape Escape Return");
         ASSERT_TRUE(wait_until([] { return access("last.qrp", F_OK) == 0; }, 30)) << file_text("game.err");
     }
     GAME_RUN replay({"-w", "--replay", "last.qrp"});

@@ -91,7 +91,8 @@ void SHIP::follow_controls() {
 void SHIP::pull_triggers() {
     bool fire;
     switch (movement_type) {
-    case MOVE_ARROW_KEYS: fire = tick_input.held(KEY_RCONTROL); break;
+    // Space as well: many laptops have no right Ctrl.
+    case MOVE_ARROW_KEYS: fire = tick_input.held(KEY_RCONTROL) || tick_input.held(KEY_SPACE); break;
     case MOVE_LETTER_KEYS: fire = tick_input.held(KEY_LCONTROL); break;
     case MOVE_JOYSTICK:
     case MOVE_JOYPAD: fire = tick_input.fire_button(); break;

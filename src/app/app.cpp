@@ -132,7 +132,7 @@ bool APP::init() {
     set_palette(palette);
 
     if (!hof.load(user_folder.file(hof_filename).c_str())) {
-        hof.reset(std_hof_name, 10000, 100000);
+        hof.reset(std_hof_name, made_up_scores);
         forget_row_replays(HOF_ROWS);
     }
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
@@ -152,6 +152,24 @@ void APP::build_main_menu() {
     menu->idle_result = MENU_DEMO;
 }
 
+void APP::options_menu() {
+    int selected = 0;
+    // Each option screen comes back here; a restart of the screen options
+    // may have changed the screen, so the menu is made afresh each time.
+    while (menu && !quit_requested()) {
+        std::unique_ptr<MENUSCREEN> options = make_options_menu();
+        options->selected = selected;
+        const int chosen = options->execute();
+        selected = options->selected;
+        switch (chosen) {
+        case MENU_SCREEN_OPTIONS: screen_options_menu(); break;
+        case MENU_PLAYER_OPTIONS: player_options_menu(); break;
+        case MENU_SOUND_OPTIONS: sound_options_menu(); break;
+        default: return;
+        }
+    }
+}
+
 void APP::run() {
     if (!intro_sequence() && !quit_requested()) play_demo();
     // Keys pressed before the menu appears do not choose anything in it.
@@ -162,9 +180,7 @@ void APP::run() {
         follow_music({MUSIC_SCENE::MENU});
         switch (menu->execute()) {
         case MENU_PLAY: play(); break;
-        case MENU_SCREEN_OPTIONS: screen_options_menu(); break;
-        case MENU_PLAYER_OPTIONS: player_options_menu(); break;
-        case MENU_SOUND_OPTIONS: sound_options_menu(); break;
+        case MENU_OPTIONS: options_menu(); break;
         case MENU_HALL_OF_FAME: show_hof(-1, 0, true); break;
         case MENU_DEMO: play_demo(); break;
         case MENU_EXIT: return;
@@ -191,7 +207,7 @@ void APP::shutdown() {
     music.stop();
     release_display();
     custom_keys.save(settings);
-    if (globals.scale != SCALE_FROM_SETTINGS) settings.set_int("screen", "scale", globals.scale);
+    if (globals.scale != SCALE_FROM_SETTINGS && !trying_screen) settings.set_int("screen", "scale", globals.scale);
     // What has no usable per-user folder is not saved; the end of the run
     // says so once.
     if (user_folder.writable()) {

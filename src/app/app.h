@@ -23,6 +23,8 @@ enum {
     MENU_HALL_OF_FAME = 7,
     MENU_EXIT = 13,
     MENU_DEMO = 14,  // the main menu was left alone for a while
+    MENU_OPTIONS = 15,
+    MENU_BACK = 16,
 };
 
 // The application: what lives longer than one game (the player's name and
@@ -36,8 +38,9 @@ public:
     bool won;          // the last game ended with the last level finished
     char name[32];
     int control;
-    int difficulty;    // of the next game; kept in the settings
-    int demos_played;  // since the start: each demo shows the next level
+    int difficulty;           // of the next game; kept in the settings
+    int demos_played;         // since the start: each demo shows the next level
+    int hinted_control = -1;  // the device whose controls a game of this run has shown
     HOF hof;
     SETTINGS_FILE settings;  // "quax.cfg": what the player file does not hold
 
@@ -84,14 +87,21 @@ public:
     // else the line with `player_score` below the rows, then the note.
     void show_hof(int highlight, int player_score, bool from_menu, char* entry_name = nullptr,
                   const char* note = nullptr);
+    // The Options menu: the player, screen and sound options, each of which
+    // comes back to it, until Back.
+    void options_menu();
     // The player's name, control device and difficulty; kept on OK.
     // "Keys..." opens the custom keys.
     void player_options_menu();
     // The custom keys, one line per action, and Defaults; kept on OK.
-    void keys_menu();
-    // Resolution, window mode, buffer mode and scale, applied by restarting the
-    // application (Try, Keep); Cancel brings back the settings it opened with.
+    // Whether OK changed them.
+    bool keys_menu();
+    // Resolution, window mode, buffer mode and scale, tried by restarting the
+    // application (Try, OK) and kept only on an explicit Keep within
+    // keep_seconds; Try comes back to the screen, OK leaves it, and Cancel
+    // drops what was not kept.
     void screen_options_menu();
+    int keep_seconds = 10;
     // The music and effects volumes, heard and stored as they change.
     void sound_options_menu();
     // Undoes init and saves the hall of fame and the player settings; a save
@@ -103,6 +113,11 @@ private:
     // says so and starts once more with `fallback`. False when even that
     // failed: the application is then down and has no main menu.
     bool restart(const GLOBALS& settings, const GLOBALS& fallback);
+    // Restarts with the screen settings as they are now and asks whether to
+    // keep them; goes back to `before` unless kept. Whether they were kept.
+    bool try_screen(const GLOBALS& before);
+    // While a screen is tried its scale is not written to the settings.
+    bool trying_screen = false;
     // Unloads the catalogues and closes the screen.
     void release_display();
     void build_main_menu();

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/play_music.h"
 #include "game/random_detour.h"
+#include "system/press_watch.h"
 #include "system/quit_request.h"
 
 namespace {
@@ -20,17 +21,13 @@ const int TICKS_PER_SECOND = 40;
 const int SPARE_TICKS = 60 * TICKS_PER_SECOND;  // for the boss
 const unsigned DEMO_SEED = 1;
 
-// A key, a joystick button or a mouse button; the keys are used up.
-bool anything_pressed() {
-    bool pressed = false;
-    while (keypressed()) {
-        readkey();
-        pressed = true;
-    }
+// A joystick button held; keys and mouse buttons come through the watch.
+bool pad_pressed() {
     poll_joystick();
     for (int j = 0; j < num_joysticks; j++)
-        for (int b = 0; b < joy[j].num_buttons; b++) pressed = pressed || joy[j].button[b].b;
-    return pressed || mouse_b;
+        for (int b = 0; b < joy[j].num_buttons; b++)
+            if (joy[j].button[b].b) return true;
+    return false;
 }
 
 // The best replay of the hall of fame that reached the level and can be
@@ -65,15 +62,17 @@ void APP::play_demo() {
         watch(kept, "Demo", level_nr);
         return;
     }
+    demo.player.set_name("Demo");
     PILOT pilot(demo, false);
     const int limit = level_time_limit(demo, SPARE_TICKS);
 
     set_palette(black_palette);
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
+    PRESS_WATCH presses;
     FRAME_STEPS steps;
     steps.paint = [&demo]() { demo.paint("Demo"); };
-    steps.read_input = []() { return !anything_pressed() && !quit_requested(); };
+    steps.read_input = [&presses]() { return !presses.pressed() && !pad_pressed() && !quit_requested(); };
     steps.tick = [&]() {
         run_tick(demo, pilot.steer());
         return !demo.done && demo.level_nr == level_nr && demo.tick_count < limit;
@@ -114,9 +113,10 @@ void APP::watch(const GAME_RECORD& record, const std::string& caption, int only_
     set_palette(black_palette);
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
     counter = 0;
+    PRESS_WATCH presses;
     FRAME_STEPS steps;
     steps.paint = [&]() { shown->paint(caption.c_str()); };
-    steps.read_input = [&]() { return going && !anything_pressed() && !quit_requested(); };
+    steps.read_input = [&]() { return going && !presses.pressed() && !pad_pressed() && !quit_requested(); };
     steps.tick = [&]() {
         going = going && step() && (only_level < 0 || shown->level_nr == only_level);
         return going;

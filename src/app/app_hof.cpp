@@ -57,11 +57,11 @@ void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_
         if (chosen == HOF_CLEAR) {
             std::unique_ptr<MENUSCREEN> question(make_hof_clear_question());
             if (question->execute() != HOF_CLEAR) continue;
-            // The cleared table is shown next time.
+            // Only made-up rows are left, and the screen shows them.
             shuffle_std_names();
-            hof.reset(std_hof_name, 10000, 100000);
+            hof.reset(std_hof_name, made_up_scores);
             forget_row_replays(HOF_ROWS);
-            return;
+            screen.reset(make_hof_screen(hof, -1, 0, true, nullptr, NAME_SIZE, nullptr));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "frontend/intro_text.h"
 #include "system/frame_pacer.h"
 #include "system/gamepad.h"
+#include "system/press_watch.h"
 #include "system/quit_request.h"
 
 namespace {
@@ -35,11 +36,11 @@ INTRO_COLOURS intro_colours(int index) {
     return {(index > 20 ? 20 : index) + 139, 0};
 }
 
-int intro_colour_index(int y, int title_h, int scr_h) {
-    const int span = scr_h - title_h;
+int intro_colour_index(int y, int top, int scr_h) {
+    const int span = scr_h - top;
     const int draw = dither_draw();
     if (span <= 0) return 0;
-    const long long q = (long long)(y - title_h) * INTRO_COLOUR_STEPS * STEP_UNITS / span;
+    const long long q = (long long)(y - top) * INTRO_COLOUR_STEPS * STEP_UNITS / span;
     int index = (int)(q / STEP_UNITS);
     if (draw < q - STEP_UNITS * index) index++;
     if (index < 0) return 0;
@@ -61,6 +62,7 @@ void draw_intro_frame(BITMAP* bmp, const INTRO_TEXT& story, int scroll, FONT* ti
 
 bool APP::intro_sequence() {
     follow_music({MUSIC_SCENE::INTRO});
+    PRESS_WATCH watch;  // Shift, Ctrl, Alt and a click end it too
     const RGB* target_palette = palette ? palette : default_palette;
     clear_to_color(SCRSYS::frame_target(), INTRO_BACKGROUND);
     set_palette(black_palette);
@@ -90,11 +92,11 @@ bool APP::intro_sequence() {
         else
             SCRSYS::show_changes(changed);
         poll_joystick();
-        key_pressed = keypressed() || pad_button_held();
+        key_pressed = keypressed() || watch.pressed() || pad_button_held();
         if (key_pressed || quit_requested()) break;
         // A key that comes before the next frame is due ends the intro with
         // that frame, drawn at once.
-        while (!pacer.wait() && !keypressed()) {}
+        while (!pacer.wait() && !keypressed() && !watch.pressed()) {}
     }
 
     delete story;

@@ -23,11 +23,12 @@ struct INTRO_COLOURS {
 // The colours of gradient step `index` (0 to 20).
 INTRO_COLOURS intro_colours(int index);
 
-// The gradient step of a line at height y, between the title height T and
-// the screen height H. A line between two steps takes the upper one with a
+// The gradient step of a line at height y, between the height `top` (the
+// title's lower edge, so that the story never passes behind the title) and
+// the screen height. A line between two steps takes the upper one with a
 // chance in proportion to its place between them (one random draw per call), so
 // that over the frames it flickers into a smooth gradient.
-int intro_colour_index(int y, int title_h, int scr_h);
+int intro_colour_index(int y, int top, int scr_h);
 
 // The title "Q.U.A.X." in the title font's own colours, centred on the screen.
 void draw_intro_title(BITMAP* bmp, FONT* title_font);

@@ -8,14 +8,19 @@
 #include "settings/key_bindings.h"
 #include "system/quit_request.h"
 
-void APP::keys_menu() {
+bool APP::keys_menu() {
     KEY_BINDINGS edited = custom_keys;
     std::unique_ptr<MENUSCREEN> m = make_keys_menu(&edited);
     while (!quit_requested()) {
         switch (m->execute()) {
         case OPTIONS_DEFAULTS: edited = KEY_BINDINGS(); break;
-        case OPTIONS_OK: custom_keys = edited; return;
-        case OPTIONS_CANCEL: return;
+        case OPTIONS_OK: {
+            const bool changed = !(edited == custom_keys);
+            custom_keys = edited;
+            return changed;
+        }
+        case OPTIONS_CANCEL: return false;
         }
     }
+    return false;
 }

@@ -7,6 +7,8 @@
 #include "app/globals.h"
 #include "app/player.h"
 #include "display/buffer_mode.h"
+#include "display/screen_layout.h"
+#include "frontend/countdown_item.h"
 #include "frontend/key_item.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
@@ -28,6 +30,14 @@ static_assert(sizeof buffer_names / sizeof buffer_names[0] == BUFFER_PAGE_FLIP -
               "one name per buffer mode of the menu");
 const char* scale_names[] = {"Auto", "1x", "2x", "3x", "4x"};
 
+// The scales offered fit the desktop, so that no choice puts the window
+// off it.
+int offered_scale_here() {
+    int w = 0, h = 0;
+    if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
+    return largest_offered_scale(globals.scr_w, globals.scr_h, w, h, globals.scale);
+}
+
 std::unique_ptr<MENUSCREEN> spread(std::unique_ptr<MENUSCREEN> m) {
     m->spread_items();
     return m;
@@ -36,24 +46,29 @@ std::unique_ptr<MENUSCREEN> spread(std::unique_ptr<MENUSCREEN> m) {
 }  // namespace
 
 std::unique_ptr<MENUSCREEN> make_main_menu() {
-    MENUSCREEN* options = new MENUSCREEN;
-    options->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
-    options->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
-    options->spread_items();
-
     MENUSCREEN* exit_menu = new MENUSCREEN;
-    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
+    exit_menu->add_item(new MENUITEM("Exit Q.U.A.X.?", -1, 0, 0));
     exit_menu->add_back_item(new MENUITEM("Don't exit", 0, 0, 0));
+    exit_menu->add_item(new MENUITEM("Exit", MENU_EXIT, 0, 0));
     exit_menu->spread_items();
 
     // Backing out of the main menu asks whether to exit.
     std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
     m->add_item(new MENUITEM("Q.U.A.X.", -1, 0, 0));
     m->add_item(new MENUITEM("Play", MENU_PLAY, 0, 0));
-    m->add_item(new SUBMENU("Options...", options, 0, 0));
+    m->add_item(new MENUITEM("Options...", MENU_OPTIONS, 0, 0));
     m->add_item(new MENUITEM("Hall of Fame", MENU_HALL_OF_FAME, 0, 0));
     m->add_back_item(new SUBMENU("Exit", exit_menu, 0, 0));
+    return spread(std::move(m));
+}
+
+std::unique_ptr<MENUSCREEN> make_options_menu() {
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new MENUITEM("Options", -1, 0, 0));
+    m->add_item(new MENUITEM("Player...", MENU_PLAYER_OPTIONS, 0, 0));
+    m->add_item(new MENUITEM("Screen...", MENU_SCREEN_OPTIONS, 0, 0));
+    m->add_item(new MENUITEM("Sound...", MENU_SOUND_OPTIONS, 0, 0));
+    m->add_back_item(new MENUITEM("Back", MENU_BACK, 0, 0));
     return spread(std::move(m));
 }
 
@@ -72,7 +87,8 @@ std::unique_ptr<MENUSCREEN> make_player_options(char* name, int name_size, int* 
 
 std::unique_ptr<MENUSCREEN> make_keys_menu(KEY_BINDINGS* keys) {
     std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
-    m->add_item(new MENUITEM("Custom Keys", -1, 0, 0));
+    m->add_item(new MENUITEM("Custom keys", -1, 0, 0));
+    m->add_item(new MENUITEM("The keys of the control \"Custom keys\"", -1, 0, 0));
     for (int action = 0; action < NR_KEY_ACTIONS; action++) m->add_item(new KEYITEM(keys, action, 0, 0));
     m->add_item(new MENUITEM("Defaults", OPTIONS_DEFAULTS, 0, 0));
     m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
@@ -87,9 +103,19 @@ std::unique_ptr<MENUSCREEN> make_screen_options(int* resolution, int* window) {
     m->add_item(new OPTIONITEM("Window mode", OPTIONS_WINDOW_MODE, window, window_names, -1, 1, 0, 0));
     m->add_item(new OPTIONITEM("Buffer mode", OPTIONS_BUFFER_MODE, &globals.buffer_mode, buffer_names,
                                BUFFER_MEMORY_BLIT, BUFFER_PAGE_FLIP, 0, 0));
-    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, 4, 0, 0));
+    m->add_item(new OPTIONITEM("Scale", OPTIONS_SCALE, &globals.scale, scale_names, 0, offered_scale_here(), 0, 0));
     m->add_item(new MENUITEM("Try", OPTIONS_TRY, 0, 0));
-    m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
+    m->add_item(new MENUITEM("OK", OPTIONS_OK, 0, 0));
     m->add_back_item(new MENUITEM("Cancel", OPTIONS_CANCEL, 0, 0));
+    return spread(std::move(m));
+}
+
+std::unique_ptr<MENUSCREEN> make_keep_question(int seconds) {
+    std::unique_ptr<MENUSCREEN> m(new MENUSCREEN);
+    m->add_item(new COUNTDOWN_ITEM("Keep this screen?", seconds));
+    m->add_back_item(new MENUITEM("Go back", OPTIONS_CANCEL, 0, 0));
+    m->add_item(new MENUITEM("Keep", OPTIONS_OK, 0, 0));
+    m->limit_ms = seconds * 1000;
+    m->limit_result = OPTIONS_CANCEL;
     return spread(std::move(m));
 }

@@ -12,7 +12,7 @@ class MENUSCREEN;
 
 // What the option screens' items return.
 enum {
-    OPTIONS_OK = 1,  // Keep on the screen options
+    OPTIONS_OK = 1,  // also Keep of a screen tried
     OPTIONS_CANCEL = 2,
     OPTIONS_DEFAULTS = 3,  // the custom keys
     OPTIONS_RESOLUTION = 9,
@@ -23,18 +23,27 @@ enum {
     OPTIONS_KEYS = 14,
 };
 
-// Play, Options... (Player..., Screen..., Sound...), Hall of Fame, and Exit,
-// which asks first; its items return the MENU_ values of app/app.h.
+// Play, Options..., Hall of Fame, and Exit, which asks "Exit Q.U.A.X.?" with
+// "Don't exit" first; its items return the MENU_ values of app/app.h.
 std::unique_ptr<MENUSCREEN> make_main_menu();
+
+// "Options": Player..., Screen..., Sound... and Back.
+std::unique_ptr<MENUSCREEN> make_options_menu();
 
 // Name, Control, Keys... (OPTIONS_KEYS), Difficulty, OK and Cancel.
 std::unique_ptr<MENUSCREEN> make_player_options(char* name, int name_size, int* control, int* difficulty);
 
-// One line per action of `keys`, then Defaults, OK and Cancel.
+// "Custom keys", saying it sets the control of that name, one line per
+// action of `keys`, then Defaults, OK and Cancel.
 std::unique_ptr<MENUSCREEN> make_keys_menu(KEY_BINDINGS* keys);
 
 // Resolution and Window mode on the two values given, the buffer mode and
-// scale of the settings, then Try, Keep and Cancel.
+// scale of the settings (only scales whose window fits the desktop, and
+// Auto), then Try, OK and Cancel.
 std::unique_ptr<MENUSCREEN> make_screen_options(int* resolution, int* window);
+
+// "Keep this screen?" counting down from `seconds`, "Go back" (chosen
+// first, by Esc and when the count runs out) and Keep (OPTIONS_OK).
+std::unique_ptr<MENUSCREEN> make_keep_question(int seconds);
 
 #endif

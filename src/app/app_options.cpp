@@ -1,13 +1,13 @@
 // The player options and the screen options of the application, and the
 // restart that makes new screen settings take effect.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/app.h"
 #include "app/app_menus.h"
 #include "app/globals.h"
 #include "app/player.h"
-#include "display/buffer_mode.h"
 #include "frontend/menus.h"
 #include "game/difficulty.h"
 #include "system/gamepad.h"
@@ -37,6 +37,21 @@ void apply_resolution(bool lores) {
         globals.go_hires();
 }
 
+bool same_screen(const GLOBALS& a, const GLOBALS& b) {
+    return a.lores == b.lores && a.gfx_card == b.gfx_card && a.buffer_mode == b.buffer_mode && a.scale == b.scale;
+}
+
+// Whether the player keeps the screen just tried: Keep, while "Go back",
+// Esc and the end of the countdown go back.
+bool keep_this_screen(int seconds) { return make_keep_question(seconds)->execute() == OPTIONS_OK; }
+
+// The menu's line with the caption, as the option line it is.
+OPTIONITEM* option_line(MENUSCREEN& m, const char* caption) {
+    for (MENUITEM* item : m.items)
+        if (strcmp(item->caption(), caption) == 0) return dynamic_cast<OPTIONITEM*>(item);
+    return nullptr;
+}
+
 }  // namespace
 
 void APP::player_options_menu() {
@@ -48,85 +63,70 @@ void APP::player_options_menu() {
 
     std::unique_ptr<MENUSCREEN> m =
         make_player_options(edited_name, sizeof edited_name, &edited_control, &edited_difficulty);
+    OPTIONITEM* control_line = option_line(*m, "Control");
     while (!quit_requested()) {
         switch (m->execute()) {
         case OPTIONS_OK:
+            m->keep_pending();
             ustrzcpy(name, NAME_SIZE, edited_name);
             control = edited_control;
             difficulty = edited_difficulty;
             settings.set_string("game", "difficulty", difficulty_key(difficulty));
             return;
-        case OPTIONS_KEYS: keys_menu(); break;
+        case OPTIONS_KEYS:
+            // New keys are meant to be played with.
+            if (keys_menu() && control_line) control_line->set_pending(CONTROL_CUSTOM);
+            break;
         case OPTIONS_CANCEL: return;
         }
     }
 }
 
 void APP::screen_options_menu() {
-    const GLOBALS saved = globals;  // what Cancel brings back
-    GLOBALS in_force = globals;     // what the screen runs with now
-    // The two values follow the settings before the items are made and
-    // before each run of the menu, as a restart may have changed them.
+    GLOBALS in_force = globals;  // what Cancel brings back
+    // The two values follow the settings when the items are made, and the
+    // items are made again after a restart, which may change the screen.
     int resolution = 0, window = 0;
-    auto derive_values = [&]() {
+    auto make_items = [&]() {
         resolution = globals.lores ? 0 : 1;
         window = window_value(globals.gfx_card);
+        return make_screen_options(&resolution, &window);
     };
-    derive_values();
-    std::unique_ptr<MENUSCREEN> m = make_screen_options(&resolution, &window);
-    bool changed = false;  // a setting was confirmed and not yet applied
-    bool tried = false;    // a Try has restarted the application
-
-    // Restarts with the settings as they are now; after a fallback the items
-    // are made again so that they show what is in force. False when the
-    // application could not be started at all.
-    auto apply = [&]() {
-        const GLOBALS wanted = globals;
-        if (!restart(wanted, in_force)) return false;
-        in_force = globals;
-        int selected = m->selected;
-        if (globals.lores != wanted.lores || globals.gfx_card != wanted.gfx_card ||
-            globals.buffer_mode != wanted.buffer_mode || globals.scale != wanted.scale) {
-            derive_values();
-            m = make_screen_options(&resolution, &window);
+    std::unique_ptr<MENUSCREEN> m = make_items();
+    while (!quit_requested()) {
+        const int chosen = m->execute();
+        if (chosen == OPTIONS_CANCEL || chosen == 0) {
+            globals = in_force;
+            return;
+        }
+        if (chosen != OPTIONS_TRY && chosen != OPTIONS_OK) continue;
+        m->keep_pending();
+        apply_resolution(resolution == 0);
+        globals.gfx_card = window_driver(window);
+        if (!same_screen(globals, in_force)) {
+            try_screen(in_force);
+            if (!menu) return;  // the application could not start again
+            in_force = globals;
+            const int selected = m->selected;
+            m = make_items();
             m->selected = selected;
         }
-        m->spread_items();  // the screen size may have changed
-        return true;
-    };
-
-    while (!quit_requested()) {
-        derive_values();
-        switch (m->execute()) {
-        case OPTIONS_RESOLUTION:
-            apply_resolution(resolution == 0);
-            changed = true;
-            break;
-        case OPTIONS_WINDOW_MODE:
-            globals.gfx_card = window_driver(window);
-            changed = true;
-            break;
-        case OPTIONS_BUFFER_MODE:
-        case OPTIONS_SCALE: changed = true; break;
-        case OPTIONS_TRY:
-            if (!changed) break;
-            if (!apply()) return;
-            tried = true;
-            changed = false;
-            break;
-        case OPTIONS_OK:
-            if (changed) apply();
-            return;
-        case OPTIONS_CANCEL:
-            // A confirmed change that was never tried is dropped as well:
-            // nothing of it is in force yet.
-            if (tried)
-                restart(saved, in_force);
-            else
-                globals = saved;
-            return;
-        }
+        if (chosen == OPTIONS_OK) return;
     }
+    globals = in_force;
+}
+
+bool APP::try_screen(const GLOBALS& before) {
+    const GLOBALS wanted = globals;
+    // Until the player keeps it, the tried scale stays out of the settings
+    // file, also when the game ends or crashes meanwhile.
+    trying_screen = true;
+    if (!restart(wanted, before)) return false;
+    const bool kept = same_screen(globals, wanted) && keep_this_screen(keep_seconds);
+    if (quit_requested()) return false;
+    if (!kept && !same_screen(globals, before)) restart(before, before);
+    trying_screen = false;
+    return kept;
 }
 
 bool APP::restart(const GLOBALS& settings, const GLOBALS& fallback) {

@@ -2,6 +2,8 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "actors/ship.h"
 #include "app/app.h"
@@ -16,6 +18,8 @@
 #include "display/fonts.h"
 #include "display/scrsys.h"
 #include "display/window_focus.h"
+#include "frontend/controls_hint.h"
+#include "frontend/end_notes.h"
 #include "frontend/menus.h"
 #include "game/game.h"
 #include "game/play_music.h"
@@ -26,11 +30,10 @@ namespace {
 
 const int TICKS_PER_SECOND = 40;
 const int NOTICE_TICKS = 5 * TICKS_PER_SECOND;
+const int HINT_TICKS = 8 * TICKS_PER_SECOND;
 
 const int WON_COLOR = 35;
 const int LOST_COLOR = 80;
-
-const char* const UNRANKED = "Easy: not ranked";
 
 void discard_keys() {
     while (keypressed()) readkey();
@@ -55,10 +58,10 @@ void wait_for_key_or_button() {
 }
 
 // Two lines in the large font centred on the middle of a screen of one
-// colour, and the note below them in the menu font, faded in from black;
+// colour, and the notes below them in the menu font, faded in from black;
 // then waits for a key pressed after that, a gamepad button or a request to
 // quit.
-void end_screen(RGB* palette, int color, const char* first, const char* second, const char* note) {
+void end_screen(RGB* palette, int color, const char* first, const char* second, const std::vector<std::string>& notes) {
     BITMAP* bmp = SCRSYS::frame_target();
     clear_to_color(bmp, color);
     set_palette(black_palette);
@@ -66,7 +69,11 @@ void end_screen(RGB* palette, int color, const char* first, const char* second, 
     const int x = globals.scr_w / 2, y = globals.scr_h / 2;
     textprintf_centre_ex(bmp, f, x, y - text_height(f), -1, -1, "%s", first);
     textprintf_centre_ex(bmp, f, x, y, -1, -1, "%s", second);
-    if (note) MENUITEM(note, -1, x, y + 2 * text_height(f)).paint(bmp, false, 0);
+    int note_y = y + 2 * text_height(f);
+    for (const std::string& note : notes) {
+        MENUITEM(note.c_str(), -1, x, note_y).paint(bmp, false, 0);
+        note_y += text_height(menu_font()) * 5 / 4;
+    }
     SCRSYS::show_frame();
     if (palette) SCRSYS::fade_in(palette, 2);
     discard_keys();
@@ -85,7 +92,14 @@ void APP::play() {
     // Every game is recorded from where it starts.
     GAME_RECORD record = GAME_RECORD::starting(difficulty, steering, name);
     game = record.new_game();
-    if (steering != control) game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
+    game->controls = controls_hint(steering);
+    if (steering != control)
+        game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
+    else if (steering != hinted_control)
+        game->show_notice(game->controls.c_str(), HINT_TICKS);
+    // The first game of a run says how to play; so does the first with
+    // another device.
+    hinted_control = steering;
     // The game fades in from black by its own ticks.
     set_palette(black_palette);
     install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
@@ -108,19 +122,23 @@ void APP::play() {
     music.set_lowered(false);
     music.set_silenced(false);
 
-    SCRSYS::fade_out(1);
+    // A request to quit ends everything at once.
+    if (!quit_requested()) SCRSYS::fade_out(1);
     remove_int(counter_proc);
     won = game->ship && !game->ship->is_dead();
-    const bool ranked = game->rules.ranked;
+    // A game in which a level was skipped or the first cheat word typed
+    // earns no row, and neither does an easy one or one that scored nothing.
+    const char* note = unranked_reason(*game);
     const int rank = game->earns_row() ? hof.add_entry(game->player.get_name(), game->player.score) : -1;
     if (rank >= 0 && !keep_row_replay(rank, HOF_ROWS, record))
         fprintf(stderr, "quax: could not save the replay of the hall of fame's row %d\n", rank + 1);
-    const char* note = ranked ? nullptr : UNRANKED;
+    std::vector<std::string> notes = {game_summary(*game, won, difficulty)};
+    if (note) notes.push_back(note);
     follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
-        end_screen(palette, WON_COLOR, "Mission", "Complete", note);
+        end_screen(palette, WON_COLOR, "Mission", "Complete", notes);
     else
-        end_screen(palette, LOST_COLOR, "Game", "Over!", note);
+        end_screen(palette, LOST_COLOR, "Game", "Over!", notes);
     // The new row's name is typed on the hall of fame screen, starting from
     // the player's; a nameless player takes the name typed there.
     char entered[NAME_SIZE];

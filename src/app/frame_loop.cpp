@@ -35,7 +35,6 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
 }
 
 void run_frames(GAME& game, const FRAME_WATCH& watch, GAME_RECORD* record) {
-    bool ending = false;  // a request to quit has been passed on
     auto hand_over = [&game, record](const PLAY_EVENT& e) {
         apply_play_event(game, e);
         if (record) record->event(e);
@@ -48,21 +47,16 @@ void run_frames(GAME& game, const FRAME_WATCH& watch, GAME_RECORD* record) {
         game.handle_pad();
         if (record && game.paused != was_paused) record->event({PLAY_EVENT::PAD_PAUSE, 0});
         // A window left during play pauses as Esc does; the pause ends
-        // with a key pressed after coming back. A game ending on a request
-        // to quit plays its end out, focus or not.
-        if (!window_has_focus() && !ending && !game.paused) hand_over({PLAY_EVENT::FOCUS_PAUSE, 0});
+        // with a key pressed after coming back.
+        if (!window_has_focus() && !game.paused) hand_over({PLAY_EVENT::FOCUS_PAUSE, 0});
         while (keypressed()) {
             int k = readkey();
             hand_over({PLAY_EVENT::KEY, k});
             if ((k >> 8) == KEY_PLUS_PAD && !game.takes_custom_key(KEY_PLUS_PAD))
                 hand_over({PLAY_EVENT::LEVEL_SKIP, 0});
         }
-        // A request to quit ends the game the way Esc in the pause does.
-        if (quit_requested() && !ending) {
-            ending = true;
-            if (!game.paused) hand_over({PLAY_EVENT::KEY, KEY_ESC << 8});
-            hand_over({PLAY_EVENT::KEY, KEY_ESC << 8});
-        }
+        // A request to quit ends the game at once, with its score.
+        if (quit_requested() && !game.done) hand_over({PLAY_EVENT::QUIT, 0});
         return true;
     };
     steps.tick = [&game, record]() {

@@ -18,7 +18,9 @@ INTRO_PICTURE::INTRO_PICTURE(const INTRO_TEXT& story, FONT* title_font, FONT* st
 
 std::vector<INTRO_PICTURE::LINE> INTRO_PICTURE::lines_at(int scroll) {
     const int line_h = text_height(story_font);
-    const int title_h = text_height(title_font);
+    // The story fades out towards the title's lower edge: no line passes
+    // behind the title.
+    const int title_bottom = (globals.scr_h + text_height(title_font)) / 2;
     unsigned nr = 0;
     int y = -scroll;
     if (scroll >= 0) {
@@ -28,7 +30,7 @@ std::vector<INTRO_PICTURE::LINE> INTRO_PICTURE::lines_at(int scroll) {
     std::vector<LINE> lines;
     for (; y < globals.scr_h; y += line_h, nr++) {
         const char* text = story.get_line(nr);
-        const INTRO_COLOURS c = intro_colours(intro_colour_index(y, title_h, globals.scr_h));
+        const INTRO_COLOURS c = intro_colours(intro_colour_index(y, title_bottom, globals.scr_h));
         const OUTL_TEXT& t = made.get(story_font, text ? text : "");
         SCREEN_RECT box{0, 0, 0, 0};
         if (t.w > 0)

@@ -33,6 +33,7 @@ enum OP : unsigned char {
     OP_PAD_PAUSE = 7,
     OP_FOCUS_PAUSE = 8,
     OP_LEVEL_SKIP = 9,
+    OP_QUIT = 10,
 };
 
 void put_varint(std::vector<unsigned char>& out, uint32_t v) {
@@ -100,9 +101,10 @@ void hash_file(uint64_t& h, const char* filename) {
 void apply_play_event(GAME& game, const PLAY_EVENT& event) {
     switch (event.kind) {
     case PLAY_EVENT::KEY: game.handle_key(event.key); break;
-    case PLAY_EVENT::PAD_PAUSE: game.paused = !game.paused; break;
+    case PLAY_EVENT::PAD_PAUSE: game.pad_pause(); break;
     case PLAY_EVENT::FOCUS_PAUSE: game.paused = true; break;
-    case PLAY_EVENT::LEVEL_SKIP: game.kill_boss(); break;
+    case PLAY_EVENT::LEVEL_SKIP: game.skip_level(); break;
+    case PLAY_EVENT::QUIT: game.end_at_once(); break;
     }
 }
 
@@ -172,6 +174,7 @@ void GAME_RECORD::event(const PLAY_EVENT& e) {
     case PLAY_EVENT::PAD_PAUSE: stream.push_back(OP_PAD_PAUSE); break;
     case PLAY_EVENT::FOCUS_PAUSE: stream.push_back(OP_FOCUS_PAUSE); break;
     case PLAY_EVENT::LEVEL_SKIP: stream.push_back(OP_LEVEL_SKIP); break;
+    case PLAY_EVENT::QUIT: stream.push_back(OP_QUIT); break;
     }
 }
 
@@ -267,6 +270,7 @@ GAME_RECORD::STEP GAME_RECORD::CURSOR::next() {
         case OP_PAD_PAUSE: return {STEP::EVENT, {PLAY_EVENT::PAD_PAUSE, 0}, input};
         case OP_FOCUS_PAUSE: return {STEP::EVENT, {PLAY_EVENT::FOCUS_PAUSE, 0}, input};
         case OP_LEVEL_SKIP: return {STEP::EVENT, {PLAY_EVENT::LEVEL_SKIP, 0}, input};
+        case OP_QUIT: return {STEP::EVENT, {PLAY_EVENT::QUIT, 0}, input};
         default: return damaged;
         }
     }

@@ -15,10 +15,10 @@ class GAME;
 
 // Something the play loop hands a game between its ticks: a key typed
 // (pause, self-destruction, cheat words and keys, the custom pause key),
-// the gamepad's pause button pressed, the window left (which pauses), and
-// the level skip of keypad plus.
+// the gamepad's pause button pressed, the window left (which pauses), the
+// level skip of keypad plus, and a request to quit (which ends the game).
 struct PLAY_EVENT {
-    enum KIND { KEY, PAD_PAUSE, FOCUS_PAUSE, LEVEL_SKIP };
+    enum KIND { KEY, PAD_PAUSE, FOCUS_PAUSE, LEVEL_SKIP, QUIT };
     KIND kind;
     int key;  // the readkey() value of a KEY
 

@@ -1,6 +1,8 @@
 // The choice of graphics mode and picture rectangle from the display's facts, and the window scales.
 #include "display/screen_layout.h"
 
+#include <algorithm>
+
 #include <allegro.h>
 
 int fitting_scale(int w, int h, int area_w, int area_h) {
@@ -12,6 +14,12 @@ int fitting_scale(int w, int h, int area_w, int area_h) {
 int auto_scale(int w, int h, int desktop_w, int desktop_h) {
     const int s = fitting_scale(w, h, desktop_w - WINDOW_ROOM_W, desktop_h - WINDOW_ROOM_H);
     return s > 1 ? s : 1;
+}
+
+int largest_offered_scale(int w, int h, int desktop_w, int desktop_h, int in_force) {
+    const int most = 4;
+    if (desktop_w <= 0 || desktop_h <= 0) return most;
+    return std::min(most, std::max(auto_scale(w, h, desktop_w, desktop_h), in_force));
 }
 
 int window_scale(int setting, int w, int h, int desktop_w, int desktop_h) {

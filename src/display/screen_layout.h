@@ -33,6 +33,12 @@ int auto_scale(int w, int h, int desktop_w, int desktop_h);
 // The scale a window takes for the scale setting: 1 to 4 as chosen, else Auto.
 int window_scale(int setting, int w, int h, int desktop_w, int desktop_h);
 
+// The largest scale the screen options offer a window of a w x h picture:
+// the largest whose window fits the desktop (at least 1), or the scale in
+// force when that is larger, and at most 4; 4 when the desktop's size is
+// unknown (0).
+int largest_offered_scale(int w, int h, int desktop_w, int desktop_h, int in_force);
+
 // The facts a layout is chosen from.
 struct DISPLAY_FACTS {
     int driver;         // the window mode: windowed, full screen, or another value for Auto

@@ -19,6 +19,8 @@ const char* std_hof_name[NR_STD_NAMES + 1] = {
     "Ashby Marrowfen",   "Pelloran",       nullptr,
 };
 
+const std::vector<int> made_up_scores = {20000, 15000, 11000, 8000, 6000, 4500, 3200, 2200, 1500, 1000};
+
 HOFENTRY::HOFENTRY(const char* name, int score) : name(ustrdup(name)), score(score) {}
 
 HOFENTRY::~HOFENTRY() { free(name); }
@@ -60,12 +62,12 @@ int HOF::get_entry_score(int index) {
     return entries[index]->score;
 }
 
-void HOF::reset(const char** names, int min_score, int max_score) {
+void HOF::reset(const char** names, const std::vector<int>& scores) {
     clear();
     int j = 0;
-    for (int i = 0; i < capacity; i++) {
+    for (int i = 0; i < capacity && i < (int)scores.size(); i++) {
         if (!names[j]) j = 0;
-        add_entry(names[j], min_score + ((capacity - 1 - i) * (max_score - min_score)) / (capacity - 1));
+        add_entry(names[j], scores[i]);
         j++;
     }
 }

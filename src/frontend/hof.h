@@ -35,9 +35,9 @@ public:
     // Gives the row a copy of the name; nothing when there is no such row.
     void set_entry_name(int index, const char* name);
 
-    // `capacity` made-up rows from max_score down to min_score, evenly
-    // spaced, the names taken in turn from the null-terminated list.
-    void reset(const char** names, int min_score, int max_score);
+    // Made-up rows, one per score of the list (at most `capacity`), the
+    // names taken in turn from the null-terminated list.
+    void reset(const char** names, const std::vector<int>& scores);
 
     // Replaces the table by the file's rows. A damaged file gives the whole
     // rows before the damage; a name that is not UTF-8 text is damage too.
@@ -62,5 +62,9 @@ private:
 extern const char* const hof_filename;
 const int NR_STD_NAMES = 14;
 extern const char* std_hof_name[NR_STD_NAMES + 1];
+// The scores of a fresh table's made-up rows, best first: a new player
+// beats the lowest in the first levels (the first level with its boss is
+// worth about 1,300 points), and they rise towards a whole game on Normal.
+extern const std::vector<int> made_up_scores;
 
 #endif

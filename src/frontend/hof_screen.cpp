@@ -12,16 +12,17 @@
 MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name, int name_size,
                             const char* note, const std::vector<bool>& watchable) {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Hall Of Fame", -1, 0, 0));
+    screen->add_item(new MENUITEM("Hall of Fame", -1, 0, 0));
     bool row_marked = false;
     bool any_watchable = false;
     for (int i = 0; const char* row_name = hof.get_entry_name(i); i++) {
         const bool mine = i == highlight;
         row_marked = row_marked || mine;
         const int score = hof.get_entry_score(i);
-        if (mine && name)
+        if (mine && name) {
+            screen->add_item(new MENUITEM("New high score: type your name", -1, 0, 0));
             screen->add_back_item(new HOFNAME_ITEM(i + 1, name, name_size, score, HOF_LEAVE, 0, 0));
-        else if (mine)
+        } else if (mine)
             screen->add_back_item(new HOFENTRY_ITEM(i + 1, row_name, score, HOF_LEAVE, 0, 0));
         else {
             const bool can_watch = from_menu && i < (int)watchable.size() && watchable[i];
@@ -51,7 +52,7 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
 
 MENUSCREEN* make_hof_clear_question() {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Clear the hall of fame?", -1, 0, 0));
+    screen->add_item(new MENUITEM("Clear the Hall of Fame?", -1, 0, 0));
     screen->add_back_item(new MENUITEM("Keep it", HOF_LEAVE, 0, 0));
     screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
     screen->spread_items();

@@ -22,7 +22,7 @@ enum { HOF_LEAVE = 1, HOF_CLEAR = 8, HOF_WATCH = 100 };
 MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name = nullptr,
                             int name_size = 0, const char* note = nullptr, const std::vector<bool>& watchable = {});
 
-// "Clear the hall of fame?" with "Keep it" (HOF_LEAVE, chosen by backing
+// "Clear the Hall of Fame?" with "Keep it" (HOF_LEAVE, chosen by backing
 // out too) and Clear (HOF_CLEAR).
 MENUSCREEN* make_hof_clear_question();
 

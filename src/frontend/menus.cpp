@@ -27,24 +27,24 @@ MENU_WATCH every_menu_watch;
 // The menu background picture in the sprite datafile.
 
 // The pulse of a selected item: up a palette row and back down over 64
-// frames, each step held for two frames.
+// frames, each step held for two frames, never darker than the line's
+// colour when not selected, so that it stays readable.
 const int PULSE_ROW = 144;
 const int NORMAL_COLOR = 148;
+// A changed value not yet kept shows in another row, pulsing there too.
+const int PENDING_ROW = 240;
+const int PENDING_COLOR = 250;
+const int PULSE_LOW = 4;  // the darkest step of a pulse
 
-int pulse_color(int frame) {
+int pulse_color(int frame, int row = PULSE_ROW) {
     int p = (frame / 2) % 16;
     if (frame & 32) p = 15 - p;
-    return PULSE_ROW + p;
+    return row + PULSE_LOW + p * (15 - PULSE_LOW) / 15;
 }
 
 // One for every menu: a button held while one menu opens another is no
 // new press in the next.
 MENU_PAD menu_pad;
-
-int64_t steady_ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // The markers beside the selected line: triangles pointing at it in the
 // pulse colour, outlined like the text.
@@ -77,6 +77,11 @@ struct MARKERS {
 
 }  // namespace
 
+int64_t menu_clock_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 FONT* menu_font() {
     FONT* f = fonts ? fonts->get_font(1) : nullptr;
     return f ? f : font;
@@ -93,7 +98,10 @@ MENUITEM::~MENUITEM() {
 }
 
 void MENUITEM::draw_text(BITMAP* bmp, int x, int y, const char* text, bool selected, int frame, int align) {
-    const int color = selected && get_id() >= 0 ? pulse_color(frame) : NORMAL_COLOR;
+    const bool pending = is_pending();
+    const int color = selected && get_id() >= 0 ? pulse_color(frame, pending ? PENDING_ROW : PULSE_ROW)
+                      : pending                 ? PENDING_COLOR
+                                                : NORMAL_COLOR;
     FONT* f = menu_font();
     const OUTL_TEXT& t = made.get(f, text);
     if (!described) {
@@ -137,6 +145,10 @@ void MENUITEM::extent(int& left, int& right) {
 
 bool MENUITEM::is_editing() { return false; }
 
+bool MENUITEM::is_pending() { return false; }
+
+void MENUITEM::keep() {}
+
 int MENUITEM::execute() { return id; }
 
 int MENUITEM::get_id() { return id; }
@@ -150,6 +162,8 @@ void MENUITEM::idle() {}
 int MENUITEM::get_focus() { return 0; }
 
 int MENUITEM::lose_focus() { return 0; }
+
+void MENUITEM::drop() {}
 
 int MENUITEM::get_x() { return x; }
 
@@ -195,8 +209,7 @@ const char* OPTIONITEM::shown_text() {
 }
 
 int OPTIONITEM::execute() {
-    clamp_value();
-    *value_ptr = value;
+    keep();
     return id;
 }
 
@@ -212,10 +225,24 @@ int OPTIONITEM::handle_key(int key) {
     return 0;
 }
 
-int OPTIONITEM::lose_focus() {
+bool OPTIONITEM::is_pending() {
+    clamp_value();
+    return value != *value_ptr;
+}
+
+void OPTIONITEM::keep() {
+    clamp_value();
+    *value_ptr = value;
+}
+
+void OPTIONITEM::set_pending(int v) {
+    value = v;
+    clamp_value();
+}
+
+void OPTIONITEM::drop() {
     value = *value_ptr;
     clamp_value();
-    return 0;
 }
 
 // ---- TEXTITEM
@@ -393,7 +420,12 @@ void MENUSCREEN::select_next() {
     }
 }
 
+void MENUSCREEN::keep_pending() {
+    for (MENUITEM* item : items) item->keep();
+}
+
 int MENUSCREEN::back_out() {
+    for (MENUITEM* item : items) item->drop();
     items[selected]->lose_focus();
     if (back_item < 0 || back_item >= (int)items.size()) return 0;
     selected = back_item;
@@ -407,23 +439,25 @@ int MENUSCREEN::execute() {
     select_prev();
     FRAME_PACER pacer;
     shown.target = nullptr;  // whatever is on the screen now, the first frame is whole
-    int64_t last_key = steady_ms();
+    const int64_t started = menu_clock_ms();
+    int64_t last_key = started;
     while (!quit_requested()) {
         show();
         if (watch && !watch(*this)) return 0;
         if (every_menu_watch && !every_menu_watch(*this)) return 0;
-        if (idle_ms > 0 && steady_ms() - last_key > idle_ms) return idle_result;
+        if (idle_ms > 0 && menu_clock_ms() - last_key > idle_ms) return idle_result;
+        if (limit_ms > 0 && menu_clock_ms() - started >= limit_ms) return limit_result;
         // A key pressed before the next frame is due is handled at once,
         // in a picture of the same frame.
         const bool next_frame = pacer.wait();
         int result = 0;
         while (keypressed()) {
-            last_key = steady_ms();
+            last_key = menu_clock_ms();
             if (answer(readkey(), &result)) return result;
         }
         poll_joystick();
-        for (int k : menu_pad.keys(steady_ms())) {
-            last_key = steady_ms();
+        for (int k : menu_pad.keys(menu_clock_ms())) {
+            last_key = menu_clock_ms();
             if (answer(k, &result)) return result;
         }
         items[selected]->idle();

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ public:
     virtual void extent(int& left, int& right);
     // Whether the line is taking typed text: Esc and Space then go to it.
     virtual bool is_editing();
+    // Whether the line shows a changed value that is not kept yet; keep
+    // writes it to its place, drop puts the kept value back on show.
+    virtual bool is_pending();
+    virtual void keep();
+    virtual void drop();
     virtual int execute();
     virtual int get_id();
     // Keys the menu does not handle itself; non-zero ends the menu with it.
@@ -103,7 +109,9 @@ protected:
 };
 
 // One value out of a list of named values, edited with Left and Right and
-// written to the caller's variable only on Enter.
+// written to the caller's variable only on Enter or when the screen keeps
+// its pending values (OK); until then the changed value stays on show, in
+// the colour of a pending value, also when the selection moves on.
 class OPTIONITEM : public MENUITEM {
 public:
     // names[k] names min_value + k; a list that ends early with a null
@@ -113,7 +121,11 @@ public:
     const char* shown_text() override;
     int execute() override;
     int handle_key(int key) override;
-    int lose_focus() override;
+    bool is_pending() override;
+    void keep() override;
+    void drop() override;
+    // Puts the value on show, pending.
+    void set_pending(int v);
 
 protected:
     void clamp_value();
@@ -166,6 +178,10 @@ public:
     // idle_result; 0 waits for ever.
     int idle_ms = 0;
     int idle_result = 0;
+    // After so many milliseconds the loop ends with limit_result, keys or
+    // not; 0 waits for ever.
+    int limit_ms = 0;
+    int limit_result = 0;
     MENU_WATCH watch;
 
     MENUSCREEN();
@@ -190,8 +206,10 @@ public:
     // count as nothing). Esc and the gamepad's back
     // button back out, except from a line taking typed text.
     int execute();
-    // What backing out does: the pending change of the selected line is
-    // dropped and the back item chosen; 0 when there is none.
+    // Writes every line's pending value to its place, for OK.
+    void keep_pending();
+    // What backing out does: every pending change is dropped and the back
+    // item chosen; 0 when there is none.
     int back_out();
 
 private:
@@ -225,6 +243,9 @@ private:
     // shown before when that one can be built on.
     void show();
 };
+
+// The menus' clock in milliseconds, steady.
+int64_t menu_clock_ms();
 
 // The font of every menu text: font 1 of the catalogue, else Allegro's.
 FONT* menu_font();

@@ -20,5 +20,3 @@ int VOLUMEITEM::handle_key(int key) {
     if (changed) changed(value);
     return 0;
 }
-
-int VOLUMEITEM::lose_focus() { return 0; }

@@ -13,7 +13,6 @@ class VOLUMEITEM : public OPTIONITEM {
 public:
     VOLUMEITEM(const char* text, int id, int* value_ptr, std::function<void(int)> changed);
     int handle_key(int key) override;
-    int lose_focus() override;
 
 private:
     std::function<void(int)> changed;

@@ -32,9 +32,9 @@ RGB* get_game_palette() {
 GAME::GAME(int difficulty, int first_level)
     : scroll_total(0), scroll_x(0), scroll_fine(0), scroll_col(0), scroll_speed(1), level_nr(-1), banner_time(0),
       banner(nullptr), prev_level(nullptr), level(nullptr), done(false), ship(nullptr), cheat_word1("BRAVOCUSTARD"),
-      cheat_word2("MOONWALK"), cheat_keys(false), colorize(false), cheated(false), fade_dir(1), fade_pos(0),
-      paused(false), tick_count(0), tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0}, rules(rules_for(difficulty)),
-      level_start(0) {
+      cheat_word2("MOONWALK"), cheat_keys(false), colorize(false), cheated(false), skipped(false), asking_end(false),
+      fade_dir(1), fade_pos(0), paused(false), tick_count(0), tint_dark{0, 0, 0, 0}, tint_bright{0, 0, 0, 0},
+      rules(rules_for(difficulty)), level_start(0) {
     // The first call makes the lead-in level current, the second makes it
     // the previous level of the first real one.
     kill_boss();

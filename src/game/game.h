@@ -50,6 +50,9 @@ public:
     bool cheat_keys;
     bool colorize;
     bool cheated;
+    bool skipped;          // a level was skipped with the keypad plus key
+    bool asking_end;       // paused, asking "End this game?"
+    std::string controls;  // the controls of the device played with, in its own words
     int fade_dir;
     int fade_pos;
     bool paused;
@@ -101,11 +104,21 @@ public:
     void paint_frame(BITMAP* bmp) const;
     void paint_level_display(BITMAP* bmp) const;  // the "Level %i" banner
     void handle_key(int key);                     // a readkey() value
+    // Every ship is lost; the game ends after the explosion and the fade.
+    void lose_every_ship();
+    // Every ship is lost and the game is over now, without its explosion or
+    // fade: for a request to quit.
+    void end_at_once();
+    // The keypad plus key: the level is won at once, and the game counts as
+    // cheated.
+    void skip_level();
     // A line of text shown near the bottom of the screen for so many ticks.
     void show_notice(const char* text, int ticks);
     // The gamepad's pause button, read once a frame: a new press pauses or
     // resumes, in the two gamepad control devices.
     void handle_pad();
+    // What a press of the pause button does: pause, or go on.
+    void pad_pause();
     // Whether the scancode is one of the custom keys and they are in use: such
     // a key then does only its own action, none of the game's keys.
     bool takes_custom_key(int scancode) const;

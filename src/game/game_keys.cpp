@@ -34,17 +34,17 @@ const int BACKSPACE = 8;
 void GAME::handle_key(int k) {
     const int scancode = k >> 8;
     if (paused) {
-        // Esc from the pause leaves no life: the ship blows up, and the game
-        // ends once its explosion is over, or the explosion or fade-out under
-        // way is. Any key resumes.
-        if (scancode == KEY_ESC) {
-            player.lives = -1;
-            if (ship) {
-                ship->set_extra_lives(0);
-                ship->kill_unconditionally();
-            }
+        // Esc in the pause asks first, as ending loses every ship left:
+        // Enter ends the game, any other key goes on playing.
+        if (asking_end) {
+            asking_end = false;
+            paused = false;
+            if (scancode == KEY_ENTER) lose_every_ship();
+        } else if (scancode == KEY_ESC) {
+            asking_end = true;
+        } else {
+            paused = false;
         }
-        paused = false;
         return;
     }
 
@@ -64,11 +64,39 @@ void GAME::handle_key(int k) {
         ship->kill_unconditionally();
 }
 
+// No life is left: the ship blows up, and the game ends once its explosion
+// is over, or the explosion or fade-out under way is.
+void GAME::lose_every_ship() {
+    player.lives = -1;
+    if (ship) {
+        ship->set_extra_lives(0);
+        ship->kill_unconditionally();
+    }
+}
+
+void GAME::end_at_once() {
+    lose_every_ship();
+    done = true;
+}
+
+// The classic level skip: the boss counts as beaten, and the game as
+// cheated.
+void GAME::skip_level() {
+    cheated = true;
+    skipped = true;
+    kill_boss();
+}
+
 void GAME::handle_pad() {
     const bool down = pad_pause_held();
     const bool pad_device = player.control == CONTROL_JOYSTICK || player.control == CONTROL_JOYPAD;
-    if (down && !pause_button_down && pad_device) paused = !paused;
+    if (down && !pause_button_down && pad_device) pad_pause();
     pause_button_down = down;
+}
+
+void GAME::pad_pause() {
+    paused = !paused;
+    asking_end = false;
 }
 
 bool GAME::takes_custom_key(int scancode) const {

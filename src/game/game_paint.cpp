@@ -36,6 +36,29 @@ std::string fitted_name(FONT* f, const char* name, int room) {
     return "...";
 }
 
+// The score in seven digits. In low resolution, where the outlines of
+// neighbouring digits would run together, the digits stand a pixel further
+// apart: every outline first, then the digits over them.
+void paint_score(BITMAP* bmp, FONT* f, int score, int x, int y) {
+    char text[16];
+    usprintf(text, "%07i", score);
+    if (!globals.lores) {
+        outl_textout(bmp, f, text, x, y, 1, 15, 0);
+        return;
+    }
+    for (bool outlines : {true, false}) {
+        int digit_x = x;
+        for (const char* p = text; *p; p++) {
+            const char digit[2] = {*p, 0};
+            if (outlines)
+                outl_textout(bmp, f, digit, digit_x, y, 1, 1, 0);
+            else
+                textout_ex(bmp, f, digit, digit_x, y, 15, -1);
+            digit_x += text_length(f, digit) + 1;
+        }
+    }
+}
+
 }  // namespace
 
 void GAME::paint(const char* caption) const {
@@ -69,7 +92,8 @@ void GAME::paint_frame(BITMAP* bmp) const {
     for (ACTOR* a : actors) a->paint(bmp);  // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
-    if (notice_time > 0) paint_notice(bmp);
+    // The pause shows the controls in the notice's place.
+    if (notice_time > 0 && !paused) paint_notice(bmp);
     if (paused) paint_pause(bmp);
 }
 
@@ -105,9 +129,7 @@ void GAME::paint_status(BITMAP* bmp) const {
         // The name ends before the first icon's place, its outline too.
         const int room = icons_x + SHIP::status_indent() - t - 2 * outline_reach();
         outl_textout(status_line, f, fitted_name(f, player.get_name(), room).c_str(), t, t / 2 - h / 2, 1, 15, 0);
-        char text[64];
-        usprintf(text, "%07i", player.score);
-        outl_textout(status_line, f, text, t, t - h / 2, 1, 15, 0);
+        paint_score(status_line, f, player.score, t, t - h / 2);
         if (s) s->paint_status(status_line, icons_x, t / 2);
         status_shown = shown;
         status_name = player.get_name();
@@ -118,15 +140,20 @@ void GAME::paint_status(BITMAP* bmp) const {
 
 void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
-    if (tick_count & 32) {
-        FONT* big = large_font();
+    FONT* big = large_font();
+    if (asking_end)
+        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "End this game?");
+    else if (tick_count & 32)
         textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "- Paused -");
-    }
     // The hint runs down and up through one palette row every 32 ticks.
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0, color, 0);
+    const char* hint = asking_end ? "Enter ends the game, Esc or any other key goes on"
+                                  : "Press <Esc> to end the game, any other key to continue";
+    outl_textout(bmp, f, hint, w / 2, h - text_height(f), 0, color, 0);
+    if (!controls.empty())
+        outl_textout(bmp, f, ("Controls: " + controls).c_str(), w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {

@@ -39,6 +39,12 @@ bool KEY_BINDINGS::bindable(int scancode) {
 
 int KEY_BINDINGS::key_of(int action) const { return valid_action(action) ? keys[action] : 0; }
 
+bool KEY_BINDINGS::operator==(const KEY_BINDINGS& o) const {
+    for (int a = 0; a < NR_KEY_ACTIONS; a++)
+        if (keys[a] != o.keys[a]) return false;
+    return true;
+}
+
 int KEY_BINDINGS::action_of(int scancode) const {
     for (int a = 0; a < NR_KEY_ACTIONS; a++)
         if (keys[a] == scancode) return a;

@@ -15,6 +15,7 @@ public:
     KEY_BINDINGS();
 
     int key_of(int action) const;
+    bool operator==(const KEY_BINDINGS& o) const;
     // The action bound to the scancode, -1 for none.
     int action_of(int scancode) const;
     // Binds the key to the action; an action that had the key takes the

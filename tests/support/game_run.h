@@ -308,6 +308,18 @@ private:
     int status = 0;  // as waitpid gave it
 };
 
+// Points for a game just begun, which a game of 0 never takes a row with:
+// the fire key held while the ship sweeps the screen's height for 20 s
+// (measured headless from any start and sweep of 2.5 to 4 s, it always
+// scores). The level skip would cost the row.
+inline void score_points(GAME_RUN& game) {
+    (void)game;
+    shell_output("xdotool keydown Control_R");
+    for (int sweep = 0; sweep < 3; sweep++)
+        shell_output("xdotool keydown Up sleep 3 keyup Up keydown Down sleep 3 keyup Down");
+    shell_output("xdotool keydown Up sleep 2 keyup Up keyup Control_R");
+}
+
 // While a 640x480 game is playing at full brightness, the status line's white
 // text shows in the top left corner of the window.
 inline bool in_play(const GAME_RUN::SHOT& s) {

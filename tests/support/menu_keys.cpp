@@ -26,17 +26,16 @@ public:
     explicit BUILT_MENU(GAME_MENU which) {
         switch (which) {
         case GAME_MENU::MAIN: owned = make_main_menu(); break;
-        case GAME_MENU::OPTIONS:
+        case GAME_MENU::OPTIONS: owned = make_options_menu(); break;
         case GAME_MENU::EXIT_QUESTION:
-            // The submenus of the main menu: Exit is its back line.
+            // The submenu of the main menu's back line, Exit.
             owned = make_main_menu();
-            for (int i = 0; i < (int)owned->items.size(); i++)
-                if (const SUBMENU* sub = dynamic_cast<const SUBMENU*>(owned->items[i]))
-                    if ((i == owned->back_item) == (which == GAME_MENU::EXIT_QUESTION)) shown = sub->opens();
+            shown = dynamic_cast<const SUBMENU*>(owned->items[owned->back_item])->opens();
             return;
         case GAME_MENU::PLAYER_OPTIONS: owned = make_player_options(name, sizeof name, &control, &difficulty); break;
         case GAME_MENU::KEYS: owned = make_keys_menu(&keys); break;
         case GAME_MENU::SCREEN_OPTIONS: owned = make_screen_options(&resolution, &window); break;
+        case GAME_MENU::KEEP_QUESTION: owned = make_keep_question(10); break;
         case GAME_MENU::SOUND_OPTIONS:
             sound.reset(new SOUND_OPTIONS(settings, nullptr));
             shown = &sound->screen;
@@ -68,9 +67,10 @@ bool opened_by(GAME_MENU root, int result, GAME_MENU& opened) {
         GAME_MENU opened;
     };
     static const OPENS table[] = {
-        {GAME_MENU::MAIN, MENU_PLAYER_OPTIONS, GAME_MENU::PLAYER_OPTIONS},
-        {GAME_MENU::MAIN, MENU_SCREEN_OPTIONS, GAME_MENU::SCREEN_OPTIONS},
-        {GAME_MENU::MAIN, MENU_SOUND_OPTIONS, GAME_MENU::SOUND_OPTIONS},
+        {GAME_MENU::MAIN, MENU_OPTIONS, GAME_MENU::OPTIONS},
+        {GAME_MENU::OPTIONS, MENU_PLAYER_OPTIONS, GAME_MENU::PLAYER_OPTIONS},
+        {GAME_MENU::OPTIONS, MENU_SCREEN_OPTIONS, GAME_MENU::SCREEN_OPTIONS},
+        {GAME_MENU::OPTIONS, MENU_SOUND_OPTIONS, GAME_MENU::SOUND_OPTIONS},
         {GAME_MENU::MAIN, MENU_HALL_OF_FAME, GAME_MENU::HALL_OF_FAME},
         {GAME_MENU::PLAYER_OPTIONS, OPTIONS_KEYS, GAME_MENU::KEYS},
         {GAME_MENU::HALL_OF_FAME, HOF_CLEAR, GAME_MENU::CLEAR_QUESTION},
@@ -121,8 +121,8 @@ WAY_END way(GAME_MENU from, std::initializer_list<const char*> captions, bool ch
     if (!system_driver) use_allegro_memory();
     WAY_END out;
     std::unique_ptr<BUILT_MENU> built(new BUILT_MENU(from));
-    // The results of the main menu's submenus are the main menu's.
-    GAME_MENU root = from == GAME_MENU::OPTIONS || from == GAME_MENU::EXIT_QUESTION ? GAME_MENU::MAIN : from;
+    // The results of the main menu's exit question are the main menu's.
+    GAME_MENU root = from == GAME_MENU::EXIT_QUESTION ? GAME_MENU::MAIN : from;
     const MENUSCREEN* menu = built->menu();
     size_t step = 0;
     for (const char* caption : captions) {

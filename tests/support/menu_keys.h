@@ -21,11 +21,12 @@
 // The menus that a way can start in.
 enum class GAME_MENU {
     MAIN,
-    OPTIONS,        // the main menu's submenu
+    OPTIONS,        // the main menu's Options...
     EXIT_QUESTION,  // the main menu's back line asks it
     PLAYER_OPTIONS,
     KEYS,
     SCREEN_OPTIONS,
+    KEEP_QUESTION,  // a screen tried: keep it?
     SOUND_OPTIONS,
     HALL_OF_FAME,  // from the main menu
     CLEAR_QUESTION
