@@ -282,7 +282,10 @@ TEST_F(Options, TheKeysScreenKeepsOnlyWhatItsOkConfirms) {
     custom_keys = KEY_BINDINGS();
 }
 
-TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
+// A changed screen is tried by a restart that asks "Keep this screen?"; keys
+// typed ahead do not outlive a restart, so here nobody answers and it goes
+// back by itself (the whole-program tests keep one).
+TEST_F(Options, ScreenOptionsRestartOnlyForChanges) {
     start();
     app.keep_seconds = 1;
     app.hof.add_entry("Ann", 123456);
@@ -290,25 +293,23 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
 
     // Try and OK with nothing changed: no restart.
     forget_files();
-    go(SCREEN, {"Resolution"});
-    press({LEFT});
     choose(SCREEN, {"Try"});
-    choose(SCREEN, {"Keep"});
+    choose(SCREEN, {"OK"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(SCREEN_W, 640);
 
-    // Confirmed but never tried, then Cancel, or Esc: the settings go back,
-    // nothing restarts.
+    // Changes pending, then Cancel, or Esc: the settings go back, nothing
+    // restarts.
     for (const char* line : {"Resolution", "Window mode", "Buffer mode"}) {
         go(SCREEN, {line});
-        press({line == std::string("Resolution") ? LEFT : RIGHT, ENTER});
+        press({line == std::string("Resolution") ? LEFT : RIGHT});
     }
     choose(SCREEN, {"Cancel"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     go(SCREEN, {"Resolution"});
-    press({LEFT, ENTER, ESC});
+    press({LEFT, ESC});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(globals.lores);
@@ -316,10 +317,11 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     EXPECT_EQ(globals.gfx_card, saved_globals.gfx_card);
     EXPECT_EQ(globals.buffer_mode, saved_globals.buffer_mode);
 
-    // Enter on Resolution without moving it is a change: Keep restarts, and
-    // the name and the hall of fame come back through their files.
-    choose(SCREEN, {"Resolution"});
-    choose(SCREEN, {"Keep"});
+    // A pending change and OK: a restart into it and, as nobody keeps it,
+    // one back; the name and the hall of fame come back through their files.
+    go(SCREEN, {"Resolution"});
+    press({LEFT});
+    choose(SCREEN, {"OK"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -331,32 +333,15 @@ TEST_F(Options, ScreenOptionsRestartOnlyForConfirmedChanges) {
     EXPECT_EQ(app.hof.get_entry_score(0), 123456);
 
     // A buffer mode from the command line beyond the list shows as its last
-    // entry; Enter takes that one.
+    // entry; Enter takes that one, which is tried and not kept.
     globals.buffer_mode = BUFFER_TRIPLE;
     forget_files();
     choose(SCREEN, {"Buffer mode"});
-    choose(SCREEN, {"Keep"});
+    choose(SCREEN, {"OK"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
-    EXPECT_EQ(globals.buffer_mode, BUFFER_PAGE_FLIP);
+    EXPECT_EQ(globals.buffer_mode, BUFFER_TRIPLE);
     ASSERT_NE(app.menu, nullptr);
-}
-
-TEST_F(Options, KeepInLowResolution) {
-    globals.scale = 1;  // the screen at the game's own size
-    start();
-    go(SCREEN, {"Resolution"});
-    press({LEFT, ENTER});
-    choose(SCREEN, {"Keep"});
-    app.screen_options_menu();
-    ASSERT_NE(app.menu, nullptr);
-    EXPECT_TRUE(globals.lores);
-    EXPECT_EQ(globals.tile_size, 16);
-    EXPECT_STREQ(globals.sprite_file, "sprites05.dat");
-    EXPECT_EQ(SCREEN_W, 320);
-    EXPECT_EQ(SCREEN_H, 240);
-    // The main menu rebuilt by the start-up is laid out for 240 lines.
-    EXPECT_LT(app.menu->items.back()->get_y(), 240);
 }
 
 TEST_F(Options, ASettingThatCannotStartFallsBack) {
@@ -365,8 +350,8 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     start({"sprites05.dat"});
     forget_files();
     go(SCREEN, {"Resolution"});
-    press({LEFT, ENTER});
-    choose(SCREEN, {"Keep"});
+    press({LEFT});
+    choose(SCREEN, {"OK"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     ASSERT_NE(app.menu, nullptr);
@@ -375,10 +360,10 @@ TEST_F(Options, ASettingThatCannotStartFallsBack) {
     EXPECT_EQ(SCREEN_W, 640);
 }
 
-// The scale: one confirmed but not tried goes with Cancel; one tried and
-// not kept never reaches the settings file, also while it is tried. A bad
-// value in the file is Auto; the file's other lines stay. On this desktop
-// only Auto and 1x fit.
+// The scale: one pending goes with Cancel; one tried and not kept never
+// reaches the settings file, also while it is tried. A bad value in the
+// file is Auto; the file's other lines stay. On this desktop only Auto and
+// 1x fit.
 TEST_F(Options, ATriedScaleStaysOutOfTheSettings) {
     write_bytes(settings_filename, text("[screen]\nscale = 9\n[mine]\nnote = kept\n"));
     globals.scale = SCALE_FROM_SETTINGS;
@@ -389,15 +374,15 @@ TEST_F(Options, ATriedScaleStaysOutOfTheSettings) {
 
     forget_files();
     go(SCREEN, {"Scale"});
-    press({RIGHT, ENTER});
+    press({RIGHT});
     choose(SCREEN, {"Cancel"});
     app.screen_options_menu();
     EXPECT_FALSE(restarted());
     EXPECT_EQ(globals.scale, 0);
 
     go(SCREEN, {"Scale"});
-    press({RIGHT, RIGHT, ENTER});
-    choose(SCREEN, {"Keep"});
+    press({RIGHT, RIGHT});
+    choose(SCREEN, {"OK"});
     app.screen_options_menu();
     EXPECT_TRUE(restarted());
     EXPECT_EQ(globals.scale, 0);
@@ -429,10 +414,11 @@ TEST_F(Options, HallOfFameFromTheMenu) {
     EXPECT_STREQ(app.hof.get_entry_name(0), "Ann");
     EXPECT_FALSE(keypressed());
 
-    // Clear: the ten first of the made-up names, shuffled, 100000 down to
-    // 10000; the names keep their new order.
+    // Clear: the ten first of the made-up names, shuffled, with the made-up
+    // scores, shown at once; the names keep their new order.
     const std::vector<std::string> roster_before(std_hof_name, std_hof_name + NR_STD_NAMES);
     choose(HOF, {"Clear", "Clear"});
+    choose(HOF, {"Exit"});
     app.show_hof(-1, 0, true);
     std::set<std::string> names;
     for (int i = 0; i < 10; i++) {

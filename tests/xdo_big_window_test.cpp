@@ -122,17 +122,22 @@ TEST(BigWindowRun, ScaleScreenshotsAndTheScaleKept) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         game.keys("Return");  // out of the hall of fame
 
-        // Screen options, Scale 2x: Try, then Cancel; then 3x and Keep.
+        // Screen options, Scale 2x: Try, then "Go back" in the countdown;
+        // then 3x tried and kept, the countdown run out meanwhile.
         game.keys(menu_way({"Options...", "Screen...", "Scale"}));
-        game.keys("Right Right Return");
+        game.keys("Right Right");
         game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
         ASSERT_TRUE(game.find_window_of_size(1280, 960)) << "tried at 2x";
-        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Cancel"}));
-        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "cancelled";
-        game.keys(menu_way({"Options...", "Screen...", "Scale"}));
-        game.keys("Right Right Right Return");
-        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
+        game.keys(menu_choice(GAME_MENU::KEEP_QUESTION, {"Go back"}));
+        ASSERT_TRUE(game.find_window_of_size(2560, 1920)) << "gone back";
+        game.keys(menu_way(GAME_MENU::SCREEN_OPTIONS, {"Scale"}));
+        game.keys("Right Right Right");
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
+        ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "tried at 3x";
+        game.keys(menu_choice(GAME_MENU::KEEP_QUESTION, {"Keep"}));
+        std::this_thread::sleep_for(std::chrono::seconds(11));
         ASSERT_TRUE(game.find_window_of_size(1920, 1440)) << "kept at 3x";
+        game.keys("Escape Escape");  // out of the screen options and the options menu
         game.keys(exit_keys());
         EXPECT_TRUE(game.exits_with(0, 15));
     }

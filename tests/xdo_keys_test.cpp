@@ -86,8 +86,8 @@ private:
 };
 
 // From the main menu: a game, then Space held until a bullet of the
-// ship shows; then Esc twice ends it, and a key and Enter lead past its end
-// screen and the hall of fame back to the main menu.
+// ship shows; then Esc twice and Enter end it, and a key and Enter lead
+// past its end screen and the hall of fame back to the main menu.
 void play_and_fire_with_space(GAME_RUN& game, const DATA_PICTURES& data) {
     game.keys(menu_choice({"Play"}));
     ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
@@ -118,12 +118,12 @@ TEST(KeysRun, FireBoundToSpacePlaysAndComesBackInTheNextRun) {
         game.keys(menu_choice({"Options...", "Player...", "Keys...", "Fire"}));
         game.keys("space");
         game.shot(shots_dir() + "xdo_keys_screen.png");
-        // OK on the Keys screen; the control device two values on, to
-        // "Custom keys"; OK on the player options.
+        // OK on the Keys screen with a changed key chooses "Custom keys" for
+        // the control device; OK on the player options, back to the options
+        // menu, and its Back to the main menu.
         game.keys(menu_choice(GAME_MENU::KEYS, {"OK"}));
-        game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"Control"}));
-        game.keys("Right Right Return");
         game.keys(menu_choice(GAME_MENU::PLAYER_OPTIONS, {"OK"}));
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Back"}));
         play_and_fire_with_space(game, data);
         game.keys(exit_keys());
         EXPECT_TRUE(game.exits_with(0, 15));

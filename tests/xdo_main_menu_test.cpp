@@ -160,14 +160,18 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::SOUND_OPTIONS, {"Music volume"}), 8);
         game.shot(shots + "xdo_sound_options.png");
         game.keys(menu_choice(GAME_MENU::SOUND_OPTIONS, {"Back"}));
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::OPTIONS, {"Sound..."}), 8)
+            << "back in the options menu on Sound...";
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Back"}));
         SHOT back;
-        EXPECT_NEAR(pulsing_row(game, &back), at.main("Options..."), 8);
+        EXPECT_NEAR(pulsing_row(game, &back), at.main("Options..."), 8) << "its Back";
         expect_main_menu(back, first, at, {"Play", "Options..."});
 
-        // "Exit" then "Don't exit": back with "Hall of Fame" selected.
+        // "Exit" asks with "Don't exit" selected: back with "Hall of Fame"
+        // selected.
         game.keys(menu_choice({"Exit"}));
-        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Exit"}), 8);
-        game.keys(menu_choice(GAME_MENU::EXIT_QUESTION, {"Don't exit"}));
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Don't exit"}), 8);
+        game.keys("Return");
         EXPECT_NEAR(pulsing_row(game, &back), at.main("Hall of Fame"), 8);
         expect_main_menu(back, first, at, {"Play", "Hall of Fame"});
 
@@ -182,7 +186,7 @@ TEST(MainMenu, FirstRunThroughTheMenusThenASecondRun) {
         game.keys("Escape");
         EXPECT_NEAR(pulsing_row(game), at.main("Options..."), 8);
         game.keys("Escape");
-        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Exit"}), 8);
+        EXPECT_NEAR(pulsing_row(game), at.row(GAME_MENU::EXIT_QUESTION, {"Don't exit"}), 8);
         game.keys("Escape");
         EXPECT_NEAR(pulsing_row(game, &back), at.main("Hall of Fame"), 8);
         expect_main_menu(back, first, at, {"Play", "Hall of Fame"});

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/app.h"
 #include "app/globals.h"
 #include "display/fonts.h"
 #include "display/spritesys.h"
@@ -124,8 +125,10 @@ public:
 
     // The rows of the line that pulses in the hall of fame after a game:
     // the player's row `highlight`, or the score line when there is none.
-    BAND hof_line(HOF& hof, int highlight, int score) const {
-        std::unique_ptr<MENUSCREEN> m(make_hof_screen(hof, highlight, score, false));
+    BAND hof_line(HOF& hof, int highlight, int score, const char* note = nullptr) const {
+        char name[APP::NAME_SIZE] = "";  // the new row's name is typed there
+        std::unique_ptr<MENUSCREEN> m(
+            make_hof_screen(hof, highlight, score, false, highlight >= 0 ? name : nullptr, sizeof name, note));
         for (MENUITEM* item : m->items)
             if (item->get_id() >= 0) return rows_at(item->get_y());
         return {-1, -1};
@@ -255,7 +258,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_GT(differing_pixels(a, game.shot()), 0) << "the level scrolls";
         EXPECT_TRUE(in_play(a));
-        score_points(game);  // without which a game takes no row
+        ASSERT_TRUE(score_points(game)) << "points, without which a game takes no row";
 
         ASSERT_TRUE(destroy_ship_until_game_over(game, game_over, drawn.end_notes())) << "Game / Over! on colour 80";
         game.shot(shots + "xdo_play_game_over.png");
@@ -272,7 +275,8 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         game.keys("Return");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10)) << "back in the main menu";
 
-        // The player options show that name; OK, back on "Options...".
+        // The player options show that name; OK, back in the options menu,
+        // and Back to the main menu on "Options...".
         game.keys(menu_choice({"Options..."}));
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::OPTIONS, {"Player..."}), 10)) << "the options menu";
         game.keys(menu_choice(GAME_MENU::OPTIONS, {"Player..."}));
@@ -281,6 +285,9 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::PLAYER_OPTIONS, {"OK"}), 10)) << "on OK";
         game.shot(shots + "xdo_play_player_options.png");
         game.keys("Return");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::OPTIONS, {"Player..."}), 10))
+            << "back in the options menu on Player...";
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Back"}));
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Options..."}), 10)) << "back on Options...";
 
         // A game won by ending every level with the keypad plus key, with the
@@ -295,23 +302,33 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
             << "Mission / Complete on colour 35";
         game.shot(shots + "xdo_play_mission_complete.png");
         game.keys("space");
-        const BAND score_line = drawn.hof_line(ten_rows, -1, 1);
+        const char* const skipped = "A level was skipped: not ranked";
+        const BAND score_line = drawn.hof_line(ten_rows, -1, 1, skipped);
         ASSERT_TRUE(wait_for_pulse(game, score_line, 10)) << "the score line pulses";
         second_hof = game.shot(shots + "xdo_play_hof_score_line.png");
         game.keys("Escape");
         ASSERT_TRUE(wait_for_pulse(game, main_play, 10));
 
-        // Screen options: 320x240 confirmed, Try restarts in it with the
-        // same menu on Try, and Keep leaves it in force.
+        // Screen options: 320x240 pending, Try restarts in it and asks
+        // "Keep this screen?" on "Go back"; Keep comes back to the same
+        // menu on Try, and OK leaves it in force.
         game.keys(menu_choice({"Options...", "Screen..."}));
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}), 10)) << "on Resolution";
-        game.keys("Left Return");
+        game.keys("Left");
         game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
         ASSERT_TRUE(game.find_window_of_size(320, 240)) << file_text("game.err");
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::KEEP_QUESTION, {"Go back"}, true), 15))
+            << "the question on Go back";
+        game.shot(shots + "xdo_play_keep_this_screen_320.png");
+        game.keys(menu_choice(GAME_MENU::KEEP_QUESTION, {"Keep"}));
         const BAND lores_try = drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}, true);
         ASSERT_TRUE(wait_for_pulse(game, lores_try, 15)) << "the options in 320x240 on Try";
         game.shot(shots + "xdo_play_screen_options_320.png");
-        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
+        game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"OK"}));
+        ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::OPTIONS, {"Screen..."}, true), 10))
+            << "the options menu on Screen...";
+        game.keys(menu_choice(GAME_MENU::OPTIONS, {"Back"}));
+        // The restart made the main menu afresh, on Play.
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}, true), 10))
             << "the main menu in 320x240 on Play";
         SHOT menu_320 = game.shot(shots + "xdo_play_menu_320.png");
@@ -334,7 +351,7 @@ TEST(PlayRun, GamesHallOfFameAndScreenOptions) {
     }
     ASSERT_STREQ(saved.get_entry_name(9), "Zed");
     EXPECT_EQ(differing_pixels(second_hof, drawn.hof_screen(saved, -1, 0, "A level was skipped: not ranked"),
-                               {drawn.hof_line(saved, -1, 1)}),
+                               {drawn.hof_line(saved, -1, 1, "A level was skipped: not ranked")}),
               0);
 }
 
@@ -355,7 +372,7 @@ TEST(PlayRun, AQuitWhileTheNewRowsNameIsTypedKeepsTheTypedName) {
         ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu on Play";
         game.keys("Return");
         ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
-        score_points(game);
+        ASSERT_TRUE(score_points(game)) << "points, without which a game takes no row";
         ASSERT_TRUE(destroy_ship_until_game_over(game, drawn.end_screen(80, "Game", "Over!"), drawn.end_notes()));
         game.keys("space");
         HOF with_row(10);
@@ -396,7 +413,7 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     game.keys(menu_choice({"Options...", "Screen..."}));
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}), 10)) << "on Resolution";
 
-    game.keys("Left Return");
+    game.keys("Left");
     game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
     ASSERT_TRUE(wait_until([] { return count_of(file_text("game.err"), "going back") == 1; }, 20))
         << "the game says it goes back to the settings in force";
@@ -404,17 +421,20 @@ TEST(PlayRun, ScreenSettingThatCannotStartComesBack) {
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10)) << "back on Try";
     unlink(hof_filename);
 
+    // Enter on Resolution changes nothing, so Try does not restart.
     game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}));
     game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Try"}));
-    ASSERT_TRUE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 20)) << "restarted";
-    ASSERT_TRUE(game.find_window_of_size(640, 480));
-    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10))
-        << "on Try after the second restart";
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::SCREEN_OPTIONS, {"Try"}), 10)) << "still on Try";
+    EXPECT_FALSE(wait_until([] { return read_bytes(hof_filename).size() > 0; }, 2)) << "no restart";
     const std::string err = file_text("game.err");
     EXPECT_EQ(count_of(err, "sprites05.dat"), 1) << err;
     EXPECT_EQ(count_of(err, "going back"), 1) << err;
 
-    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"Keep"}));
+    game.keys(menu_choice(GAME_MENU::SCREEN_OPTIONS, {"OK"}));
+    ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::OPTIONS, {"Screen..."}), 10))
+        << "the options menu on Screen...";
+    game.keys(menu_choice(GAME_MENU::OPTIONS, {"Back"}));
+    // The restarts made the main menu afresh, on Play.
     ASSERT_TRUE(wait_for_pulse(game, drawn.line(GAME_MENU::MAIN, {"Play"}), 10)) << "the main menu in 640x480";
     game.keys(exit_keys());
     EXPECT_TRUE(game.exits_with(0, 15));

@@ -45,7 +45,7 @@ TEST(Quit, SignalsAndTheCloseButtonEndTheGameAsExitDoes) {
             if (c.in_play) {
                 game.keys(menu_choice({"Play"}));
                 ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << c.what;
-                score_points(game);
+                ASSERT_TRUE(score_points(game)) << "points, without which a game takes no row";
             }
             if (c.signal == CLOSE_BUTTON)
                 EXPECT_TRUE(game.close_window()) << c.what;

@@ -145,6 +145,9 @@ TEST(ReplayRun, WatchingShowsWhatTheGameShowed) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ReplayRun,
                          ::testing::Values(PLAY_CASE{"easy", CONTROL_ARROWS, "Control_R", "Escape"},
-                                           PLAY_CASE{"hard", CONTROL_CUSTOM, "v", "p"}));
+                                           PLAY_CASE{"hard", CONTROL_CUSTOM, "v", "p"}),
+                         [](const ::testing::TestParamInfo<PLAY_CASE>& info) {
+                             return std::string(info.param.difficulty);
+                         });
 
 }  // namespace

@@ -308,16 +308,45 @@ private:
     int status = 0;  // as waitpid gave it
 };
 
+// The score's digits in the status line of a 640x480 window, inside the
+// dark box that the status line draws over everything (actors and the
+// stars behind never show there): they change only when the score does.
+inline std::vector<unsigned char> score_digits(const WINDOW_SHOT& s) {
+    std::vector<unsigned char> digits;
+    if (s.w != 640 || s.h != 480) return digits;
+    for (int y = 27; y < 37; y++) digits.insert(digits.end(), s.at(33, y), s.at(88, y));
+    return digits;
+}
+
 // Points for a game just begun, which a game of 0 never takes a row with:
-// the fire key held while the ship sweeps the screen's height for 20 s
-// (measured headless from any start and sweep of 2.5 to 4 s, it always
-// scores). The level skip would cost the row.
-inline void score_points(GAME_RUN& game) {
-    (void)game;
+// the fire key held while the ship sweeps up and down, until the score's
+// digits change (the level skip would cost the row). Whether it scored
+// within the time.
+inline bool score_points(GAME_RUN& game, double seconds = 40) {
+    // The digits of no score once the game has faded in: the fade takes
+    // the first two seconds.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::vector<unsigned char> nothing = score_digits(game.shot());
+    if (nothing.empty()) return false;
+    // Digits that differ now and a moment later: the score rose.
+    auto risen = [&] {
+        if (score_digits(game.shot()) == nothing) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return score_digits(game.shot()) != nothing;
+    };
     shell_output("xdotool keydown Control_R");
-    for (int sweep = 0; sweep < 3; sweep++)
-        shell_output("xdotool keydown Up sleep 3 keyup Up keydown Down sleep 3 keyup Down");
-    shell_output("xdotool keydown Up sleep 2 keyup Up keyup Control_R");
+    bool scored = false;
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int half = 0; !scored && std::chrono::steady_clock::now() < until; half++) {
+        const char* way = half % 2 ? "Down" : "Up";
+        for (int step = 0; step < 5 && !scored; step++) {
+            shell_output(std::string("xdotool keydown ") + way + " sleep 0.5");
+            scored = risen();
+        }
+        shell_output(std::string("xdotool keyup ") + way);
+    }
+    shell_output("xdotool keyup Up keyup Down keyup Control_R");
+    return scored;
 }
 
 // While a 640x480 game is playing at full brightness, the status line's white
