@@ -45,9 +45,9 @@ extern char** environ;
 
 namespace {
 
-const int WINDOWS = 5;             // measuring windows per state
-const double WINDOW_SECONDS = 2;   // each
-const double SETTLE_SECONDS = 1.5; // after a state is entered, before measuring
+const int WINDOWS = 5;              // measuring windows per state
+const double WINDOW_SECONDS = 2;    // each
+const double SETTLE_SECONDS = 1.5;  // after a state is entered, before measuring
 
 void sleep_s(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
@@ -117,7 +117,8 @@ public:
         context = XRecordCreateContext(control, 0, &all, 1, &range, 1);
         XFree(range);
         XSync(control, False);
-        if (context) recorder = std::thread([this] { XRecordEnableContext(this->data, context, seen, (XPointer)this); });
+        if (context)
+            recorder = std::thread([this] { XRecordEnableContext(this->data, context, seen, (XPointer)this); });
     }
     ~PIXEL_COUNTER() {
         if (recorder.joinable()) {
@@ -277,8 +278,8 @@ public:
         char tmpl[] = "/tmp/quax-bench-XXXXXX";
         folder = mkdtemp(tmpl);
         link_data();
-        write_file(folder + "/quax.cfg", "[screen]\nscale = " + std::to_string(scale) +
-                                             "\n[game]\ndifficulty = easy\ndemo_after = 0\n");
+        write_file(folder + "/quax.cfg",
+                   "[screen]\nscale = " + std::to_string(scale) + "\n[game]\ndifficulty = easy\ndemo_after = 0\n");
         // HOME holds the ALSA settings: none (so no sound device) or null.
         if (music) write_file(folder + "/.asoundrc", "pcm.!default { type null }\n");
         setenv("HOME", folder.c_str(), 1);
@@ -287,7 +288,8 @@ public:
         const char* other = getenv("QUAX_BENCH_GAME");
         pid = spawn({other ? other : QUAX_BINARY, "-w"}, folder + "/stderr.txt");
         display = XOpenDisplay(nullptr);
-        for (int i = 0; i < 100 && display && !window; i++, sleep_s(0.1)) window = find_window(display, DefaultRootWindow(display));
+        for (int i = 0; i < 100 && display && !window; i++, sleep_s(0.1))
+            window = find_window(display, DefaultRootWindow(display));
         if (window) {
             elsewhere = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, 0, 0);
             XMapWindow(display, elsewhere);
@@ -332,8 +334,8 @@ public:
 
     // Goes on to the state named: the states come in this order.
     void enter(const std::string& state) {
-        if (state == "menu") press(XK_Return);                     // leaves the intro
-        if (state == "play") press(XK_Return);                     // "Play"
+        if (state == "menu") press(XK_Return);  // leaves the intro
+        if (state == "play") press(XK_Return);  // "Play"
         if (state == "pause") press(XK_Escape);
         if (state == "window_left") press(XK_Return), sleep_s(0.5), leave();  // resumes, then leaves
         sleep_s(state == "play" ? 2 * SETTLE_SECONDS : SETTLE_SECONDS);
@@ -386,8 +388,9 @@ BENCHMARK(BM_Game)
     ->Unit(benchmark::kSecond);
 
 void print_table() {
-    printf("\n| state | scale | music | program %% | server %% | together %% | floor %% | ratio | wake-ups/s | "
-           "Mpixels/s |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    printf(
+        "\n| state | scale | music | program %% | server %% | together %% | floor %% | ratio | wake-ups/s | "
+        "Mpixels/s |\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (const ROW& r : table) {
         const double floor_total = floors.count(r.scale) ? floors[r.scale].total() : 0;
         printf("| %s | %dx | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | %.2f |\n", r.state.c_str(), r.scale,
