@@ -496,6 +496,32 @@ TEST_F(Game, PauseAndEscFromThePause) {
     }
 }
 
+// A paused game redraws only its texts over the scene it keeps; every frame
+// still shows what a whole paint shows, through the texts' blinking, their
+// colours and a notice running out meanwhile.
+TEST_F(Game, APausedFrameIsTheWholeFrame) {
+    BITMAP* const no_screen = screen;
+    screen = create_bitmap(640, 480);  // the frame target without a screen system
+    BITMAP* whole = create_bitmap(640, 480);
+    start_playing();
+    for (int i = 0; i < 10; i++) game.tick();
+    game.show_notice("Extra life", 40);
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    int differing_frames = 0;
+    for (int i = 0; i < 80; i++) {
+        game.tick();
+        game.paint();
+        game.paint_frame(whole);
+        bool same = true;
+        for (int y = 0; y < 480 && same; y++) same = memcmp(screen->line[y], whole->line[y], 640) == 0;
+        differing_frames += !same;
+    }
+    EXPECT_EQ(differing_frames, 0);
+    destroy_bitmap(whole);
+    destroy_bitmap(screen);
+    screen = no_screen;
+}
+
 // The highest of more than four buttons pauses and resumes on each new
 // press, in the two gamepad devices only.
 TEST_F(Game, TheGamepadsPauseButton) {

@@ -124,7 +124,12 @@ void FRAME_PRESENTER::show(BITMAP* frame, const std::vector<SCREEN_RECT>& parts)
     if (bitmap_color_depth(screen) != 8) {
         PALETTE pal;
         get_palette(pal);
-        draw(screen, frame, pal, parts);
+        // Parts alone in another palette would leave the rest in the old one.
+        if (memcmp(pal, shown_palette, sizeof pal) == 0)
+            draw(screen, frame, pal, parts);
+        else
+            draw(screen, frame, pal);
+        memcpy(shown_palette, pal, sizeof pal);
     } else if (w == frame->w && h == frame->h) {
         for (const SCREEN_RECT& p : parts) blit(frame, screen, p.x, p.y, x + p.x, y + p.y, p.w, p.h);
     } else {

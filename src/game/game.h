@@ -2,6 +2,7 @@
 #define QUAX_GAME_GAME_H
 
 #include "app/player.h"
+#include "display/screen_rect.h"
 #include "display/sprite_runs.h"
 #include "game/contact_grid.h"
 #include "game/difficulty.h"
@@ -121,6 +122,11 @@ private:
     mutable std::vector<int> status_shown;
     mutable std::string status_name;
     mutable SPRITE_RUNS status_runs;  // the line's opaque runs: most of it is transparent
+    // The scene under the pause texts while the game stands paused, and
+    // whether the screen shows it with them: a paused frame then redraws
+    // and shows only the bands of those texts. A drawing cache.
+    mutable BITMAP* pause_under = nullptr;
+    mutable bool pause_shown = false;
     std::string notice;
     int notice_time = 0;
     // The pause button as last read; a button held when the game starts is
@@ -131,6 +137,12 @@ private:
     void actor_pass();
     void removal_pass();
     void delete_actors();
+    void paint_scene(BITMAP* bmp) const;  // the frame without the notice and the pause texts
+    void paint_texts(BITMAP* bmp) const;  // the notice and the pause texts
+    // A paused frame into bmp, shown: whole the first time, then the bands
+    // of its texts over the scene kept.
+    void show_paused(BITMAP* bmp) const;
+    std::vector<SCREEN_RECT> text_bands() const;
     void paint_status(BITMAP* bmp) const;
     void paint_pause(BITMAP* bmp) const;
     void paint_notice(BITMAP* bmp) const;

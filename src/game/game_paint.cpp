@@ -41,11 +41,49 @@ std::string fitted_name(FONT* f, const char* name, int room) {
 void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return;  // no screen to draw on
+    // While the game stands paused only its texts change.
+    if (paused && !caption && fade_dir == 0) return show_paused(bmp);
+    pause_shown = false;
     acquire_bitmap(bmp);
     paint_frame(bmp);
     if (caption) paint_caption(bmp, caption);
     release_bitmap(bmp);
     SCRSYS::show_frame();
+}
+
+void GAME::show_paused(BITMAP* bmp) const {
+    const bool whole = !pause_shown || !SCRSYS::frame_kept();
+    const std::vector<SCREEN_RECT> bands = text_bands();
+    acquire_bitmap(bmp);
+    if (whole) {
+        paint_scene(bmp);
+        if (pause_under && (pause_under->w != bmp->w || pause_under->h != bmp->h)) {
+            destroy_bitmap(pause_under);
+            pause_under = nullptr;
+        }
+        if (!pause_under) pause_under = create_bitmap_ex(8, bmp->w, bmp->h);
+        blit(bmp, pause_under, 0, 0, 0, 0, bmp->w, bmp->h);
+    } else {
+        for (const SCREEN_RECT& b : bands) blit(pause_under, bmp, b.x, b.y, b.x, b.y, b.w, b.h);
+    }
+    paint_texts(bmp);
+    release_bitmap(bmp);
+    if (whole)
+        SCRSYS::show_frame();
+    else
+        SCRSYS::show_changes(bands);
+    pause_shown = true;
+}
+
+// The screen's rows that the notice, the "Paused" title and the hint line
+// cover, their outlines included.
+std::vector<SCREEN_RECT> GAME::text_bands() const {
+    const int w = globals.scr_w, h = globals.scr_h, reach = outline_reach();
+    const int small = text_height(small_font()), big = text_height(large_font());
+    auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}.within(w, h); };
+    std::vector<SCREEN_RECT> bands = {band(h - 3 * small, small), band((h - big) / 2, big), band(h - small, small)};
+    merge(bands);
+    return bands;
 }
 
 void GAME::show_notice(const char* text, int ticks) {
@@ -54,6 +92,11 @@ void GAME::show_notice(const char* text, int ticks) {
 }
 
 void GAME::paint_frame(BITMAP* bmp) const {
+    paint_scene(bmp);
+    paint_texts(bmp);
+}
+
+void GAME::paint_scene(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // The columns cover the whole screen, background included. A level
     // that is missing (after the last one) leaves its columns as they were:
@@ -69,6 +112,9 @@ void GAME::paint_frame(BITMAP* bmp) const {
     for (ACTOR* a : actors) a->paint(bmp);  // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
+}
+
+void GAME::paint_texts(BITMAP* bmp) const {
     if (notice_time > 0) paint_notice(bmp);
     if (paused) paint_pause(bmp);
 }
