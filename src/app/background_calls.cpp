@@ -2,10 +2,15 @@
 #include "app/background_calls.h"
 
 #include <allegro.h>
-#include <allegro/platform/aintunix.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <time.h>
+#include <unistd.h>
+#include <xalleg.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -13,6 +18,9 @@ const long ROUND_NS = 10 * 1000000L;  // the library's own pace
 // A round that comes this late is not made up for: the rounds go on from now.
 const long LATE_NS = 18 * 1000000L;
 const int MAX_CALLS = 16;  // as many as the library's manager holds
+// Without events, a round at least this often all the same: it sends what
+// the library's own X calls left in the connection's buffer.
+const int QUIET_ROUND_MS = 500;
 
 // The state of the manager; the library starts and stops it with the
 // system driver. The mutex is held through each round and every change.
@@ -23,6 +31,7 @@ bool running = false;
 int held_off = 0;  // the library's count of disabled "interrupts"
 bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
+int stopping = -1;  // an eventfd that wakes a wait for X events when the thread is to end
 
 long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
 
@@ -41,6 +50,42 @@ bool still_running() {
     return r;
 }
 
+// On X11 the first call is the system driver's, which reads the window's
+// events; any other (a sound driver's mixing) wants the rounds on the clock.
+bool only_x_events() {
+    pthread_mutex_lock(&lock);
+    bool only = _xwin.display != nullptr && calls[0] != nullptr;
+    for (int i = 1; i < MAX_CALLS && only; i++) only = calls[i] == nullptr;
+    pthread_mutex_unlock(&lock);
+    return only;
+}
+
+// Sends what the library's X calls left buffered; whether events that
+// Xlib has already read wait in its queue.
+bool x_events_queued() {
+    XLOCK();
+    XFlush(_xwin.display);
+    const bool queued = XEventsQueued(_xwin.display, QueuedAlready) > 0;
+    XUNLOCK();
+    return queued;
+}
+
+// Until the X server sends the window something, a quiet while has passed
+// or the thread is to end.
+void wait_for_x_events() {
+    if (x_events_queued()) return;
+    pollfd fds[2] = {{ConnectionNumber(_xwin.display), POLLIN, 0}, {stopping, POLLIN, 0}};
+    while (poll(fds, 2, QUIET_ROUND_MS) < 0 && errno == EINTR) {}
+}
+
+void wait_for_the_clock(long long& next) {
+    next += ROUND_NS;
+    const timespec wake = at(next);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
+    const long long now = now_ns();
+    if (now - next > LATE_NS) next = now;
+}
+
 void* rounds(void*) {
     // Signals are for the game's own thread, as in the library's manager.
     sigset_t all;
@@ -48,11 +93,12 @@ void* rounds(void*) {
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     long long next = now_ns();
     while (still_running()) {
-        next += ROUND_NS;
-        const timespec wake = at(next);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
-        const long long now = now_ns();
-        if (now - next > LATE_NS) next = now;
+        if (only_x_events()) {
+            wait_for_x_events();
+            next = now_ns();
+        } else {
+            wait_for_the_clock(next);
+        }
         pthread_mutex_lock(&lock);
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
         for (int i = 0; i < MAX_CALLS && running; i++)
@@ -74,8 +120,10 @@ int start() {
     for (bg_func& c : calls) c = nullptr;
     held_off = 0;
     running = true;
+    stopping = eventfd(0, EFD_CLOEXEC);
     if (pthread_create(&thread, nullptr, rounds, nullptr) == 0) return 0;
     running = false;
+    close(stopping);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
     return -1;
@@ -90,7 +138,10 @@ void stop() {
     running = false;
     pthread_cond_broadcast(&enabled);
     pthread_mutex_unlock(&lock);
+    const uint64_t one = 1;
+    if (write(stopping, &one, sizeof one) != sizeof one) {}  // a wait for X events ends at once
     pthread_join(thread, nullptr);
+    close(stopping);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
 }
