@@ -17,6 +17,7 @@
 #include "app/globals.h"
 #include "app/key_bindings.h"
 #include "display/outl_text.h"
+#include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
@@ -496,12 +497,29 @@ TEST_F(Game, PauseAndEscFromThePause) {
     }
 }
 
-// A paused game redraws only its texts over the scene it keeps; every frame
+// A screen system that keeps what reached the screen: a whole frame, or
+// only the parts that changed.
+class KEPT_SCREEN : public SCRSYS {
+public:
+    BITMAP* frame = create_bitmap(640, 480);
+    BITMAP* shown = create_bitmap(640, 480);
+    ~KEPT_SCREEN() override {
+        destroy_bitmap(frame);
+        destroy_bitmap(shown);
+    }
+    BITMAP* _get_backbuf() override { return frame; }
+    void _flip() override { blit(frame, shown, 0, 0, 0, 0, 640, 480); }
+    void _flip_changes(const std::vector<SCREEN_RECT>& changed) override {
+        for (const SCREEN_RECT& r : changed) blit(frame, shown, r.x, r.y, r.x, r.y, r.w, r.h);
+    }
+};
+
+// A paused game redraws and shows only what its texts change; the screen
 // still shows what a whole paint shows, through the texts' blinking, their
 // colours and a notice running out meanwhile.
 TEST_F(Game, APausedFrameIsTheWholeFrame) {
-    BITMAP* const no_screen = screen;
-    screen = create_bitmap(640, 480);  // the frame target without a screen system
+    KEPT_SCREEN kept;
+    SCRSYS::scrsys = &kept;
     BITMAP* whole = create_bitmap(640, 480);
     start_playing();
     for (int i = 0; i < 10; i++) game.tick();
@@ -513,13 +531,12 @@ TEST_F(Game, APausedFrameIsTheWholeFrame) {
         game.paint();
         game.paint_frame(whole);
         bool same = true;
-        for (int y = 0; y < 480 && same; y++) same = memcmp(screen->line[y], whole->line[y], 640) == 0;
+        for (int y = 0; y < 480 && same; y++) same = memcmp(kept.shown->line[y], whole->line[y], 640) == 0;
         differing_frames += !same;
     }
     EXPECT_EQ(differing_frames, 0);
     destroy_bitmap(whole);
-    destroy_bitmap(screen);
-    screen = no_screen;
+    SCRSYS::scrsys = nullptr;
 }
 
 // The highest of more than four buttons pauses and resumes on each new

@@ -2,6 +2,7 @@
 #define QUAX_GAME_GAME_H
 
 #include "app/player.h"
+#include "display/made_texts.h"
 #include "display/screen_rect.h"
 #include "display/sprite_runs.h"
 #include "game/contact_grid.h"
@@ -127,6 +128,8 @@ private:
     // and shows only the bands of those texts. A drawing cache.
     mutable BITMAP* pause_under = nullptr;
     mutable bool pause_shown = false;
+    mutable bool title_shown = false, notice_shown = false;  // as the screen shows them
+    mutable MADE_TEXTS made_texts{2};                        // the hint and the notice
     std::string notice;
     int notice_time = 0;
     // The pause button as last read; a button held when the game starts is
@@ -142,7 +145,10 @@ private:
     // A paused frame into bmp, shown: whole the first time, then the bands
     // of its texts over the scene kept.
     void show_paused(BITMAP* bmp) const;
-    std::vector<SCREEN_RECT> text_bands() const;
+    // The parts of the screen that the texts change from the paused frame
+    // shown before: the hint, which changes colour every tick, and the
+    // rows of the title and of the notice where they came or went.
+    std::vector<SCREEN_RECT> changed_text_parts() const;
     void paint_status(BITMAP* bmp) const;
     void paint_pause(BITMAP* bmp) const;
     void paint_notice(BITMAP* bmp) const;

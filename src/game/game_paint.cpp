@@ -21,6 +21,7 @@ FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
 
 const int BANNER_SLIDE = 30;  // ticks of sliding in and of sliding out
 const int STATUS_TILES = 2;   // the status line's height
+const char* const PAUSE_HINT = "Press <Esc> to exit, any other key to continue";
 
 // The name as the status line shows it, right-aligned in ten places; a name
 // too wide for its room is cut short and ends with an ellipsis.
@@ -53,7 +54,7 @@ void GAME::paint(const char* caption) const {
 
 void GAME::show_paused(BITMAP* bmp) const {
     const bool whole = !pause_shown || !SCRSYS::frame_kept();
-    const std::vector<SCREEN_RECT> bands = text_bands();
+    const std::vector<SCREEN_RECT> parts = whole ? std::vector<SCREEN_RECT>() : changed_text_parts();
     acquire_bitmap(bmp);
     if (whole) {
         paint_scene(bmp);
@@ -64,26 +65,31 @@ void GAME::show_paused(BITMAP* bmp) const {
         if (!pause_under) pause_under = create_bitmap_ex(8, bmp->w, bmp->h);
         blit(bmp, pause_under, 0, 0, 0, 0, bmp->w, bmp->h);
     } else {
-        for (const SCREEN_RECT& b : bands) blit(pause_under, bmp, b.x, b.y, b.x, b.y, b.w, b.h);
+        for (const SCREEN_RECT& p : parts) blit(pause_under, bmp, p.x, p.y, p.x, p.y, p.w, p.h);
     }
     paint_texts(bmp);
     release_bitmap(bmp);
     if (whole)
         SCRSYS::show_frame();
     else
-        SCRSYS::show_changes(bands);
+        SCRSYS::show_changes(parts);
     pause_shown = true;
+    title_shown = tick_count & 32;
+    notice_shown = notice_time > 0;
 }
 
-// The screen's rows that the notice, the "Paused" title and the hint line
-// cover, their outlines included.
-std::vector<SCREEN_RECT> GAME::text_bands() const {
+std::vector<SCREEN_RECT> GAME::changed_text_parts() const {
     const int w = globals.scr_w, h = globals.scr_h, reach = outline_reach();
-    const int small = text_height(small_font()), big = text_height(large_font());
-    auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}.within(w, h); };
-    std::vector<SCREEN_RECT> bands = {band(h - 3 * small, small), band((h - big) / 2, big), band(h - small, small)};
-    merge(bands);
-    return bands;
+    FONT* f = small_font();
+    const int small = text_height(f), big = text_height(large_font());
+    auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}; };
+    const int hint_w = text_length(f, PAUSE_HINT) + 2 * reach + 2;
+    std::vector<SCREEN_RECT> parts = {{w / 2 - hint_w / 2 - 1, h - small - reach, hint_w + 2, small + 2 * reach}};
+    if (title_shown != (bool)(tick_count & 32)) parts.push_back(band((h - big) / 2, big));
+    if (notice_shown != (notice_time > 0)) parts.push_back(band(h - 3 * small, small));
+    for (SCREEN_RECT& p : parts) p = p.within(w, h);
+    merge(parts);
+    return parts;
 }
 
 void GAME::show_notice(const char* text, int ticks) {
@@ -122,7 +128,7 @@ void GAME::paint_texts(BITMAP* bmp) const {
 // Above the pause hint's line, in the colours of an extra life's caption.
 void GAME::paint_notice(BITMAP* bmp) const {
     FONT* f = small_font();
-    outl_textout(bmp, f, notice.c_str(), globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
+    made_texts.get(f, notice.c_str()).draw(bmp, globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
 }
 
 // Over the middle of the screen's lower half.
@@ -172,7 +178,7 @@ void GAME::paint_pause(BITMAP* bmp) const {
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    outl_textout(bmp, f, "Press <Esc> to exit, any other key to continue", w / 2, h - text_height(f), 0, color, 0);
+    made_texts.get(f, PAUSE_HINT).draw(bmp, w / 2, h - text_height(f), 0, color, 0);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {
