@@ -16,6 +16,7 @@
 #include "app/player_file.h"
 #include "app/quit_request.h"
 #include "app/sound_settings.h"
+#include "app/timer_calls.h"
 #include "app/user_folder.h"
 #include "display/fonts.h"
 #include "display/music.h"
@@ -56,6 +57,7 @@ void report_init_failure() {
 // game cannot run without them. The mouse is optional.
 bool start_library() {
     use_own_background_calls();
+    use_own_timer();
     if (allegro_init() != 0) {
         report_init_failure();
         return false;

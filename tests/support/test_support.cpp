@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/background_calls.h"
+#include "app/timer_calls.h"
 
 void use_allegro_memory() {
     static bool installed = false;
@@ -24,6 +25,7 @@ void use_allegro_x11() {
     if (installed) return;
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
     use_own_background_calls();  // as the game starts the library
+    use_own_timer();
     ASSERT_EQ(allegro_init(), 0);
     ASSERT_EQ(install_keyboard(), 0);
     ASSERT_EQ(install_timer(), 0);
