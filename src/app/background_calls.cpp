@@ -31,7 +31,8 @@ bool running = false;
 int held_off = 0;  // the library's count of disabled "interrupts"
 bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
-int stopping = -1;  // an eventfd that wakes a wait for X events when the thread is to end
+void (*feeding)() = nullptr;  // wants the rounds on the clock
+int waking = -1;              // an eventfd that ends a wait for X events: the thread is to end, or to feed
 
 long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
 
@@ -54,7 +55,7 @@ bool still_running() {
 // events; any other (a sound driver's mixing) wants the rounds on the clock.
 bool only_x_events() {
     pthread_mutex_lock(&lock);
-    bool only = _xwin.display != nullptr && calls[0] != nullptr;
+    bool only = _xwin.display != nullptr && calls[0] != nullptr && !feeding;
     for (int i = 1; i < MAX_CALLS && only; i++) only = calls[i] == nullptr;
     pthread_mutex_unlock(&lock);
     return only;
@@ -70,12 +71,25 @@ bool x_events_queued() {
     return queued;
 }
 
-// Until the X server sends the window something, a quiet while has passed
-// or the thread is to end.
+// Until the X server sends the window something, a quiet while has passed,
+// or the thread is to end or to feed.
 void wait_for_x_events() {
     if (x_events_queued()) return;
-    pollfd fds[2] = {{ConnectionNumber(_xwin.display), POLLIN, 0}, {stopping, POLLIN, 0}};
+    pollfd fds[2] = {{ConnectionNumber(_xwin.display), POLLIN, 0}, {waking, POLLIN, 0}};
     while (poll(fds, 2, QUIET_ROUND_MS) < 0 && errno == EINTR) {}
+    uint64_t count;
+    if ((fds[1].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
+}
+
+// In a round on the clock, whether the window's events want reading: the
+// server has sent something, Xlib holds some already, or a quiet while has
+// passed since they were last read. Reading them costs a round trip.
+bool x_events_due(long long& last_read) {
+    const long long now = now_ns();
+    pollfd sent = {ConnectionNumber(_xwin.display), POLLIN, 0};
+    const bool due = x_events_queued() || poll(&sent, 1, 0) > 0 || now - last_read >= QUIET_ROUND_MS * 1000000LL;
+    if (due) last_read = now;
+    return due;
 }
 
 void wait_for_the_clock(long long& next) {
@@ -91,18 +105,21 @@ void* rounds(void*) {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    long long next = now_ns();
+    long long next = now_ns(), x_read = next;
     while (still_running()) {
+        bool x_due = true;  // the first call, the window's events', is made this round
         if (only_x_events()) {
             wait_for_x_events();
             next = now_ns();
         } else {
             wait_for_the_clock(next);
+            x_due = !_xwin.display || x_events_due(x_read);
         }
         pthread_mutex_lock(&lock);
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
-        for (int i = 0; i < MAX_CALLS && running; i++)
+        for (int i = x_due ? 0 : 1; i < MAX_CALLS && running; i++)
             if (calls[i]) calls[i](1);
+        if (feeding) feeding();
         if (void (*call)() = __atomic_load_n(&after_round, __ATOMIC_SEQ_CST)) call();
         pthread_mutex_unlock(&lock);
     }
@@ -120,10 +137,10 @@ int start() {
     for (bg_func& c : calls) c = nullptr;
     held_off = 0;
     running = true;
-    stopping = eventfd(0, EFD_CLOEXEC);
+    waking = eventfd(0, EFD_CLOEXEC);
     if (pthread_create(&thread, nullptr, rounds, nullptr) == 0) return 0;
     running = false;
-    close(stopping);
+    close(waking);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
     return -1;
@@ -139,9 +156,9 @@ void stop() {
     pthread_cond_broadcast(&enabled);
     pthread_mutex_unlock(&lock);
     const uint64_t one = 1;
-    if (write(stopping, &one, sizeof one) != sizeof one) {}  // a wait for X events ends at once
+    if (write(waking, &one, sizeof one) != sizeof one) {}  // a wait for X events ends at once
     pthread_join(thread, nullptr);
-    close(stopping);
+    close(waking);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
 }
@@ -183,6 +200,17 @@ int is_held_off() { return held_off; }
 }  // namespace
 
 void after_each_background_round(void (*call)()) { __atomic_store_n(&after_round, call, __ATOMIC_SEQ_CST); }
+
+bool feed_in_each_background_round(void (*call)()) {
+    if (!still_running()) return false;
+    // Taken between rounds; a round waiting for X events goes on the clock.
+    pthread_mutex_lock(&lock);
+    feeding = call;
+    pthread_mutex_unlock(&lock);
+    const uint64_t one = 1;
+    if (call && write(waking, &one, sizeof one) != sizeof one) {}
+    return true;
+}
 
 void use_own_background_calls() {
     // The library's system drivers reach their thread manager through this

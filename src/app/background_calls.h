@@ -21,4 +21,10 @@ void use_own_background_calls();
 // game's own thread in use.
 void after_each_background_round(void (*call)());
 
+// Called on the background thread in every round, which then come every
+// 10 ms whatever the other calls are; null for nothing. Once it returns, a
+// call replaced is not running and is not called again. False, with
+// nothing done, where the game's own thread is not in use.
+bool feed_in_each_background_round(void (*call)());
+
 #endif

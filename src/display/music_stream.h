@@ -4,9 +4,10 @@
 class MUSIC_PLAYER;
 
 // The music's way out: an Allegro audio stream, mixed by Allegro with the
-// effect samples, that a timer fills from the player a hundred times a
-// second, so that it is fed in every loop of the game, in the menus and
-// while a screen waits for a key alike.
+// effect samples, filled from the player a hundred times a second by the
+// background thread right after the sound driver's mixing (by a timer where
+// that thread is not the game's), so that it is fed in every loop of the
+// game, in the menus and while a screen waits for a key alike.
 class MUSIC_STREAM {
 public:
     // Opens the stream on the installed digital sound driver and starts
