@@ -41,8 +41,7 @@ void APP::play_demo() {
     const int limit = level_time_limit(demo, SPARE_TICKS);
 
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
-    counter = 0;
+    start_counting(TICKS_PER_SECOND);
     FRAME_STEPS steps;
     steps.paint = [&demo]() { demo.paint("Demo"); };
     steps.read_input = []() { return !anything_pressed() && !quit_requested(); };
@@ -56,7 +55,7 @@ void APP::play_demo() {
         follow_music(follower.moment(demo));
         return true;
     });
-    remove_int(counter_proc);
+    stop_counting();
     // The keys the pilot held are let go again.
     TICK_KEYS().apply(demo);
     clear_keybuf();

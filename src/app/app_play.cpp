@@ -86,8 +86,7 @@ void APP::play() {
     if (SHIP* ship = dynamic_cast<SHIP*>(game->ship)) ship->set_control(steering);
     // The game fades in from black by its own ticks.
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
-    counter = 0;
+    start_counting(TICKS_PER_SECOND);
 
     PLAY_MUSIC follower(*game);
     run_frames(*game, [&](int) {
@@ -101,7 +100,7 @@ void APP::play() {
     music.set_silenced(false);
 
     SCRSYS::fade_out(1);
-    remove_int(counter_proc);
+    stop_counting();
     won = game->ship && !game->ship->is_dead();
     // A game in which the first cheat word was typed earns no row, and
     // neither does an easy one.

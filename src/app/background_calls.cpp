@@ -61,21 +61,33 @@ bool only_x_events() {
     return only;
 }
 
-// Sends what the library's X calls left buffered; whether events that
-// Xlib has already read wait in its queue.
-bool x_events_queued() {
-    XLOCK();
-    XFlush(_xwin.display);
-    const bool queued = XEventsQueued(_xwin.display, QueuedAlready) > 0;
-    XUNLOCK();
-    return queued;
-}
+// The library's X connection as this round finds it, under the library's
+// X lock, since the library may close it at any time: its file descriptor
+// (-1 when it is gone), after sending what the library's calls left
+// buffered, and whether events that Xlib has already read wait in its queue.
+struct X_CONNECTION {
+    int fd = -1;
+    bool queued = false;
+
+    static X_CONNECTION now() {
+        X_CONNECTION c;
+        XLOCK();
+        if (_xwin.display) {
+            XFlush(_xwin.display);
+            c.fd = ConnectionNumber(_xwin.display);
+            c.queued = XEventsQueued(_xwin.display, QueuedAlready) > 0;
+        }
+        XUNLOCK();
+        return c;
+    }
+};
 
 // Until the X server sends the window something, a quiet while has passed,
 // or the thread is to end or to feed.
 void wait_for_x_events() {
-    if (x_events_queued()) return;
-    pollfd fds[2] = {{ConnectionNumber(_xwin.display), POLLIN, 0}, {waking, POLLIN, 0}};
+    const X_CONNECTION x = X_CONNECTION::now();
+    if (x.queued || x.fd < 0) return;
+    pollfd fds[2] = {{x.fd, POLLIN, 0}, {waking, POLLIN, 0}};
     while (poll(fds, 2, QUIET_ROUND_MS) < 0 && errno == EINTR) {}
     uint64_t count;
     if ((fds[1].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
@@ -86,8 +98,9 @@ void wait_for_x_events() {
 // passed since they were last read. Reading them costs a round trip.
 bool x_events_due(long long& last_read) {
     const long long now = now_ns();
-    pollfd sent = {ConnectionNumber(_xwin.display), POLLIN, 0};
-    const bool due = x_events_queued() || poll(&sent, 1, 0) > 0 || now - last_read >= QUIET_ROUND_MS * 1000000LL;
+    const X_CONNECTION x = X_CONNECTION::now();
+    pollfd sent = {x.fd, POLLIN, 0};
+    const bool due = x.fd < 0 || x.queued || poll(&sent, 1, 0) > 0 || now - last_read >= QUIET_ROUND_MS * 1000000LL;
     if (due) last_read = now;
     return due;
 }
@@ -113,7 +126,7 @@ void* rounds(void*) {
             next = now_ns();
         } else {
             wait_for_the_clock(next);
-            x_due = !_xwin.display || x_events_due(x_read);
+            x_due = x_events_due(x_read);
         }
         pthread_mutex_lock(&lock);
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
