@@ -258,8 +258,7 @@ void BM_PlayLevel00(benchmark::State& state) {
     for (auto _ : state) {
         GAME game;
         set_palette(black_palette);
-        install_int_ex(counter_proc, BPS_TO_TIMER(40));
-        counter = 0;
+        start_counting(40);
         int frames = 0, ticks = 0;
         double gap = 0;
         const CLOCK::time_point begin = CLOCK::now();
@@ -274,7 +273,7 @@ void BM_PlayLevel00(benchmark::State& state) {
             return seconds_since(begin) < PLAY_SECONDS;
         });
         double seconds = seconds_since(begin), cpu = cpu_seconds() - cpu_begin;
-        remove_int(counter_proc);
+        stop_counting();
         report(state, play_reference, frames, ticks, gap, seconds, cpu);
     }
     app.shutdown();

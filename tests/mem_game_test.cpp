@@ -16,6 +16,7 @@
 #include "actors/ship.h"
 #include "app/globals.h"
 #include "display/outl_text.h"
+#include "display/scrsys.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
 #include "game/game.h"
@@ -531,6 +532,48 @@ TEST_F(Game, PauseAndEscFromThePause) {
         EXPECT_GT(ticks, 1) << loss.when << " runs to its end first";
         EXPECT_LT(g.player.lives, 0) << loss.when;
     }
+}
+
+// A screen system that keeps what reached the screen: a whole frame, or
+// only the parts that changed.
+class KEPT_SCREEN : public SCRSYS {
+public:
+    BITMAP* frame = create_bitmap(640, 480);
+    BITMAP* shown = create_bitmap(640, 480);
+    ~KEPT_SCREEN() override {
+        destroy_bitmap(frame);
+        destroy_bitmap(shown);
+    }
+    BITMAP* _get_backbuf() override { return frame; }
+    void _flip() override { blit(frame, shown, 0, 0, 0, 0, 640, 480); }
+    void _flip_changes(const std::vector<SCREEN_RECT>& changed) override {
+        for (const SCREEN_RECT& r : changed) blit(frame, shown, r.x, r.y, r.x, r.y, r.w, r.h);
+    }
+};
+
+// A paused game redraws and shows only what its texts change; the screen
+// still shows what a whole paint shows, through the texts' blinking, their
+// colours and a notice running out meanwhile.
+TEST_F(Game, APausedFrameIsTheWholeFrame) {
+    KEPT_SCREEN kept;
+    SCRSYS::scrsys = &kept;
+    BITMAP* whole = create_bitmap(640, 480);
+    start_playing();
+    for (int i = 0; i < 10; i++) game.tick();
+    game.show_notice("Extra life", 40);
+    game.handle_key(readkey_value(KEY_ESC, 27));
+    int differing_frames = 0;
+    for (int i = 0; i < 80; i++) {
+        game.tick();
+        game.paint();
+        game.paint_frame(whole);
+        bool same = true;
+        for (int y = 0; y < 480 && same; y++) same = memcmp(kept.shown->line[y], whole->line[y], 640) == 0;
+        differing_frames += !same;
+    }
+    EXPECT_EQ(differing_frames, 0);
+    destroy_bitmap(whole);
+    SCRSYS::scrsys = nullptr;
 }
 
 // The highest of more than four buttons pauses and resumes on each new

@@ -38,13 +38,13 @@ TEST_F(Pacing, WaitForCountReturnsOnATickOrAfterItsBound) {
     wait_for_count(10000);  // ticks are waiting: no wait at all
     EXPECT_EQ(counter, 2);
 
-    // Without a timer the bound ends it; with one, the next tick does.
+    // Without the clock counting the bound ends it; with it, the next tick does.
     counter = 0;
     wait_for_count(1);
     EXPECT_EQ(counter, 0);
-    install_int_ex(counter_proc, BPS_TO_TIMER(40));
+    start_counting(40);
     wait_for_count(10000);
-    remove_int(counter_proc);
+    stop_counting();
     EXPECT_GE(counter, 1);
 }
 

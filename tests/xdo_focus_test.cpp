@@ -110,8 +110,7 @@ TEST(FocusPause, LeavingTheWindowPausesPlayUntilAKeyAfterComingBack) {
     std::unique_ptr<GAME> played(new GAME);
     GAME& game = *played;
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(40));
-    counter = 0;
+    start_counting(40);
     std::vector<FRAME> frames;
     BITMAP* plain = create_bitmap(globals.scr_w, globals.scr_h);
     BITMAP* paused_frame = create_bitmap(globals.scr_w, globals.scr_h);
@@ -141,7 +140,7 @@ TEST(FocusPause, LeavingTheWindowPausesPlayUntilAKeyAfterComingBack) {
         }
         return !over;
     });
-    remove_int(counter_proc);
+    stop_counting();
     player.join();
     destroy_bitmap(plain);
     played.reset();

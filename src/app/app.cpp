@@ -29,6 +29,7 @@
 #include "system/background_calls.h"
 #include "system/gamepad.h"
 #include "system/quit_request.h"
+#include "system/timer_calls.h"
 #include "system/user_folder.h"
 
 namespace {
@@ -61,6 +62,7 @@ void report_init_failure() {
 bool start_library() {
     use_own_background_calls();
     name_window_class();
+    use_own_timer();
     if (allegro_init() != 0) {
         report_init_failure();
         return false;

@@ -43,7 +43,7 @@ bool best_replay_of_level(int level_nr, int rows, GAME_RECORD& best) {
 // Brings the music and the picture to an end after a game shown to nobody's
 // keys: the keys it held let go, the screen faded out to the game palette.
 void end_show(RGB* palette) {
-    remove_int(counter_proc);
+    stop_counting();
     TICK_INPUT().put();
     clear_keybuf();
     SCRSYS::fade_out(2);
@@ -67,8 +67,7 @@ void APP::play_demo() {
     const int limit = level_time_limit(demo, SPARE_TICKS);
 
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
-    counter = 0;
+    start_counting(TICKS_PER_SECOND);
     PRESS_WATCH presses;
     FRAME_STEPS steps;
     steps.paint = [&demo]() { demo.paint("Demo"); };
@@ -111,8 +110,7 @@ void APP::watch(const GAME_RECORD& record, const std::string& caption, int only_
         while (going && shown->level_nr < only_level) going = step();
 
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
-    counter = 0;
+    start_counting(TICKS_PER_SECOND);
     PRESS_WATCH presses;
     FRAME_STEPS steps;
     steps.paint = [&]() { shown->paint(caption.c_str()); };

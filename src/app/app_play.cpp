@@ -102,8 +102,7 @@ void APP::play() {
     hinted_control = steering;
     // The game fades in from black by its own ticks.
     set_palette(black_palette);
-    install_int_ex(counter_proc, BPS_TO_TIMER(TICKS_PER_SECOND));
-    counter = 0;
+    start_counting(TICKS_PER_SECOND);
 
     PLAY_MUSIC follower(*game);
     run_frames(
@@ -124,7 +123,7 @@ void APP::play() {
 
     // A request to quit ends everything at once.
     if (!quit_requested()) SCRSYS::fade_out(1);
-    remove_int(counter_proc);
+    stop_counting();
     won = game->ship && !game->ship->is_dead();
     // A game in which a level was skipped or the first cheat word typed
     // earns no row, and neither does an easy one or one that scored nothing.

@@ -1,4 +1,4 @@
-// The audio stream the music plays through, fed from the player by a timer.
+// The audio stream the music plays through, fed from the player in the background rounds.
 #include "audio/music_stream.h"
 
 #include <allegro.h>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/music_player.h"
+#include "system/background_calls.h"
 
 namespace {
 
@@ -16,37 +17,46 @@ const int FEEDS_PER_SECOND = 100;
 AUDIOSTREAM* stream = nullptr;
 MUSIC_PLAYER* source = nullptr;
 std::vector<int16_t> rendered(FRAMES * 2);
-bool by_timer = true;
+bool fed_by_game = true;     // else whoever mixes feeds it
+bool fed_in_rounds = false;  // by the background thread, else by a timer
 
 void feed_now() { MUSIC_STREAM::feed(); }
 
 }  // namespace
 
+// Allegro's streams take unsigned samples.
 void MUSIC_STREAM::feed() {
     void* buffer;
     while (stream && (buffer = get_audio_stream_buffer(stream))) {
         source->render(rendered.data(), FRAMES);
-        // Allegro's streams take unsigned samples.
         unsigned short* out = (unsigned short*)buffer;
         for (int i = 0; i < FRAMES * 2; i++) out[i] = (unsigned short)(rendered[i] ^ 0x8000);
         free_audio_stream_buffer(stream);
     }
 }
 
-void MUSIC_STREAM::fed_by_timer(bool on) { by_timer = on; }
+void MUSIC_STREAM::fed_by_timer(bool on) { fed_by_game = on; }
 
 bool MUSIC_STREAM::start(MUSIC_PLAYER* player) {
     if (stream || digi_driver == nullptr || digi_card == DIGI_NONE) return false;
     stream = play_audio_stream(FRAMES, 16, TRUE, MUSIC_PLAYER::RATE, 255, 128);
     if (!stream) return false;
     source = player;
-    if (by_timer) install_int_ex(feed_now, BPS_TO_TIMER(FEEDS_PER_SECOND));
+    if (fed_by_game) {
+        fed_in_rounds = feed_in_each_background_round(feed_now);
+        if (!fed_in_rounds) install_int_ex(feed_now, BPS_TO_TIMER(FEEDS_PER_SECOND));
+    }
     return true;
 }
 
 void MUSIC_STREAM::stop() {
     if (!stream) return;
-    if (by_timer) remove_int(feed_now);
+    if (fed_by_game) {
+        if (fed_in_rounds)
+            feed_in_each_background_round(nullptr);
+        else
+            remove_int(feed_now);
+    }
     stop_audio_stream(stream);
     stream = nullptr;
     source = nullptr;

@@ -4,17 +4,13 @@
 
 #include <cstring>
 
-// The X11 driver's own call that converts a rectangle of its screen and
-// pushes it to the window (through a shared-memory image where the server
-// offers one). With it the rows are written straight into the screen's
-// memory and pushed once; without it (another driver, another build of the
-// library) each row goes through the library's line switching instead.
-extern "C" void _xwin_update_screen(int x, int y, int w, int h) __attribute__((weak));
-
 namespace {
 
+// On the X11 driver's screen the rows are written straight into the
+// screen's memory and pushed once; on any other each row goes through the
+// library's line switching.
 bool pushed_by_x11(BITMAP* dest) {
-    if (dest != screen || !_xwin_update_screen || !gfx_driver) return false;
+    if (dest != screen || !gfx_driver) return false;
     return gfx_driver->id == GFX_XWINDOWS || gfx_driver->id == GFX_XWINDOWS_FULLSCREEN;
 }
 
@@ -50,13 +46,16 @@ void FRAME_PRESENTER::take_colours(BITMAP* dest, const RGB* pal) {
 }
 
 void FRAME_PRESENTER::draw(BITMAP* dest, BITMAP* frame, const RGB* pal) {
-    take_colours(dest, pal);
-    draw_part(dest, frame, {0, 0, frame->w, frame->h});
+    draw(dest, frame, pal, {{0, 0, frame->w, frame->h}});
 }
 
 void FRAME_PRESENTER::draw(BITMAP* dest, BITMAP* frame, const RGB* pal, const std::vector<SCREEN_RECT>& parts) {
     take_colours(dest, pal);
+    const bool x11 = pushed_by_x11(dest);
+    if (x11) push.before_writing();
+    pushed.clear();
     for (const SCREEN_RECT& part : parts) draw_part(dest, frame, part.within(frame->w, frame->h));
+    if (x11) push.push(pushed);
 }
 
 void FRAME_PRESENTER::draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part) {
@@ -111,7 +110,7 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         first = last + 1;
     }
     if (x11)
-        _xwin_update_screen(x + c0, y + r0, c1 - c0, r1 - r0);
+        pushed.push_back({x + c0, y + r0, c1 - c0, r1 - r0});
     else if (!straight)
         bmp_unwrite_line(dest);
 }
@@ -124,7 +123,12 @@ void FRAME_PRESENTER::show(BITMAP* frame, const std::vector<SCREEN_RECT>& parts)
     if (bitmap_color_depth(screen) != 8) {
         PALETTE pal;
         get_palette(pal);
-        draw(screen, frame, pal, parts);
+        // Parts alone in another palette would leave the rest in the old one.
+        if (memcmp(pal, shown_palette, sizeof pal) == 0)
+            draw(screen, frame, pal, parts);
+        else
+            draw(screen, frame, pal);
+        memcpy(shown_palette, pal, sizeof pal);
     } else if (w == frame->w && h == frame->h) {
         for (const SCREEN_RECT& p : parts) blit(frame, screen, p.x, p.y, x + p.x, y + p.y, p.w, p.h);
     } else {

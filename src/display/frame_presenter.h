@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/screen_rect.h"
+#include "display/x_window_push.h"
 
 // Shows the game's 8-bit picture on a screen of any size: into one
 // rectangle of it, every pixel repeated as a block (nearest neighbour, no
@@ -36,9 +37,12 @@ public:
 
 private:
     int x, y, w, h;
-    uint32_t colours[256];           // pixel values of the palette entries
-    std::vector<unsigned char> row;  // one finished row, when the screen switches lines
-    std::vector<int> columns;        // picture column of each rectangle column
+    uint32_t colours[256];            // pixel values of the palette entries
+    PALETTE shown_palette = {};       // the palette of the picture on the screen
+    std::vector<unsigned char> row;   // one finished row, when the screen switches lines
+    std::vector<int> columns;         // picture column of each rectangle column
+    X_WINDOW_PUSH push;               // the X window's pushes, on the X11 driver's screen
+    std::vector<SCREEN_RECT> pushed;  // the screen's rectangles written, to push
 
     void take_colours(BITMAP* dest, const RGB* pal);
     void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);

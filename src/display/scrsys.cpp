@@ -9,6 +9,7 @@
 #include "display/screen_notice.h"
 #include "display/screenshot.h"
 #include "display/window_focus.h"
+#include "display/x_shared_memory.h"
 #include "system/frame_pacer.h"
 
 SCRSYS* SCRSYS::scrsys = nullptr;
@@ -52,7 +53,7 @@ const COLOUR_LAYOUTS start_layouts = COLOUR_LAYOUTS::now();
 int set_indexed_mode(int driver, int w, int h) {
     start_layouts.put_back();
     set_color_depth(8);
-    return set_gfx_mode(driver, w, h, 0, 0);
+    return set_gfx_mode_for_server(driver, w, h);
 }
 
 // Whether the display lists a full-screen mode of w x h.
@@ -186,7 +187,7 @@ bool SCRSYS::open_layout(int w, int h, SCREEN_LAYOUT* opened) {
         bool open = false;
         if (true_colour) {
             set_color_depth(true_colour_depth());
-            open = set_gfx_mode(l.driver, l.w, l.h, 0, 0) == 0;
+            open = set_gfx_mode_for_server(l.driver, l.w, l.h) == 0;
         }
         if (!open) open = set_indexed_mode(l.driver, l.w, l.h) == 0;
         if (!open) continue;

@@ -51,6 +51,7 @@ GAME::~GAME() {
     delete_actors();
     if (banner) destroy_bitmap(banner);
     if (status_line) destroy_bitmap(status_line);
+    if (pause_under) destroy_bitmap(pause_under);
 }
 
 void GAME::delete_actors() {

@@ -2,6 +2,8 @@
 #define QUAX_GAME_GAME_H
 
 #include "app/player.h"
+#include "display/made_texts.h"
+#include "display/screen_rect.h"
 #include "display/sprite_runs.h"
 #include "game/contact_grid.h"
 #include "game/difficulty.h"
@@ -137,6 +139,13 @@ private:
     mutable std::vector<int> status_shown;
     mutable std::string status_name;
     mutable SPRITE_RUNS status_runs;  // the line's opaque runs: most of it is transparent
+    // The scene under the pause texts while the game stands paused, and
+    // whether the screen shows it with them: a paused frame then redraws
+    // and shows only the bands of those texts. A drawing cache.
+    mutable BITMAP* pause_under = nullptr;
+    mutable bool pause_shown = false;
+    mutable int title_shown = 0;       // the pause's large line as the screen shows it
+    mutable MADE_TEXTS made_texts{2};  // the hint and the notice
     std::string notice;
     int notice_time = 0;
     // The pause button as last read; a button held when the game starts is
@@ -147,8 +156,18 @@ private:
     void actor_pass();
     void removal_pass();
     void delete_actors();
+    void paint_scene(BITMAP* bmp) const;  // the frame without the notice and the pause texts
+    void paint_texts(BITMAP* bmp) const;  // the notice and the pause texts
+    // A paused frame into bmp, shown: whole the first time, then the bands
+    // of its texts over the scene kept.
+    void show_paused(BITMAP* bmp) const;
+    // The parts of the screen that the texts change from the paused frame
+    // shown before: the hint, which changes colour every tick, and the
+    // rows of the title and of the notice where they came or went.
+    std::vector<SCREEN_RECT> changed_text_parts() const;
     void paint_status(BITMAP* bmp) const;
     void paint_pause(BITMAP* bmp) const;
+    int pause_title() const;
     void paint_notice(BITMAP* bmp) const;
     void paint_caption(BITMAP* bmp, const char* caption) const;
     void take_cheat_letter(int ch);

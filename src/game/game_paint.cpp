@@ -21,6 +21,8 @@ FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
 
 const int BANNER_SLIDE = 30;  // ticks of sliding in and of sliding out
 const int STATUS_TILES = 2;   // the status line's height
+const char* const PAUSE_HINT = "Press <Esc> to end the game, any other key to continue";
+const char* const END_HINT = "Enter ends the game, Esc or any other key goes on";
 
 // The name as the status line shows it, right-aligned in ten places; a name
 // too wide for its room is cut short and ends with an ellipsis.
@@ -64,11 +66,52 @@ void paint_score(BITMAP* bmp, FONT* f, int score, int x, int y) {
 void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return;  // no screen to draw on
+    // While the game stands paused only its texts change.
+    if (paused && !caption && fade_dir == 0) return show_paused(bmp);
+    pause_shown = false;
     acquire_bitmap(bmp);
     paint_frame(bmp);
     if (caption) paint_caption(bmp, caption);
     release_bitmap(bmp);
     SCRSYS::show_frame();
+}
+
+void GAME::show_paused(BITMAP* bmp) const {
+    const bool whole = !pause_shown || !SCRSYS::frame_kept();
+    const std::vector<SCREEN_RECT> parts = whole ? std::vector<SCREEN_RECT>() : changed_text_parts();
+    acquire_bitmap(bmp);
+    if (whole) {
+        paint_scene(bmp);
+        if (pause_under && (pause_under->w != bmp->w || pause_under->h != bmp->h)) {
+            destroy_bitmap(pause_under);
+            pause_under = nullptr;
+        }
+        if (!pause_under) pause_under = create_bitmap_ex(8, bmp->w, bmp->h);
+        blit(bmp, pause_under, 0, 0, 0, 0, bmp->w, bmp->h);
+    } else {
+        for (const SCREEN_RECT& p : parts) blit(pause_under, bmp, p.x, p.y, p.x, p.y, p.w, p.h);
+    }
+    paint_texts(bmp);
+    release_bitmap(bmp);
+    if (whole)
+        SCRSYS::show_frame();
+    else
+        SCRSYS::show_changes(parts);
+    pause_shown = true;
+    title_shown = pause_title();
+}
+
+std::vector<SCREEN_RECT> GAME::changed_text_parts() const {
+    const int w = globals.scr_w, h = globals.scr_h, reach = outline_reach();
+    FONT* f = small_font();
+    const int small = text_height(f), big = text_height(large_font());
+    auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}; };
+    const int hint_w = std::max(text_length(f, PAUSE_HINT), text_length(f, END_HINT)) + 2 * reach + 2;
+    std::vector<SCREEN_RECT> parts = {{w / 2 - hint_w / 2 - 1, h - small - reach, hint_w + 2, small + 2 * reach}};
+    if (title_shown != pause_title()) parts.push_back(band((h - big) / 2, big));
+    for (SCREEN_RECT& p : parts) p = p.within(w, h);
+    merge(parts);
+    return parts;
 }
 
 void GAME::show_notice(const char* text, int ticks) {
@@ -77,6 +120,11 @@ void GAME::show_notice(const char* text, int ticks) {
 }
 
 void GAME::paint_frame(BITMAP* bmp) const {
+    paint_scene(bmp);
+    paint_texts(bmp);
+}
+
+void GAME::paint_scene(BITMAP* bmp) const {
     const int t = globals.tile_size;
     // The columns cover the whole screen, background included. A level
     // that is missing (after the last one) leaves its columns as they were:
@@ -92,6 +140,9 @@ void GAME::paint_frame(BITMAP* bmp) const {
     for (ACTOR* a : actors) a->paint(bmp);  // later ones over earlier ones
     paint_level_display(bmp);
     paint_status(bmp);
+}
+
+void GAME::paint_texts(BITMAP* bmp) const {
     // The pause shows the controls in the notice's place.
     if (notice_time > 0 && !paused) paint_notice(bmp);
     if (paused) paint_pause(bmp);
@@ -100,7 +151,7 @@ void GAME::paint_frame(BITMAP* bmp) const {
 // Above the pause hint's line, in the colours of an extra life's caption.
 void GAME::paint_notice(BITMAP* bmp) const {
     FONT* f = small_font();
-    outl_textout(bmp, f, notice.c_str(), globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
+    made_texts.get(f, notice.c_str()).draw(bmp, globals.scr_w / 2, globals.scr_h - 3 * text_height(f), 0, 159, 144);
 }
 
 // Over the middle of the screen's lower half.
@@ -138,22 +189,25 @@ void GAME::paint_status(BITMAP* bmp) const {
     status_runs.draw(bmp, status_line, 0, 0);
 }
 
+// The pause's large line: none, "- Paused -" blinking, or the question.
+int GAME::pause_title() const {
+    if (asking_end) return 2;
+    return (tick_count & 32) ? 1 : 0;
+}
+
 void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
     FONT* big = large_font();
-    if (asking_end)
-        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "End this game?");
-    else if (tick_count & 32)
-        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "- Paused -");
+    static const char* const titles[] = {nullptr, "- Paused -", "End this game?"};
+    if (const char* title = titles[pause_title()])
+        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "%s", title);
     // The hint runs down and up through one palette row every 32 ticks.
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    const char* hint = asking_end ? "Enter ends the game, Esc or any other key goes on"
-                                  : "Press <Esc> to end the game, any other key to continue";
-    outl_textout(bmp, f, hint, w / 2, h - text_height(f), 0, color, 0);
+    made_texts.get(f, asking_end ? END_HINT : PAUSE_HINT).draw(bmp, w / 2, h - text_height(f), 0, color, 0);
     if (!controls.empty())
-        outl_textout(bmp, f, ("Controls: " + controls).c_str(), w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
+        made_texts.get(f, ("Controls: " + controls).c_str()).draw(bmp, w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {

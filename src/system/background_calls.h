@@ -3,11 +3,13 @@
 
 // The library's background calls on Unix (the X window's events, a sound
 // driver's mixing) made from a thread of the game's own. The library's own
-// thread makes each round of them every 10 ms too, but wakes a thousand
-// times a second to look at the clock, which costs a game that idles in a
-// menu more than all its drawing. This thread sleeps until the next round.
-// The rounds, the order of the calls and the library's way to hold them
-// off (its interrupt disabling) stay as they were.
+// thread makes a round of them every 10 ms and wakes a thousand times a
+// second to look at the clock, which costs a game that idles in a menu more
+// than all its drawing. This thread sleeps until there is work: while the
+// window's events are the only call, until the X server sends something
+// (or half a second has passed); while a sound driver mixes in the rounds,
+// until the next round 10 ms on. The order of the calls and the library's
+// way to hold them off (its interrupt disabling) stay as they were.
 //
 // Takes the place of the library's thread manager for the system drivers
 // started after it, so it is put in before allegro_init; doing it again
@@ -18,5 +20,11 @@ void use_own_background_calls();
 // window's key events are read); null for nothing. Works only with the
 // game's own thread in use.
 void after_each_background_round(void (*call)());
+
+// Called on the background thread in every round, which then come every
+// 10 ms whatever the other calls are; null for nothing. Once it returns, a
+// call replaced is not running and is not called again. False, with
+// nothing done, where the game's own thread is not in use.
+bool feed_in_each_background_round(void (*call)());
 
 #endif

@@ -11,6 +11,7 @@
 
 #include "display/window_identity.h"
 #include "system/background_calls.h"
+#include "system/timer_calls.h"
 
 void use_allegro_memory() {
     static bool installed = false;
@@ -26,6 +27,7 @@ void use_allegro_x11() {
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "x11 tests run under the test command's Xvfb";
     use_own_background_calls();  // as the game starts the library, with its window
     name_window_class();
+    use_own_timer();
     ASSERT_EQ(allegro_init(), 0);
     mark_window();
     ASSERT_EQ(install_keyboard(), 0);

@@ -1,0 +1,410 @@
+// What showing the frames costs the whole machine, the game beside the
+// floor of xlib_floor.cpp measured in the same run at the same scale. The
+// built game runs as a child process in a window at 1x, 2x and 3x, silent
+// and with its music on ALSA's null device, and is taken through the main
+// menu, play, the pause and the pause of a window left. In each state the
+// CPU of the game (all its threads) and of the X server, the wake-ups of
+// the game's threads (voluntary and involuntary context switches) and the
+// pixels pushed to the server (its PutImage and ShmPutImage requests, seen
+// through the RECORD extension) are taken in five windows of a few seconds
+// each; the rows give the medians, and the game's CPU with the server's as
+// a ratio to the floor's at that scale. A table of every row follows the
+// benchmark's own report. QUAX_BENCH_GAME names another build of the game
+// to measure (an older one, for a comparison in one run). Needs the X server `make bench` starts (its
+// process named by QUAX_X_SERVER_PID, room for a 3x window).
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/record.h>
+#include <X11/extensions/shmproto.h>
+#include <X11/keysym.h>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <strings.h>
+
+extern char** environ;
+
+namespace {
+
+const int WINDOWS = 5;              // measuring windows per state
+const double WINDOW_SECONDS = 2;    // each
+const double SETTLE_SECONDS = 1.5;  // after a state is entered, before measuring
+
+void sleep_s(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+std::string read_file(const std::string& path) {
+    std::string text;
+    if (FILE* f = fopen(path.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        fclose(f);
+    }
+    return text;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    if (FILE* f = fopen(path.c_str(), "w")) {
+        fputs(text.c_str(), f);
+        fclose(f);
+    }
+}
+
+std::vector<std::string> tasks_of(int pid) {
+    std::vector<std::string> tasks;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') tasks.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    return tasks;
+}
+
+// A process's account so far, summed over its living threads: CPU time from
+// the scheduler (nanoseconds, finer than the clock ticks of stat) and its
+// context switches.
+struct ACCOUNT {
+    double cpu_s = 0;
+    long long switches = 0;
+
+    static ACCOUNT of(int pid) {
+        ACCOUNT a;
+        for (const std::string& task : tasks_of(pid)) {
+            a.cpu_s += atof(read_file(task + "/schedstat").c_str()) / 1e9;
+            const std::string status = read_file(task + "/status");
+            for (const char* key : {"\nvoluntary_ctxt_switches:", "\nnonvoluntary_ctxt_switches:"}) {
+                const size_t at = status.find(key);
+                if (at != std::string::npos) a.switches += atoll(status.c_str() + at + strlen(key));
+            }
+        }
+        return a;
+    }
+};
+
+// Counts the pixels every client pushes with PutImage and ShmPutImage,
+// through a RECORD context of two connections of its own.
+class PIXEL_COUNTER {
+public:
+    PIXEL_COUNTER() : control(XOpenDisplay(nullptr)), data(XOpenDisplay(nullptr)) {
+        int major, event, error;
+        if (!control || !data || !XQueryExtension(control, "MIT-SHM", &major, &event, &error)) return;
+        XRecordRange* range = XRecordAllocRange();
+        range->core_requests.first = range->core_requests.last = X_PutImage;
+        range->ext_requests.ext_major.first = range->ext_requests.ext_major.last = (unsigned char)major;
+        range->ext_requests.ext_minor.first = range->ext_requests.ext_minor.last = X_ShmPutImage;
+        shm_major = major;
+        XRecordClientSpec all = XRecordAllClients;
+        context = XRecordCreateContext(control, 0, &all, 1, &range, 1);
+        XFree(range);
+        XSync(control, False);
+        if (context)
+            recorder = std::thread([this] { XRecordEnableContext(this->data, context, seen, (XPointer)this); });
+    }
+    ~PIXEL_COUNTER() {
+        if (recorder.joinable()) {
+            XRecordDisableContext(control, context);
+            XSync(control, False);
+            recorder.join();
+            XRecordFreeContext(control, context);
+        }
+        if (data) XCloseDisplay(data);
+        if (control) XCloseDisplay(control);
+    }
+    bool works() const { return recorder.joinable(); }
+    long long pixels() const { return counted.load(); }
+
+private:
+    Display *control, *data;
+    XRecordContext context = 0;
+    int shm_major = 0;
+    std::thread recorder;
+    std::atomic<long long> counted{0};
+
+    static void seen(XPointer self, XRecordInterceptData* d) {
+        PIXEL_COUNTER* c = (PIXEL_COUNTER*)self;
+        if (d->category == XRecordFromClient && d->data_len * 4 >= sizeof(xShmPutImageReq)) {
+            const unsigned char op = d->data[0];
+            if (op == X_PutImage) {
+                const xPutImageReq* r = (const xPutImageReq*)d->data;
+                c->counted += (long long)r->width * r->height;
+            } else if (op == c->shm_major && d->data[1] == X_ShmPutImage) {
+                const xShmPutImageReq* r = (const xShmPutImageReq*)d->data;
+                c->counted += (long long)r->srcWidth * r->srcHeight;
+            }
+        }
+        XRecordFreeData(d);
+    }
+};
+
+// One state's medians.
+struct FIGURES {
+    double program_pct = 0, server_pct = 0, wakeups = 0, pixels = 0;
+    double total() const { return program_pct + server_pct; }
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int server_pid() {
+    const char* p = getenv("QUAX_X_SERVER_PID");
+    return p ? atoi(p) : 0;
+}
+
+FIGURES measure(int pid, const PIXEL_COUNTER& counter) {
+    std::vector<double> program, server, wakeups, pixels;
+    for (int i = 0; i < WINDOWS; i++) {
+        const ACCOUNT p0 = ACCOUNT::of(pid), s0 = ACCOUNT::of(server_pid());
+        const long long px0 = counter.pixels();
+        const auto t0 = std::chrono::steady_clock::now();
+        sleep_s(WINDOW_SECONDS);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const ACCOUNT p1 = ACCOUNT::of(pid), s1 = ACCOUNT::of(server_pid());
+        program.push_back(100 * (p1.cpu_s - p0.cpu_s) / t);
+        server.push_back(100 * (s1.cpu_s - s0.cpu_s) / t);
+        wakeups.push_back((p1.switches - p0.switches) / t);
+        pixels.push_back((counter.pixels() - px0) / t);
+    }
+    return {median(program), median(server), median(wakeups), median(pixels)};
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::string& err_file = "/dev/null") {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// Every row's figures, for the table at the end; the floor's by scale.
+struct ROW {
+    std::string state;
+    int scale, music;
+    FIGURES f;
+};
+std::vector<ROW> table;
+std::map<int, FIGURES> floors;
+
+void put_counters(benchmark::State& state, const FIGURES& f, double floor_total) {
+    state.counters["program_pct"] = f.program_pct;
+    state.counters["server_pct"] = f.server_pct;
+    state.counters["total_pct"] = f.total();
+    if (floor_total > 0) state.counters["vs_floor"] = f.total() / floor_total;
+    state.counters["wakeups_per_s"] = f.wakeups;
+    state.counters["mpixels_per_s"] = f.pixels / 1e6;
+}
+
+bool ready(benchmark::State& state) {
+    if (!getenv("DISPLAY") || server_pid() <= 0) {
+        state.SkipWithError("needs the X server of `make bench` (DISPLAY and QUAX_X_SERVER_PID)");
+        return false;
+    }
+    return true;
+}
+
+void BM_XlibFloor(benchmark::State& state) {
+    if (!ready(state)) return;
+    const int scale = (int)state.range(0);
+    for (auto _ : state) {
+        PIXEL_COUNTER counter;
+        const double run_s = SETTLE_SECONDS + WINDOWS * WINDOW_SECONDS + 2;
+        const pid_t pid = spawn({QUAX_XLIB_FLOOR, std::to_string(scale), std::to_string(run_s)});
+        if (pid < 0) return state.SkipWithError("the floor program did not start");
+        sleep_s(SETTLE_SECONDS);
+        const FIGURES f = measure(pid, counter);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the floor program failed");
+        floors[scale] = f;
+        table.push_back({"floor", scale, 0, f});
+        put_counters(state, f, 0);
+    }
+}
+BENCHMARK(BM_XlibFloor)->ArgName("scale")->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game's window, found by its class hint ("allegro" as the library
+// names it, or "quax").
+Window find_window(Display* d, Window w) {
+    XClassHint hint;
+    if (XGetClassHint(d, w, &hint)) {
+        bool ours = false;
+        for (const char* s : {hint.res_name, hint.res_class})
+            ours = ours || (s && (strcasecmp(s, "allegro") == 0 || strcasecmp(s, "quax") == 0));
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        if (ours) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    Window hit = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n))
+        for (unsigned i = 0; i < n && !hit; i++) hit = find_window(d, children[i]);
+    if (children) XFree(children);
+    return hit;
+}
+
+// The game running in a folder of its own, at a scale, silent or with its
+// music on ALSA's null device, driven through its states by key presses
+// and focus changes sent as the X server delivers a player's.
+class GAME_SESSION {
+public:
+    GAME_SESSION(int scale, bool music) {
+        char tmpl[] = "/tmp/quax-bench-XXXXXX";
+        folder = mkdtemp(tmpl);
+        link_data();
+        write_file(folder + "/quax.cfg",
+                   "[screen]\nscale = " + std::to_string(scale) + "\n[game]\ndifficulty = easy\ndemo_after = 0\n");
+        // HOME holds the ALSA settings: none (so no sound device) or null.
+        if (music) write_file(folder + "/.asoundrc", "pcm.!default { type null }\n");
+        setenv("HOME", folder.c_str(), 1);
+        setenv("QUAX_SAVE_DIR", folder.c_str(), 1);
+        if (chdir(folder.c_str()) != 0) return;
+        const char* other = getenv("QUAX_BENCH_GAME");
+        pid = spawn({other ? other : QUAX_BINARY, "-w"}, folder + "/stderr.txt");
+        display = XOpenDisplay(nullptr);
+        for (int i = 0; i < 100 && display && !window; i++, sleep_s(0.1))
+            window = find_window(display, DefaultRootWindow(display));
+        if (window) {
+            elsewhere = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, 0, 0);
+            XMapWindow(display, elsewhere);
+            XSync(display, False);
+        }
+    }
+    ~GAME_SESSION() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status;
+            waitpid(pid, &status, 0);
+        }
+        if (display) XCloseDisplay(display);
+        if (chdir("/") == 0) system(("rm -rf '" + folder + "'").c_str());
+    }
+    bool running() const { return window != 0; }
+    int process() const { return pid; }
+
+    void press(KeySym sym) {
+        XKeyEvent e;
+        memset(&e, 0, sizeof e);
+        e.display = display;
+        e.window = window;
+        e.root = DefaultRootWindow(display);
+        e.same_screen = True;
+        e.keycode = XKeysymToKeycode(display, sym);
+        for (int type : {KeyPress, KeyRelease}) {
+            e.type = type;
+            XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, (XEvent*)&e);
+        }
+        XFlush(display);
+    }
+    // The input focus given to the game's window, then to another, as a
+    // window manager does when the player clicks elsewhere.
+    void leave() {
+        XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+        sleep_s(0.2);
+        XSetInputFocus(display, elsewhere, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+    }
+
+    // Goes on to the state named: the states come in this order.
+    void enter(const std::string& state) {
+        if (state == "menu") press(XK_Return);  // leaves the intro
+        if (state == "play") press(XK_Return);  // "Play"
+        if (state == "pause") press(XK_Escape);
+        if (state == "window_left") press(XK_Return), sleep_s(0.5), leave();  // resumes, then leaves
+        sleep_s(state == "play" ? 2 * SETTLE_SECONDS : SETTLE_SECONDS);
+    }
+
+private:
+    std::string folder;
+    pid_t pid = -1;
+    Display* display = nullptr;
+    Window window = 0, elsewhere = 0;
+
+    void link_data() {
+        if (DIR* d = opendir(QUAX_DATA_DIR)) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.')
+                    if (symlink((std::string(QUAX_DATA_DIR) + "/" + e->d_name).c_str(),
+                                (folder + "/" + e->d_name).c_str()) != 0)
+                        continue;
+            closedir(d);
+        }
+    }
+};
+
+const char* const STATES[] = {"menu", "play", "pause", "window_left"};
+
+// The rows of one session share its game, which goes through the states in
+// turn: one benchmark per scale and music, a row per state inside it.
+void BM_Game(benchmark::State& state) {
+    if (!ready(state)) return;
+    const int scale = (int)state.range(0), music = (int)state.range(1);
+    for (auto _ : state) {
+        PIXEL_COUNTER counter;
+        GAME_SESSION game(scale, music != 0);
+        if (!game.running() || !counter.works()) return state.SkipWithError("the game's window did not appear");
+        sleep_s(SETTLE_SECONDS);
+        for (const char* s : STATES) {
+            game.enter(s);
+            const FIGURES f = measure(game.process(), counter);
+            table.push_back({s, scale, music, f});
+            const double floor_total = floors.count(scale) ? floors[scale].total() : 0;
+            state.counters[std::string(s) + "_vs_floor"] = floor_total > 0 ? f.total() / floor_total : 0;
+            state.counters[std::string(s) + "_wakeups"] = f.wakeups;
+        }
+    }
+}
+BENCHMARK(BM_Game)
+    ->ArgNames({"scale", "music"})
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void print_table() {
+    printf(
+        "\n| state | scale | music | program %% | server %% | together %% | floor %% | ratio | wake-ups/s | "
+        "Mpixels/s |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const ROW& r : table) {
+        const double floor_total = floors.count(r.scale) ? floors[r.scale].total() : 0;
+        printf("| %s | %dx | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | %.2f |\n", r.state.c_str(), r.scale,
+               r.music ? "on" : "off", r.f.program_pct, r.f.server_pct, r.f.total(), floor_total,
+               floor_total > 0 ? r.f.total() / floor_total : 0, r.f.wakeups, r.f.pixels / 1e6);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    print_table();
+    benchmark::Shutdown();
+    return 0;
+}
