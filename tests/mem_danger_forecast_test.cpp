@@ -19,7 +19,9 @@ protected:
 
     void SetUp() override {
         if (GetParam()) use_lores();
-        load_sprites({{0, 24, 16}, {SPRITE_BULLET_ENEMY, 6, 4}});
+        std::vector<SPRITE_SIZE> sprites = {{0, 24, 16}, {SPRITE_BULLET_ENEMY, 6, 4}};
+        for (int f = 0; f < EXPLOSION_FRAMES; f++) sprites.push_back({SPRITE_EXPLOSION_00 + f, 8 + f, 8 + f});
+        load_sprites(sprites);
         set_level(LEVEL_ROWS(globals.scr_tiles_h, std::string(64, '.')));
         game.scroll_speed = 0;  // the fixture's ticks do not scroll
         ship.locate(-1000, -1000);
@@ -104,6 +106,31 @@ TEST_P(Forecast, DrawsNoneOfTheGamesNumbers) {
     GAME_RANDOM before = game_random;
     const DANGER_FORECAST forecast(game, ship);
     EXPECT_EQ(game_random.next(), before.next());
+}
+
+// A shot of the ship's that meets a shootable wall bursts it: the forecast
+// has the explosion the game makes there, while it lasts.
+TEST_P(Forecast, SeesTheBurstOfAShootableWallComing) {
+    LEVEL_ROWS rows(globals.scr_tiles_h, std::string(64, '.'));
+    rows[4][globals.scr_tiles_w / 2] = '%';
+    set_level(rows);
+    const int t = globals.tile_size;
+    ACTOR* shot = add(new ACTOR());
+    shot->set_sprite(SPRITE_BULLET_ENEMY);
+    shot->set_flags(AF_BULLET | AF_HIT_WALL);
+    shot->set_movement(MOVE_STRAIGHT, 8);
+    shot->locate(globals.scr_w / 4, 4 * t + t / 2);
+    const DANGER_FORECAST forecast(game, ship);
+    int bursts = 0;
+    for (int k = 1; k <= DANGER_FORECAST::HORIZON; k++) {
+        run_ticks(1);
+        for (ACTOR* a : others())
+            if (a->is_explosion()) {
+                bursts++;
+                EXPECT_TRUE(forecast.hits(opaque_box(*a), k)) << "tick " << k;
+            }
+    }
+    EXPECT_GT(bursts, 10) << "the wall burst within the forecast";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothResolutions, Forecast, ::testing::Values(false, true),

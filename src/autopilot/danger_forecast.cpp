@@ -1,6 +1,6 @@
 // The forecast of dangers: a ghost of each enemy, bullet and explosion moved on tick by tick by the actors' own
-// movement, bullets stopping at walls, the enemies the ship's bullets will hit exploding there, and the boxes the
-// ship must keep out of.
+// movement, bullets stopping at walls and bursting the shootable ones, the enemies the ship's bullets will hit
+// exploding there, and the boxes the ship must keep out of.
 #include "autopilot/danger_forecast.h"
 
 #include "actors/actor.h"
@@ -37,18 +37,31 @@ BOX joined(const BOX& a, const BOX& b) {
     return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
 }
 
-// Whether an actor that walls stop touches a solid tile with the screen's
-// left edge at level x `scroll_x`, as the game's wall test sees it.
-bool stopped_by_wall(GAME const& game, ACTOR const& a, int scroll_x) {
+}  // namespace
+
+// Whether a ghost that walls stop touches a solid tile with the screen's
+// left edge at level x `scroll_x`, as the game's wall test sees it; a
+// bullet clears each shootable tile it touches and leaves an explosion
+// there, as the game's wall test makes them.
+bool DANGER_FORECAST::stopped_by_wall(GAME const& game, ACTOR const& a, int scroll_x) {
     if (!(a.get_flags() & AF_HIT_WALL) || (a.get_flags() & AF_WALLBOUNCE)) return false;
     const int t = globals.tile_size;
+    bool stopped = false;
     for (int row = a.get_t() / t; row <= a.get_b() / t; row++)
-        for (int col = (a.get_l() + scroll_x) / t; col <= (a.get_r() + scroll_x) / t; col++)
-            if (game.get_tile(col, row).is_solid()) return true;
-    return false;
+        for (int col = (a.get_l() + scroll_x) / t; col <= (a.get_r() + scroll_x) / t; col++) {
+            const TILE tile = game.get_tile(col, row);
+            const long key = (long)col * globals.scr_tiles_h + row;
+            if (!tile.is_solid() || cleared.count(key)) continue;
+            stopped = true;
+            if (!tile.is_shootable() || !a.is_bullet()) continue;
+            cleared.insert(key);
+            TRACK burst{nullptr, std::unique_ptr<ACTOR>(new EXPLOSION()), 0, {}};
+            burst.ghost->locate(col * t - scroll_x + t / 2, row * t + t / 2);
+            burst.ghost->move();  // the same actor pass reaches it
+            bursts.push_back(std::move(burst));
+        }
+    return stopped;
 }
-
-}  // namespace
 
 BOX opaque_box(ACTOR const& a) { return sprite_box(a.get_sprite_index(), a.get_cx(), a.get_cy()); }
 
@@ -92,7 +105,6 @@ DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
         for (TRACK& s : shots) move_on(s);
         for (TRACK& e : explosions)
             if (move_on(e)) at[k].push_back(opaque_box(*e.ghost));
-        std::vector<TRACK> bursts;
         for (TRACK& e : enemies) {
             if (!move_on(e)) continue;
             ACTOR& a = *e.ghost;
@@ -106,9 +118,7 @@ DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
                 e.protected_until = k + HIT_PROTECTION_TICKS;
             }
             if (a.shield <= 0) {
-                TRACK b{nullptr, std::unique_ptr<ACTOR>(new EXPLOSION(a)), 0, {}};
-                at[k].push_back(opaque_box(*b.ghost));
-                bursts.push_back(std::move(b));
+                bursts.push_back(TRACK{nullptr, std::unique_ptr<ACTOR>(new EXPLOSION(a)), 0, {}});
                 e.ghost.reset();
                 continue;
             }
@@ -120,7 +130,12 @@ DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
             at[k].push_back(can_be_shot && !a.is_boss() && in_line ? joined(box, burst.moved(a.get_cx(), a.get_cy()))
                                                                    : box);
         }
-        for (TRACK& b : bursts) explosions.push_back(std::move(b));
+        // The explosions made this tick show from it on, then move with the rest.
+        for (TRACK& b : bursts) {
+            at[k].push_back(opaque_box(*b.ghost));
+            explosions.push_back(std::move(b));
+        }
+        bursts.clear();
     }
 }
 

@@ -2,6 +2,7 @@
 #define QUAX_AUTOPILOT_DANGER_FORECAST_H
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class ACTOR;
@@ -22,7 +23,8 @@ BOX opaque_box(ACTOR const& a);
 // Where what can hurt the ship will be over the next ticks, seen from the
 // game as it is: enemies, their bullets and the explosions, each a ghost
 // moved by the actor's own movement (ACTOR::move), so every pattern is
-// foreseen as the game plays it. A bullet that meets a wall is gone. An
+// foreseen as the game plays it. A bullet that meets a wall is gone, and
+// a shootable wall it meets bursts into an explosion, there for good. An
 // enemy that one of the ship's bullets in flight will hit turns into its
 // explosion there; an enemy that can be shot down at all counts as big as
 // the explosion it may become. A boss keeps making for the height it makes
@@ -54,6 +56,10 @@ private:
         std::vector<int> centres;  // x and y after each tick
     };
     std::vector<TRACK> shots, enemies, explosions;
+    std::vector<TRACK> bursts;  // the explosions begun this tick
+    std::set<long> cleared;     // the shootable tiles shot away, by column and row
+
+    bool stopped_by_wall(GAME const& game, ACTOR const& a, int scroll_x);
 };
 
 #endif
