@@ -26,7 +26,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_che
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps test-deps configure configure-tests build build-tests run test test-asan soak bench fuzz install uninstall deb clean
+.PHONY: all deps test-deps configure configure-tests build build-tests run test test-asan soak bench balance fuzz install uninstall deb clean
 
 all: build
 
@@ -81,6 +81,15 @@ uninstall:
 
 deb: deps
 	scripts/make-deb $(DEB_BUILD) $(JOBS)
+
+# The pilot's measure of the game without cheats: every level on every
+# difficulty BALANCE_RUNS times, with the loss strips drawn into docs/, then
+# as many whole games per difficulty, in BALANCE_JOBS processes.
+BALANCE_RUNS ?= 100
+BALANCE_JOBS ?= $(JOBS)
+balance: build
+	cd $(BUILD)/data && ../tools/quax-pilot --balance $(BALANCE_RUNS) $(BALANCE_JOBS) --strips $(CURDIR)/docs
+	cd $(BUILD)/data && ../tools/quax-pilot --campaign $(BALANCE_RUNS) $(BALANCE_JOBS)
 
 # Each benchmark runs in the data folder, so it is named by its full path;
 # all under a private X server with room for a 3x window, for the ones that

@@ -3,6 +3,7 @@
 // guns, and what the game on Normal keeps of the classic rules.
 #include <allegro.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,11 @@ protected:
         ASSERT_TRUE(game.ship && game.ship->is_player());
     }
 
-    // Every enemy the tick makes appear at the right edge, made to fire.
-    static std::vector<ACTOR*> gunners_appearing(GAME& game) {
-        TILE* tile = game.get_tilep(game.scroll_col + 20, 3);
-        tile->set_type(32 + 9);  // the marker of the gunner
+    // A gunner and the first boss made to appear at the right edge, armed
+    // by the game's rules: the gunner first.
+    static std::vector<ACTOR*> armed_appearing(GAME& game) {
+        game.get_tilep(game.scroll_col + 20, 3)->set_type(32 + 9);   // the marker of the gunner
+        game.get_tilep(game.scroll_col + 20, 8)->set_type(32 + 10);  // and of the first boss
         game.check_for_enemies();
         std::vector<ACTOR*> found;
         for (ACTOR* a : game.actors)
@@ -80,18 +82,24 @@ TEST_F(Difficulties, WhatEachChangesAtTheStart) {
         int difficulty;
         int lives, fire_odds, reload;
         bool ranked;
-    } cases[] = {{DIFFICULTY_EASY, 5, 60, 20, false},
-                 {DIFFICULTY_NORMAL, 3, 60, 20, true},
-                 {DIFFICULTY_HARD, 2, 40, 13, true}};
+        int shot_speed, boss_shield;  // a gunner's bullet step, the first boss's hits
+    } cases[] = {{DIFFICULTY_EASY, 5, 60, 20, false, -6, 4},
+                 {DIFFICULTY_NORMAL, 3, 60, 20, true, -6, 4},
+                 {DIFFICULTY_HARD, 2, 30, 10, true, -9, 20}};
     for (const Case& c : cases) {
         GAME game(c.difficulty);
         EXPECT_EQ(game.player.lives, c.lives) << c.difficulty;
         EXPECT_EQ(game.ship->get_extra_lives(), c.lives) << c.difficulty;
         EXPECT_EQ(game.rules.ranked, c.ranked) << c.difficulty;
-        std::vector<ACTOR*> gunners = gunners_appearing(game);
-        ASSERT_EQ(gunners.size(), 1u);
-        EXPECT_EQ(gunners[0]->fire_odds, c.fire_odds) << c.difficulty;
-        EXPECT_EQ(gunners[0]->weapons[0]->reload_time, c.reload) << c.difficulty;
+        std::vector<ACTOR*> armed = armed_appearing(game);
+        ASSERT_EQ(armed.size(), 2u);
+        ACTOR* gunner = armed[0];
+        EXPECT_EQ(gunner->fire_odds, c.fire_odds) << c.difficulty;
+        EXPECT_EQ(gunner->weapons[0]->reload_time, c.reload) << c.difficulty;
+        EXPECT_EQ(gunner->shield, 2) << "only a boss is tougher";
+        std::unique_ptr<ACTOR> shot(gunner->weapons[0]->create_bullet(0, gunner));
+        EXPECT_EQ(shot->speed, c.shot_speed) << c.difficulty;
+        EXPECT_EQ(armed[1]->shield, c.boss_shield) << c.difficulty;
     }
     // The game of the classic rules is a game on Normal.
     GAME classic;

@@ -23,13 +23,7 @@ MUSIC_MOMENT in_play(int level_nr, bool boss, bool won) {
     return m;
 }
 
-// The levels of the set, after its lead-in row.
-int level_count() {
-    int n = 0;
-    while (leveldef[n + 1].file) n++;
-    return n;
-}
-const int LEVEL_COUNT = level_count();
+const int LEVEL_COUNT = NR_LEVELS;  // the levels of the set, after its lead-in row
 
 std::string piece(const MUSIC_MOMENT& m) { return choose_music(m).name; }
 std::string theme(int level_nr) { return piece(in_play(level_nr, false, false)); }

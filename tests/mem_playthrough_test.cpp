@@ -44,6 +44,23 @@ TEST(Balance, ThePilotFinishesTheFirstLevelOnEasyWithoutCheats) {
     }
 }
 
+// On the first level, with the same few seeds, Easy leaves the most ships
+// in hand and Hard the fewest: a change of the rules or of the level that
+// turned the difficulties round shows here. `quax-pilot --balance` and
+// `--campaign` measure them in full.
+TEST(Balance, TheDifficultiesStayInOrderOnTheFirstLevel) {
+    REAL_DATA data;
+    int ships_left[3] = {0, 0, 0};
+    for (int difficulty : {DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD})
+        for (unsigned seed : {1u, 2u, 3u, 4u}) {
+            const LEVEL_RUN run = play_level(0, difficulty, seed, 2400);
+            if (run.finished) ships_left[difficulty] += rules_for(difficulty).lives + 1 - run.ships_lost;
+        }
+    EXPECT_GT(ships_left[DIFFICULTY_EASY], ships_left[DIFFICULTY_NORMAL]);
+    EXPECT_GT(ships_left[DIFFICULTY_NORMAL], ships_left[DIFFICULTY_HARD]);
+    EXPECT_GT(ships_left[DIFFICULTY_HARD], 0) << "Hard can be won";
+}
+
 INSTANTIATE_TEST_SUITE_P(Resolutions, Playthrough, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Lores" : "Hires"; });
 

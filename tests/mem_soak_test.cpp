@@ -158,7 +158,7 @@ private:
 TEST(Soak, AHundredThousandTicksOfRandomPlay) {
     REAL_DATA data;
     BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
-    DRIVER driver(20261218);
+    DRIVER driver(20261220);
 
     GAME* game = driver.new_game();
     // The heap between games, with the shared star field's cache taken

@@ -60,6 +60,13 @@ ACTOR::ACTOR(ACTOR_TYPE const& t)
     if (t.nr_guns != 0) weapons.push_back(new WEAPON(t.nr_guns));
 }
 
+ACTOR::ACTOR(const ACTOR& a)
+    : cx(a.cx), cy(a.cy), phi(a.phi), base_sprite(a.base_sprite), movement_type(a.movement_type), speed(a.speed),
+      shield(a.shield), flags(a.flags), score_val(a.score_val), invulnerable_time(a.invulnerable_time),
+      fire_mode(a.fire_mode), fire_odds(a.fire_odds), animation_frames(a.animation_frames),
+      animation_time(a.animation_time), animation_clock(a.animation_clock), animation_frame(a.animation_frame),
+      nr_guns(a.nr_guns) {}
+
 ACTOR::~ACTOR() {
     for (WEAPON* w : weapons) delete w;
 }
@@ -188,11 +195,12 @@ int ACTOR::get_flags() const { return flags; }
 
 void ACTOR::paint(BITMAP* bmp) const { spritesys.paint_sprite(bmp, get_sprite_index(), get_l(), get_t()); }
 
-void ACTOR::tick(GAME* game) {
-    const int steps = globals.lores ? 1 : 2;
-    for (int i = 0; i < steps; i++) cx += get_dx();
-    for (int i = 0; i < steps; i++) cy += get_dy();
+std::unique_ptr<ACTOR> ACTOR::ghost() const { return std::unique_ptr<ACTOR>(new ACTOR(*this)); }
 
+// The guns fire from where the steps led, before the turn; a boss picks its
+// next target after them, from the game's numbers.
+void ACTOR::tick(GAME* game) {
+    take_steps();
     if (fire_mode != FIRE_NEVER && !weapons.empty()) {
         WEAPON* gun = weapons.front();
         if (fire_mode == FIRE_AT_RANDOM) {
@@ -208,16 +216,29 @@ void ACTOR::tick(GAME* game) {
     for (WEAPON* w : weapons)
         if (w) w->tick(game, this);
 
-    if (movement_type == MOVE_BOSS)
-        aim_at_new_target();
-    else
-        phi += 1;
+    if (movement_type == MOVE_BOSS) aim_at_new_target();
     if (invulnerable_time > 0) invulnerable_time--;
+    grow_older();
+}
 
+void ACTOR::move() {
+    take_steps();
+    grow_older();
+}
+
+void ACTOR::take_steps() {
+    const int steps = globals.lores ? 1 : 2;
+    for (int i = 0; i < steps; i++) cx += get_dx();
+    for (int i = 0; i < steps; i++) cy += get_dy();
+}
+
+// The age, but for a boss, whose phi is its target height; the animation;
+// the turn at the edges.
+void ACTOR::grow_older() {
+    if (movement_type != MOVE_BOSS) phi += 1;
     animation_clock += 1;
     if (animation_clock >= animation_time) animation_clock %= animation_time;
     animation_frame = animation_clock * animation_frames / animation_time;
-
     turn_after_move();
 }
 

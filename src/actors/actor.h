@@ -48,7 +48,6 @@ public:
 
     ACTOR();
     explicit ACTOR(ACTOR_TYPE const& t);
-    ACTOR(const ACTOR&) = delete;
     ACTOR& operator=(const ACTOR&) = delete;
     virtual ~ACTOR();
 
@@ -85,6 +84,13 @@ public:
     virtual int get_flags() const;
     virtual void paint(BITMAP* bmp) const;
     virtual void tick(GAME* game);
+    // The movement of one tick as tick() makes it, without the guns and a
+    // boss's new target: the pattern's steps, the age, the animation and the
+    // turn at the screen's edges. It draws no random number and needs no
+    // game, so a ghost moved by it shows where the actor will be.
+    virtual void move();
+    // A copy of this actor without its guns, to be moved ahead of time.
+    virtual std::unique_ptr<ACTOR> ghost() const;
     virtual bool does_intersect(ACTOR const& other);
     virtual void handle_intersect(ACTOR& other);
     virtual void handle_tile_intersect(GAME* game, int tx, int ty);
@@ -117,12 +123,18 @@ public:
     // follow an actor they do not own (a laser beam sticks to its owner).
     std::weak_ptr<ACTOR*> watch() const;
 
+protected:
+    // Everything but the guns and the watchers: the start of a ghost.
+    ACTOR(const ACTOR& a);
+
 private:
     // Made by the first watch(); its end with the actor expires every reference.
     mutable std::shared_ptr<ACTOR*> watched;
 
     void keep_on_screen();
     void aim_at_new_target();
+    void take_steps();
+    void grow_older();
     void turn_after_move();
 };
 

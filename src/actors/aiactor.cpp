@@ -7,7 +7,11 @@ AIACTOR::AIACTOR() : ACTOR(), vm(this) {}
 
 AIACTOR::AIACTOR(ACTOR_TYPE const& t) : ACTOR(t), vm(this) {}
 
+AIACTOR::AIACTOR(const AIACTOR& a) : ACTOR(a), vm(this) {}
+
 AIACTOR::~AIACTOR() = default;
+
+std::unique_ptr<ACTOR> AIACTOR::ghost() const { return std::unique_ptr<ACTOR>(new AIACTOR(*this)); }
 
 int AIACTOR::get_dx() const { return 0; }
 

@@ -19,10 +19,15 @@ public:
     int get_dx() const override;
     int get_dy() const override;
     void tick(GAME* game) override;
+    // A ghost without the program: its machine moves it only in the game.
+    std::unique_ptr<ACTOR> ghost() const override;
 
     // Loads the program file; a file that cannot be read leaves the program
     // as it was.
     virtual void load_ai(const char* filename);
+
+private:
+    AIACTOR(const AIACTOR& a);  // a ghost: a machine of its own, with no program
 };
 
 #endif

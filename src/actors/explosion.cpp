@@ -26,3 +26,4 @@ void EXPLOSION::set_movement(int, int s) { ACTOR::set_movement(MOVE_STRAIGHT, -s
 bool EXPLOSION::is_dead() const { return phi >= EXPLOSION_FRAMES; }
 bool EXPLOSION::is_explosion() const { return phi >= 0; }
 void EXPLOSION::check_wall_intersects(GAME*) {}
+std::unique_ptr<ACTOR> EXPLOSION::ghost() const { return std::unique_ptr<ACTOR>(new EXPLOSION(*this)); }

@@ -16,6 +16,7 @@ public:
     bool is_dead() const override;
     bool is_explosion() const override;
     void check_wall_intersects(GAME* game) override;
+    std::unique_ptr<ACTOR> ghost() const override;
 };
 
 #endif

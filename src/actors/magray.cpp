@@ -18,6 +18,14 @@ MAGRAY::~MAGRAY() {}
 
 bool MAGRAY::is_dead() const { return spawn_countdown < -10 || get_r() < 0; }
 
+// The next segment comes from the game's tick only; a ghost just drifts and ages.
+void MAGRAY::move() {
+    ACTOR::move();
+    spawn_countdown -= 1;
+}
+
+std::unique_ptr<ACTOR> MAGRAY::ghost() const { return std::unique_ptr<ACTOR>(new MAGRAY(*this)); }
+
 void MAGRAY::tick(GAME* game) {
     ACTOR::tick(game);
     spawn_countdown -= 1;
@@ -66,8 +74,12 @@ ACTOR* LASERBEAM::get_owner() const {
     return alive ? *alive : nullptr;
 }
 
+void LASERBEAM::move() { phi -= 1; }
+
+std::unique_ptr<ACTOR> LASERBEAM::ghost() const { return std::unique_ptr<ACTOR>(new LASERBEAM(*this)); }
+
 void LASERBEAM::tick(GAME*) {
-    phi -= 1;
+    move();
     ACTOR* o = get_owner();
     if (!o) {
         phi = -1;

@@ -18,6 +18,8 @@ public:
 
     bool is_dead() const override;
     void tick(GAME* game) override;
+    void move() override;
+    std::unique_ptr<ACTOR> ghost() const override;
 
 private:
     bool place_next(GAME* game, MAGRAY* next) const;
@@ -36,6 +38,9 @@ public:
     int get_explode_sample_index() const override;
     bool is_dead() const override;
     void tick(GAME* game) override;
+    // Its time runs out; where it is comes from its owner, in the tick.
+    void move() override;
+    std::unique_ptr<ACTOR> ghost() const override;
 
     ACTOR* get_owner() const;  // null once the owner is gone
 };

@@ -63,7 +63,8 @@ int shot_y(SHOT_HEIGHT height, ACTOR const* owner) {
 
 }  // namespace
 
-WEAPON::WEAPON(int n) : reload_time(20), reload_countdown(0), trigger(false), nr_guns(n), max_guns(5) {}
+WEAPON::WEAPON(int n)
+    : reload_time(20), reload_countdown(0), trigger(false), nr_guns(n), max_guns(5), shot_speed_percent(100) {}
 WEAPON::~WEAPON() {}
 
 ACTOR* WEAPON::create_a_bullet(int x, int y, int movement_type, int speed) {
@@ -81,7 +82,7 @@ ACTOR* WEAPON::create_bullet(int i, ACTOR* owner) {
     if (i < 0 || i >= pattern.count) return nullptr;
     const SHOT& shot = pattern.shots[i];
     const bool player = owner->is_player();
-    const int v = player ? 8 : -6;
+    const int v = player ? 8 : -6 * shot_speed_percent / 100;
     const int x = player ? owner->get_r() : owner->get_l();
     return create_a_bullet(x, shot_y(shot.height, owner), shot.movement_type, shot.slower ? 7 * v / 8 : v);
 }

@@ -15,6 +15,7 @@ public:
     bool trigger;
     int nr_guns;
     int max_guns;
+    int shot_speed_percent;  // of an enemy's bullets, against the classic speed
 
     explicit WEAPON(int nr_guns);
     virtual ~WEAPON();

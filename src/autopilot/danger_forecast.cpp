@@ -1,5 +1,6 @@
-// The forecast of dangers: each enemy, bullet and explosion carried on tick by tick with its turns at the
-// edges, the enemies the ship's bullets will hit exploding there, and the boxes the ship must keep out of.
+// The forecast of dangers: a ghost of each enemy, bullet and explosion moved on tick by tick by the actors' own
+// movement, bullets stopping at walls and bursting the shootable ones, the enemies the ship's bullets will hit
+// exploding there, and the boxes the ship must keep out of.
 #include "autopilot/danger_forecast.h"
 
 #include "actors/actor.h"
@@ -9,6 +10,7 @@
 #include "app/globals.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "level/tile.h"
 
 #include <algorithm>
 
@@ -35,24 +37,31 @@ BOX joined(const BOX& a, const BOX& b) {
     return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
 }
 
-// The frame an animation shows `k` ticks on, as ACTOR::tick counts it; -1
-// while a delayed start has not come.
-int frame_after(ACTOR const& a, int k) {
-    int clock = a.animation_clock + k;
-    if (clock < 0) return -1;
-    clock %= a.animation_time;
-    return clock * a.animation_frames / a.animation_time;
-}
-
-// Moves of the patterns that turn at the screen's top or bottom edge.
-bool turns_at_top_and_bottom(int movement_type) {
-    return movement_type >= MOVE_ZIGZAG_QUARTER_UP && movement_type <= MOVE_BOUNCE_DOWN_RIGHT;
-}
-bool turns_at_sides(int movement_type) {
-    return movement_type >= MOVE_BOUNCE_UP_LEFT && movement_type <= MOVE_BOUNCE_DOWN_RIGHT;
-}
-
 }  // namespace
+
+// Whether a ghost that walls stop touches a solid tile with the screen's
+// left edge at level x `scroll_x`, as the game's wall test sees it; a
+// bullet clears each shootable tile it touches and leaves an explosion
+// there, as the game's wall test makes them.
+bool DANGER_FORECAST::stopped_by_wall(GAME const& game, ACTOR const& a, int scroll_x) {
+    if (!(a.get_flags() & AF_HIT_WALL) || (a.get_flags() & AF_WALLBOUNCE)) return false;
+    const int t = globals.tile_size;
+    bool stopped = false;
+    for (int row = a.get_t() / t; row <= a.get_b() / t; row++)
+        for (int col = (a.get_l() + scroll_x) / t; col <= (a.get_r() + scroll_x) / t; col++) {
+            const TILE tile = game.get_tile(col, row);
+            const long key = (long)col * globals.scr_tiles_h + row;
+            if (!tile.is_solid() || cleared.count(key)) continue;
+            stopped = true;
+            if (!tile.is_shootable() || !a.is_bullet()) continue;
+            cleared.insert(key);
+            TRACK burst{nullptr, std::unique_ptr<ACTOR>(new EXPLOSION()), 0, {}};
+            burst.ghost->locate(col * t - scroll_x + t / 2, row * t + t / 2);
+            burst.ghost->move();  // the same actor pass reaches it
+            bursts.push_back(std::move(burst));
+        }
+    return stopped;
+}
 
 BOX opaque_box(ACTOR const& a) { return sprite_box(a.get_sprite_index(), a.get_cx(), a.get_cy()); }
 
@@ -64,84 +73,89 @@ DANGER_FORECAST::DANGER_FORECAST(GAME const& game, ACTOR const& ship) {
     for (int f = 1; f < model.animation_frames; f++) burst = joined(burst, sprite_box(model.base_sprite + f, 0, 0));
     const int burst_reach = model.animation_time * std::abs(model.get_dx() * steps) + (burst.r - burst.l);
 
-    std::vector<TRACK> shots, enemies;
     for (ACTOR const* a : game.actors) {
         if (a == &ship || a->is_dead()) continue;
-        if (dynamic_cast<EXPLOSION const*>(a)) {
-            add_explosion(*a, 0, a->get_cx(), a->get_cy(), a->get_dx() * steps);
-            continue;
-        }
-        TRACK track{a,
-                    opaque_box(*a),
-                    a->get_cx(),
-                    a->get_cy(),
-                    a->get_dx() * steps,
-                    a->get_dy() * steps,
-                    a->movement_type,
-                    a->get_shield(),
-                    a->invulnerable_time};
-        if (a->is_enemy())
-            enemies.push_back(track);
+        TRACK track{a, a->ghost(), a->invulnerable_time, {}};
+        if (dynamic_cast<EXPLOSION const*>(a))
+            explosions.push_back(std::move(track));
+        else if (a->is_enemy())
+            enemies.push_back(std::move(track));
         else if (a->is_bullet())
-            shots.push_back(track);
+            shots.push_back(std::move(track));
     }
-    // Tick by tick: everything moves on, then each shot in flight hits the
-    // first enemy it meets and is spent, as in the game's contact rules.
+    // A ghost moves on and is gone once dead or stopped by a wall; what it
+    // was where it went is noted for foresees().
+    int scroll_x = game.scroll_x;
+    auto move_on = [&](TRACK& track) {
+        if (!track.ghost) return false;
+        track.ghost->move();
+        if (track.ghost->is_dead() || stopped_by_wall(game, *track.ghost, scroll_x)) {
+            track.ghost.reset();
+            return false;
+        }
+        track.centres.push_back(track.ghost->get_cx());
+        track.centres.push_back(track.ghost->get_cy());
+        return true;
+    };
+    // Tick by tick as the game's tick runs: the scroll, then everything
+    // moves on, and each shot in flight hits the first enemy it meets and is
+    // spent, as in the game's contact rules.
     for (int k = 1; k <= HORIZON; k++) {
-        for (TRACK& s : shots) s.step();
+        scroll_x += steps * game.scroll_speed;
+        for (TRACK& s : shots) move_on(s);
+        for (TRACK& e : explosions)
+            if (move_on(e)) at[k].push_back(opaque_box(*e.ghost));
         for (TRACK& e : enemies) {
-            if (!e.actor) continue;
-            e.step();
-            ACTOR const& a = *e.actor;
+            if (!move_on(e)) continue;
+            ACTOR& a = *e.ghost;
+            const BOX box = opaque_box(a);
             const bool can_be_shot = !a.is_bullet() && !(a.get_flags() & AF_INVULNERABLE);
             for (TRACK& s : shots) {
-                if (!can_be_shot || !s.actor || !s.box.overlaps(e.box)) continue;
-                s.actor = nullptr;
+                if (!can_be_shot || !s.ghost || !opaque_box(*s.ghost).overlaps(box)) continue;
+                s.ghost.reset();
                 if (e.protected_until >= k) continue;
-                e.shield -= 1;
+                a.shield -= 1;
                 e.protected_until = k + HIT_PROTECTION_TICKS;
             }
-            if (e.shield <= 0) {
-                add_explosion(model, k, e.cx, e.cy, model.get_dx() * steps);
-                e.actor = nullptr;
+            if (a.shield <= 0) {
+                bursts.push_back(TRACK{nullptr, std::unique_ptr<ACTOR>(new EXPLOSION(a)), 0, {}});
+                e.ghost.reset();
                 continue;
             }
             // One that can be shot down bursts when the ship's shots meet it:
             // ahead of the ship and level with it, it may do so any time, and
             // near enough, its explosion may drift onto the ship.
-            const bool in_line = e.cx > ship.get_cx() && e.box.l - ship.get_r() < burst_reach &&
-                                 e.box.t <= ship.get_b() && e.box.b >= ship.get_t();
-            at[k].push_back(can_be_shot && !a.is_boss() && in_line ? joined(e.box, burst.moved(e.cx, e.cy)) : e.box);
+            const bool in_line = a.get_cx() > ship.get_cx() && box.l - ship.get_r() < burst_reach &&
+                                 box.t <= ship.get_b() && box.b >= ship.get_t();
+            at[k].push_back(can_be_shot && !a.is_boss() && in_line ? joined(box, burst.moved(a.get_cx(), a.get_cy()))
+                                                                   : box);
         }
+        // The explosions made this tick show from it on, then move with the rest.
+        for (TRACK& b : bursts) {
+            at[k].push_back(opaque_box(*b.ghost));
+            explosions.push_back(std::move(b));
+        }
+        bursts.clear();
     }
 }
 
-// Patterns that turn once past an edge of the screen, as the game's do.
-void DANGER_FORECAST::TRACK::step() {
-    box = box.moved(vx, vy);
-    cx += vx;
-    cy += vy;
-    if (turns_at_top_and_bottom(movement_type) && (cy <= 0 || cy >= globals.scr_h))
-        vy = cy <= 0 ? std::abs(vy) : -std::abs(vy);
-    if (turns_at_sides(movement_type) && (cx < 0 || cx >= globals.scr_w)) vx = cx < 0 ? std::abs(vx) : -std::abs(vx);
-}
-
-// An explosion starting `from_tick` ticks from now at (cx, cy), or one
-// under way when from_tick is 0, drifting by vx each tick.
-void DANGER_FORECAST::add_explosion(ACTOR const& a, int from_tick, int cx, int cy, int vx) {
-    const int age = from_tick > 0 ? -from_tick : a.phi;
-    for (int k = std::max(1, from_tick); k <= HORIZON; k++) {
-        const int phi = age + k;
-        if (phi >= a.animation_time) break;  // as long as its animation runs once
-        const int frame = from_tick > 0 ? frame_after(a, phi) : frame_after(a, k);
-        if (frame < 0) continue;
-        at[k].push_back(sprite_box(a.base_sprite + frame, cx + vx * (k - std::max(0, from_tick)), cy));
-    }
-}
+DANGER_FORECAST::~DANGER_FORECAST() = default;
 
 bool DANGER_FORECAST::hits(const BOX& box, int k) const {
     if (k < 1 || k > HORIZON) return false;
     for (const BOX& d : at[k])
         if (d.overlaps(box)) return true;
+    return false;
+}
+
+bool DANGER_FORECAST::foresees(ACTOR const& a, int k, int& cx, int& cy) const {
+    for (const std::vector<TRACK>* tracks : {&shots, &enemies, &explosions})
+        for (const TRACK& track : *tracks) {
+            if (track.actor != &a) continue;
+            if (k < 1 || 2 * k > (int)track.centres.size()) return false;
+            cx = track.centres[2 * k - 2];
+            cy = track.centres[2 * k - 1];
+            return true;
+        }
     return false;
 }

@@ -295,30 +295,60 @@ int level_time_limit(GAME const& game, int spare_ticks) {
     return (width + globals.scr_tiles_w + 1) * ticks_per_column + spare_ticks;
 }
 
+namespace {
+
+// Watches a game tick by tick for its ships: where the one in play was last
+// seen, and that place noted as a loss when it is gone.
+class SHIP_WATCH {
+public:
+    // After a tick: true when a new ship has come into play.
+    bool after_tick(GAME const& game, std::vector<LEVEL_RESULT::LOSS>& losses) {
+        const bool has_ship = game.ship && game.ship->is_player();
+        if (had_ship && !has_ship) losses.push_back(seen);
+        if (has_ship) {
+            const int t = globals.tile_size;
+            seen = {floor_div(game.ship->get_cx() + game.scroll_x, t), game.ship->get_cy() / t,
+                    game.ship->is_invulnerable()};
+        }
+        const bool new_ship = has_ship && !had_ship;
+        had_ship = has_ship;
+        return new_ship;
+    }
+
+private:
+    LEVEL_RESULT::LOSS seen{0, 0, false};
+    bool had_ship = true;
+};
+
+// Plays the game's current level with the pilot until its boss dies, the
+// game ends or the time runs out: the level's limit from its start, or
+// with `per_ship` from each ship's start.
+LEVEL_RESULT play_on(GAME& game, PILOT& pilot, int spare_ticks, bool per_ship) {
+    LEVEL_RESULT r{game.level_nr, 0, false, {}};
+    SHIP_WATCH watch;
+    int limit = level_time_limit(game, spare_ticks), since_start = 0;
+    while (!game.done && game.level_nr == r.level_nr && since_start < limit) {
+        run_tick(game, pilot.steer());
+        r.ticks++;
+        since_start++;
+        if (watch.after_tick(game, r.losses) && per_ship) {
+            limit = level_time_limit(game, spare_ticks);
+            since_start = 0;
+        }
+    }
+    r.finished = game.level_nr != r.level_nr;
+    return r;
+}
+
+}  // namespace
+
 std::vector<LEVEL_RESULT> play_through(int spare_ticks) {
     std::vector<LEVEL_RESULT> results;
     GAME game;
     PILOT pilot(game);
     while (!game.done) {
-        LEVEL_RESULT r{game.level_nr, 0, false, {}};
-        const int limit = level_time_limit(game, spare_ticks);
-        LEVEL_RESULT::LOSS seen{0, 0, false};
-        bool had_ship = true;
-        while (!game.done && game.level_nr == r.level_nr && r.ticks < limit) {
-            run_tick(game, pilot.steer());
-            r.ticks++;
-            const bool has_ship = game.ship && game.ship->is_player();
-            if (had_ship && !has_ship) r.losses.push_back(seen);
-            if (has_ship) {
-                const int t = globals.tile_size;
-                seen = {floor_div(game.ship->get_cx() + game.scroll_x, t), game.ship->get_cy() / t,
-                        game.ship->is_invulnerable()};
-            }
-            had_ship = has_ship;
-        }
-        r.finished = game.level_nr != r.level_nr;
-        results.push_back(r);
-        if (!r.finished) break;
+        results.push_back(play_on(game, pilot, spare_ticks, false));
+        if (!results.back().finished) break;
     }
     return results;
 }
@@ -327,23 +357,21 @@ LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks) 
     game_random = GAME_RANDOM(seed);
     GAME game(difficulty, level);
     PILOT pilot(game, false, seed);
-    const int level_nr = game.level_nr;
-    // Each ship has the time of what it has before it of the level.
-    int limit = level_time_limit(game, spare_ticks), since_start = 0;
-    LEVEL_RUN run{false, 0, 0};
-    bool had_ship = true;
-    while (!game.done && game.level_nr == level_nr && since_start < limit) {
-        run_tick(game, pilot.steer());
-        run.ticks++;
-        since_start++;
-        const bool has_ship = game.ship && game.ship->is_player();
-        if (had_ship && !has_ship) run.ships_lost++;
-        if (has_ship && !had_ship) {
-            limit = level_time_limit(game, spare_ticks);
-            since_start = 0;
-        }
-        had_ship = has_ship;
+    const LEVEL_RESULT r = play_on(game, pilot, spare_ticks, true);
+    return {r.finished, (int)r.losses.size(), r.ticks, r.losses};
+}
+
+GAME_RUN play_game(int difficulty, unsigned seed, int spare_ticks) {
+    game_random = GAME_RANDOM(seed);
+    GAME game(difficulty);
+    PILOT pilot(game, false, seed);
+    GAME_RUN run{false, 1, 0, {}};
+    while (!game.done) {
+        run.level_reached = game.level_nr;
+        run.levels.push_back(play_on(game, pilot, spare_ticks, true));
+        if (!run.levels.back().finished) break;
     }
-    run.finished = game.level_nr != level_nr;
+    run.won = game.done && run.levels.back().finished;
+    run.score = game.player.score;
     return run;
 }

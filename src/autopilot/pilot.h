@@ -88,12 +88,28 @@ std::vector<LEVEL_RESULT> play_through(int spare_ticks);
 
 // One level played by the pilot without cheats on a difficulty, from a new
 // game that starts there, with the game's generator seeded first:
-// whether its boss died within the limit of play_through, and the ships lost.
+// whether its boss died within the limit of play_through (each ship has
+// the whole limit), and where the ships were lost.
 struct LEVEL_RUN {
     bool finished;
     int ships_lost;
     int ticks;
+    std::vector<LEVEL_RESULT::LOSS> losses;
 };
 LEVEL_RUN play_level(int level, int difficulty, unsigned seed, int spare_ticks);
+
+// A whole game played by the pilot without cheats on a difficulty from the
+// first level, as a player plays it: ships, guns and score carried from
+// level to level, the difficulty's rules in force, the game's generator
+// seeded first. It ends when the game does, or when a ship runs out of its
+// level's time (a game lost there).
+struct GAME_RUN {
+    bool won;           // every boss killed
+    int level_reached;  // 1 for the first level; the last level played
+    int score;
+    // The ships lost, by level: level_nr 1 for the first.
+    std::vector<LEVEL_RESULT> levels;
+};
+GAME_RUN play_game(int difficulty, unsigned seed, int spare_ticks);
 
 #endif

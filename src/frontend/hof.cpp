@@ -19,7 +19,9 @@ const char* std_hof_name[NR_STD_NAMES + 1] = {
     "Ashby Marrowfen",   "Pelloran",       nullptr,
 };
 
-const std::vector<int> made_up_scores = {20000, 15000, 11000, 8000, 6000, 4500, 3200, 2200, 1500, 1000};
+// The top is the mean final score of a whole game on Normal as the
+// automatic pilot plays it (quax-pilot --campaign: about 23,000).
+const std::vector<int> made_up_scores = {23000, 17000, 12500, 9000, 6500, 4600, 3300, 2300, 1600, 1000};
 
 HOFENTRY::HOFENTRY(const char* name, int score) : name(ustrdup(name)), score(score) {}
 

@@ -1,4 +1,5 @@
-// The rules of each difficulty: lives, checkpoints, kept guns and how often enemies fire; their names.
+// The rules of each difficulty: lives, checkpoints, kept guns, how often and how fast enemies fire and how many hits
+// a boss takes; their names.
 #include "game/difficulty.h"
 
 #include <cctype>
@@ -10,9 +11,9 @@ const char* const difficulty_names[NR_DIFFICULTIES] = {"Easy", "Normal", "Hard"}
 
 RULES rules_for(int difficulty) {
     switch (difficulty) {
-    case DIFFICULTY_EASY: return {5, 100, 4, true, false};
-    case DIFFICULTY_HARD: return {2, 150, 1, false, true};
-    default: return {3, 100, 1, false, true};
+    case DIFFICULTY_EASY: return {5, 100, 4, true, false, 100, 0};
+    case DIFFICULTY_HARD: return {2, 200, 1, false, true, 150, 16};
+    default: return {3, 100, 1, false, true, 100, 0};
     }
 }
 
@@ -29,8 +30,12 @@ int RULES::checkpoint_column(int passed, int width) const {
 // waits for its reload and then for its chance fires that much more often.
 void RULES::arm_enemy(ACTOR& enemy) const {
     enemy.fire_odds = RANDOM_FIRE_ODDS * 100 / fire_percent;
+    if (enemy.is_boss()) enemy.shield += boss_extra_shield;
     for (WEAPON* w : enemy.weapons)
-        if (w) w->reload_time = w->reload_time * 100 / fire_percent;
+        if (w) {
+            w->reload_time = w->reload_time * 100 / fire_percent;
+            w->shot_speed_percent = shot_speed_percent;
+        }
 }
 
 std::string difficulty_key(int difficulty) {

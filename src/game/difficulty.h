@@ -11,16 +11,19 @@ enum { DIFFICULTY_EASY = 0, DIFFICULTY_NORMAL = 1, DIFFICULTY_HARD = 2, NR_DIFFI
 
 // What a difficulty changes in a game.
 struct RULES {
-    int lives;         // extra lives at the start
-    int fire_percent;  // how often enemies fire, against the classic rules
-    int checkpoints;   // a level restarts from the last of so many equal parts begun
-    bool keeps_guns;   // a lost ship's guns go to the next one
-    bool ranked;       // the game may enter the hall of fame
+    int lives;               // extra lives at the start
+    int fire_percent;        // how often enemies fire, against the classic rules
+    int checkpoints;         // a level restarts from the last of so many equal parts begun
+    bool keeps_guns;         // a lost ship's guns go to the next one
+    bool ranked;             // the game may enter the hall of fame
+    int shot_speed_percent;  // how fast enemy bullets fly, against the classic rules
+    int boss_extra_shield;   // hits a boss takes beyond the classic ones
 
     // The first column of the part of a level `width` columns wide that a
     // restart begins at once column `passed` has been reached.
     int checkpoint_column(int passed, int width) const;
-    // Makes a newly appeared enemy fire as often as these rules say.
+    // Makes a newly appeared enemy fire as often and as fast, and a boss
+    // take as many hits, as these rules say.
     void arm_enemy(ACTOR& enemy) const;
 };
 

@@ -1,9 +1,9 @@
 // quax-pilot: plays the game headless at full speed with the automatic
-// pilot, to check that every level can be finished, or records the keys of
-// a game for a replay. Runs in the data directory.
+// pilot, to check that every level can be finished, measures the levels and
+// whole games without cheats, or records the keys of a game for a replay.
+// Runs in the data directory.
 #include <allegro.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "app/globals.h"
 #include "autopilot/pilot.h"
 #include "autopilot/replay.h"
+#include "balance.h"
 #include "display/fonts.h"
 #include "display/soundsys.h"
 #include "display/spritesys.h"
@@ -29,7 +30,8 @@ namespace {
 void usage() {
     puts(
         "Usage: quax-pilot [--lores] [--spare TICKS] [--record FILE TICKS [--plain]]\n"
-        "       quax-pilot [--lores] [--spare TICKS] --balance [RUNS [JOBS]]\n"
+        "       quax-pilot [--lores] [--spare TICKS] --balance [RUNS [JOBS]] [--strips FOLDER]\n"
+        "       quax-pilot [--lores] [--spare TICKS] --campaign [RUNS [JOBS]]\n"
         "Run in the game's data directory.\n"
         "  Without --record: plays every level from a new game and prints the ticks\n"
         "  each boss took; fails when a level is not finished in the ticks its columns\n"
@@ -37,8 +39,13 @@ void usage() {
         "  --record FILE TICKS: plays TICKS ticks and writes their keys and the summary\n"
         "  of the game to FILE, a replay for the tests; --plain plays without cheats.\n"
         "  --balance: plays every level on every difficulty without cheats, RUNS times\n"
-        "  each (default 20) with the seeds 1 to RUNS, in JOBS processes (default: one\n"
-        "  per processor), and prints the share finished and the ships lost.\n"
+        "  each (default 100) with the seeds 1 to RUNS, in JOBS processes (default: one\n"
+        "  per processor), and prints the share finished with its 95 % interval and\n"
+        "  the ships lost; --strips writes where ships were lost to FOLDER/losses.txt\n"
+        "  and a picture per level, FOLDER/losses-level<N>.png.\n"
+        "  --campaign: plays RUNS whole games (default 100) per difficulty from the\n"
+        "  first level without cheats and prints the share won, the mean level\n"
+        "  reached and the mean final score.\n"
         "  --lores: plays in 320x240.");
 }
 
@@ -76,63 +83,21 @@ int play_all(int spare) {
     return all ? 0 : 1;
 }
 
-struct BALANCE_CELL {
-    int finished = 0;
-    int lost = 0;
-};
-
-// The runs are dealt out to `jobs` child processes, which send one line per
-// run back through a pipe.
-int balance(int spare, int runs, int jobs) {
-    const int total = NR_DIFFICULTIES * NR_LEVELS * runs;
-    int fds[2];
-    if (pipe(fds) != 0) return 1;
-    for (int j = 0; j < jobs; j++) {
-        if (fork() != 0) continue;
-        close(fds[0]);
-        FILE* out = fdopen(fds[1], "w");
-        for (int i = j; i < total; i += jobs) {
-            const int difficulty = i / (NR_LEVELS * runs), level = i / runs % NR_LEVELS, seed = i % runs + 1;
-            const LEVEL_RUN r = play_level(level, difficulty, (unsigned)seed, spare);
-            fprintf(out, "%d %d %d %d %d %d\n", difficulty, level, seed, r.finished, r.ships_lost, r.ticks);
-            fflush(out);
-        }
-        _exit(0);
-    }
-    close(fds[1]);
-    // One cell per difficulty and level.
-    std::vector<BALANCE_CELL> cells(NR_DIFFICULTIES * NR_LEVELS);
-    auto cell = [&cells](int difficulty, int level) -> BALANCE_CELL& { return cells[difficulty * NR_LEVELS + level]; };
-    FILE* in = fdopen(fds[0], "r");
-    int d, l, seed, finished, lost, ticks, got = 0;
-    while (fscanf(in, "%d %d %d %d %d %d", &d, &l, &seed, &finished, &lost, &ticks) == 6) {
-        cell(d, l).finished += finished;
-        cell(d, l).lost += lost;
-        got++;
-    }
-    fclose(in);
-    while (wait(nullptr) > 0) {}
-    printf("%d runs per level and difficulty, without cheats: finished / ships lost (mean per run)\n", runs);
-    printf("%-6s", "level");
-    for (int k = 0; k < NR_DIFFICULTIES; k++) printf(" | %-16s", difficulty_names[k]);
-    printf("\n");
-    for (int level = 0; level < NR_LEVELS; level++) {
-        printf("%-6d", level + 1);
-        for (int k = 0; k < NR_DIFFICULTIES; k++)
-            printf(" | %3d%% %5.2f lost ", 100 * cell(k, level).finished / runs, (double)cell(k, level).lost / runs);
-        printf("\n");
-    }
-    return got == total ? 0 : 1;
+// A count after an option, if the next argument is one.
+int count_after(int& i, int argc, char** argv, int otherwise) {
+    if (i + 1 < argc && atoi(argv[i + 1]) > 0) return atoi(argv[++i]);
+    return otherwise;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool lores = false, cheats = true;
+    bool lores = false, cheats = true, measuring_games = false;
     int spare = 2400;
     const char* record_file = nullptr;
     int record_ticks = 0;
-    int balance_runs = 0, balance_jobs = (int)sysconf(_SC_NPROCESSORS_ONLN);
+    BALANCE_RUNS how{0, 0, (int)sysconf(_SC_NPROCESSORS_ONLN)};
+    std::string strip_folder;
     for (int i = 1; i < argc; i++) {
         if (!strcmp(argv[i], "--lores"))
             lores = true;
@@ -143,15 +108,19 @@ int main(int argc, char** argv) {
         else if (!strcmp(argv[i], "--record") && i + 2 < argc) {
             record_file = argv[++i];
             record_ticks = atoi(argv[++i]);
-        } else if (!strcmp(argv[i], "--balance")) {
-            balance_runs = 20;
-            if (i + 1 < argc && atoi(argv[i + 1]) > 0) balance_runs = atoi(argv[++i]);
-            if (i + 1 < argc && atoi(argv[i + 1]) > 0) balance_jobs = atoi(argv[++i]);
-        } else {
+        } else if (!strcmp(argv[i], "--balance") || !strcmp(argv[i], "--campaign")) {
+            measuring_games = !strcmp(argv[i], "--campaign");
+            how.runs = count_after(i, argc, argv, 100);
+            how.jobs = count_after(i, argc, argv, how.jobs);
+        } else if (!strcmp(argv[i], "--strips") && i + 1 < argc)
+            strip_folder = argv[++i];
+        else {
             usage();
             return strcmp(argv[i], "--help") && strcmp(argv[i], "-?") ? 2 : 0;
         }
     }
+    how.spare = spare;
+    how.jobs = std::max(1, how.jobs);
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
     set_color_depth(8);
     lores ? globals.go_lores() : globals.go_hires();
@@ -163,9 +132,13 @@ int main(int argc, char** argv) {
     fonts = new FONTS(globals.font_file);
     // As in the game: a sample that plays draws its random pitch.
     soundsys.load("sounds.dat");
-    const int status = record_file    ? record(record_file, record_ticks, cheats)
-                       : balance_runs ? balance(spare, balance_runs, std::max(1, balance_jobs))
-                                      : play_all(spare);
+    int status = 0;
+    if (record_file)
+        status = record(record_file, record_ticks, cheats);
+    else if (how.runs)
+        status = (measuring_games ? campaign(how) : balance(how, strip_folder)) ? 0 : 1;
+    else
+        status = play_all(spare);
     delete fonts;
     fonts = nullptr;
     soundsys.unload();
