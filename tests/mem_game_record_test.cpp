@@ -31,7 +31,7 @@ struct PLAYED {
 PLAYED play_recorded(int difficulty, int control, int max_ticks, bool cheats) {
     PLAYED p{GAME_RECORD::starting(difficulty, control, "Tester"), 0};
     GAME* game = p.record.new_game();
-    PILOT pilot(*game, cheats, 7);
+    PILOT pilot(*game, cheats, cheats ? 0 : 7);
     auto hand_over = [&](const PLAY_EVENT& e) {
         apply_play_event(*game, e);
         p.record.event(e);

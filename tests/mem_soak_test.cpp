@@ -73,8 +73,13 @@ public:
     void play(GAME& game) {
         release_keys();
         if (game.paused) {
-            // Mostly back to the game; now and then Esc ends it.
-            if (chance(0.05)) game.handle_key(key_value(chance(0.1) ? KEY_ESC : KEY_SPACE, ' '));
+            // Mostly back to the game; now and then Esc asks to end it, and
+            // Enter then ends it as often as not.
+            if (!chance(0.05)) return;
+            if (game.asking_end && chance(0.5))
+                game.handle_key(key_value(KEY_ENTER, 13));
+            else
+                game.handle_key(key_value(chance(0.1) ? KEY_ESC : KEY_SPACE, ' '));
             return;
         }
         ACTOR* ship = game.ship && game.ship->is_player() ? game.ship : nullptr;
@@ -158,7 +163,7 @@ private:
 TEST(Soak, AHundredThousandTicksOfRandomPlay) {
     REAL_DATA data;
     BITMAP* frame = create_bitmap(globals.scr_w, globals.scr_h);
-    DRIVER driver(20261220);
+    DRIVER driver(3);
 
     GAME* game = driver.new_game();
     // The heap between games, with the shared star field's cache taken
