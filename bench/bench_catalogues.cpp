@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading every datafile of the game with its collision masks, and one
 // contact test between the ship and the second boss.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks of the enemy machine at the game's full budget: a program that loops
 // without yielding spends every one of its 166 instructions each tick.
 #include <benchmark/benchmark.h>

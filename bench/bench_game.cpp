@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's tick with many living actors (every pair of them may touch), and
 // the painting of a busy frame, each also measured against a full-screen
 // blit of the same run: the median, over several rounds, of the two timed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One minute of each piece of music rendered as the game renders it, in
 // the audio stream's chunks with the player's fades: the time it takes as a
 // share of the minute is the share of a core the music costs while it

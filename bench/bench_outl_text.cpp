@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outlined text of the status line, drawn every frame.
 #include <allegro.h>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of level background and tiles, with either background painter,
 // against four full-screen blits of a 640x480 memory bitmap.
 #include <allegro.h>

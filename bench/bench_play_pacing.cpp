@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the play loop and the main menu are paced on a real display, in each
 // buffer mode at 1x in both resolutions and at the larger window scales,
 // beside the floor of the presentation path: the bare window of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What showing the frames costs the whole machine, the game beside the
 // floor of xlib_floor.cpp measured in the same run at the same scale. The
 // built game runs as a child process in a window at 1x, 2x and 3x, silent

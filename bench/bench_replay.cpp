@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much faster than the game's own pace `quax --verify` replays a game:
 // a whole game is recorded once (the automatic pilot with its cheats flies
 // all six levels) and then replayed headless; `x_real_time` is the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the presentation path, the reference the play-pacing
 // benchmark compares the game with: a bare Allegro 4 window that shows one
 // full 640x480 8-bit frame per tick of a 40-per-second timer and does

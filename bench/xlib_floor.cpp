@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the presentation path, what showing the game's frames costs
 // at the least: a plain Xlib window that converts a full 640x480 8-bit frame
 // through a 256-entry colour table into a shared-memory image 40 times a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a datafile: the check that the catalogues run first, then,
 // for what it passes, Allegro's loader and the uses the game makes of the
 // objects (a font's text measured and drawn, a bitmap's pixels read), all

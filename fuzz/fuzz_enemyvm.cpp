@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an enemy's program file: loaded as the game loads it, then run
 // for a few hundred ticks at the game's instruction budget. Nothing a file
 // holds may crash, hang or reach outside the machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "quax.hof": a table that loads holds at most its ten rows,
 // highest score first, and what it saves loads back as the same table.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "story.txt" (after a first byte that picks the resolution):
 // broken into lines of printable bytes that each begin with a blank and fit
 // the screen unless they hold one word alone, and drawn as the intro draws

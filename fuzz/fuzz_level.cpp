@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a level image: loaded as the game loads its levels, and, when
 // a map came of it, read at its corners and past its edges and painted.
 #include <allegro.h>

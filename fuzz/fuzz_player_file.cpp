@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "quax.player": the name read stays a string within the
 // 32-byte buffer of at most 30 bytes, and what is written reads back the same.
 #include <allegro.h>

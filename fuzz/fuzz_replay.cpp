@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a replay file: refused with a reason, or read into a record
 // whose stream walks to its end and whose bytes read back the same.
 #include <allegro.h>

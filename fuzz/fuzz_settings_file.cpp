@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "quax.cfg": read to the end without a hang or a fault, held
 // as read (what would be written is the bytes read), every value given is
 // a clean line of UTF-8 text, and values set are read back after a save,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_FUZZ_INPUT_FILE_H
 #define QUAX_FUZZ_INPUT_FILE_H
 

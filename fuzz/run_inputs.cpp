@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around a fuzz target built without libFuzzer: runs the target
 // once on each file named, or on every file of a folder named, or on no
 // bytes at all when nothing is named. A fault ends it as it would end the

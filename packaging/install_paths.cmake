@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installed game finds its data: beside the program, wherever the
 # install was moved (the data folder relative to the program's folder), or
 # else in the prefix it was built for. Every build of the game's sources

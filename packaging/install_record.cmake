@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included by the install at its start (QUAX_RECORD_STEP before) and at its
 # end (after): writes the record of what this install wrote, which
 # uninstall.cmake reads. The record lies in QUAX_INSTALL_RECORD_DIR, named

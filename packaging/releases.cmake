@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The changelog, with this release's version and date from project(), and
 # its releases as AppStream <release> elements for the metainfo
 # (QUAX_RELEASES_XML): each entry's version, its date and its items.

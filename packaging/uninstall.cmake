@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DRECORD=<install_record.txt> -P uninstall.cmake
 # Takes away what the install that wrote the record installed (see
 # install_record.cmake): each file it wrote that still holds what it wrote

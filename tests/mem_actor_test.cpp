@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actor base: movement patterns, the tick, animation, hits, death,
 // explosion kinds, painting and the walls.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted enemies: the program file drives the machine inside a real game,
 // at the machine speed's budget, while the actor part ages, animates and
 // fires as every actor does, but no movement pattern moves it.

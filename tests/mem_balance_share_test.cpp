@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The balance table's shares: Wilson intervals at 95 %, fair at the ends too.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite, sample and font catalogues on small datafiles of their own.
 #include <initializer_list>
 #include <string>

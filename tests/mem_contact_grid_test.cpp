@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of contact boxes answers what looking at every box noted before
 // would: the same boxes, in the order they were noted.
 #include <gtest/gtest.h>

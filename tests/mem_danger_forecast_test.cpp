@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pilot's danger forecast: its ghosts go where the game's actors go, and it leaves the game's numbers alone.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The datafile check: the game's own datafiles pass and every cut of them
 // fails; hand-made objects of each kind the loader decodes pass exactly when
 // their contents fill what their headers say; packed files and packed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulties on the real data: what each changes at the start of a
 // game, how often enemies fire, where a lost ship comes back and with which
 // guns, and what the game on Normal keeps of the classic rules.

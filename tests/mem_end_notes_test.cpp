@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game's end says of it (score, level reached, difficulty, why it
 // is not ranked), the level skip that counts as cheating, a request to quit
 // that ends a game at once, and the controls hint of each device.

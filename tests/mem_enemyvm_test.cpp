@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy machine: every instruction, the budget, yields, calls, the
 // 16-bit views, bad programs that must neither hang nor crash, and the
 // program file.

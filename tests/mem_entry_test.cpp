@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry asked for its help or version, or given a bad option:
 // it answers on its own, with no window opened and no file written; and
 // started where no X display can be reached: one line saying so, exit 1,

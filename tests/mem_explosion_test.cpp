@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions and floating score texts.
 #include <allegro.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built font and sound datafiles, loaded the way the game loads them.
 #include "test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture drawn into a true-colour bitmap: every pixel of the rectangle
 // shows the picture pixel under it (nearest neighbour) through the
 // palette, at whole scales and stretched, and nothing outside it changes.

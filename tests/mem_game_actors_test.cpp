@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What actors use of a game: the actor list and the tile access.
 #include <allegro.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data is looked for, in which order, which folders the
 // per-user files and the screenshots go to, and the old settings file's
 // move: the rules over real folders, without the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's generator: the sequence the recorded games were played with.
 #include <gtest/gtest.h>
 

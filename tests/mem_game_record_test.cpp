@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game is recorded: a recorded game played again from its start ends
 // where it ended, on every difficulty and with custom keys; an edited claim
 // is told from a real one; damaged files, other versions and other data are

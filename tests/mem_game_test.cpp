@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the real data: construction and the level set, the tick
 // with its fades, scrolling, activation, deaths and level changes, the
 // painting and the game's keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded games played again from a new game must show what they showed
 // when they were recorded: the game is deterministic for given keys.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame screen without a display: the three columns of a row,
 // and which lines can be chosen from the menu and after a game.
 #include <memory>

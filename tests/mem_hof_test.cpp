@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: ranking, made-up rows, the exact file bytes, damaged
 // files and a save that never destroys the previous table.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's frames: the height gradient with its dither, and where the
 // rising story stands, drawn on memory bitmaps in Allegro's 8x8 font.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story layout: small files and the lines they must give, measured in
 // Allegro's built-in font, whose glyphs are all 8 pixels wide.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A FIFO or a device in place of a file the game reads: it is never opened
 // for reading in full (a FIFO would hold the game forever) and counts as
 // missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom keys: the default set, binding with swaps, stepping through
 // the free keys, the names of every key and the [keys] section of the
 // settings file, damaged ones included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key item of the Keys screen without a display: what it shows, how
 // Enter waits for the next key from the keyboard handler, Esc from either
 // side cancelling, and Left and Right stepping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level map: image to tiles, clamped access, column painting, painter
 // ownership, and level images read from files.
 #include <string>

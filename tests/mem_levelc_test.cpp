@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level compiler, run as the build runs it: sources in, 8-bit level
 // images out, and every broken level refused with a message.
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loudness meter of the sound tests, read against tones whose loudness is known.
 #include <gtest/gtest.h>
 

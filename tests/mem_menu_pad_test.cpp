@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad as menu keys: one key per push, the repeat of a held
 // direction, the two buttons, and what is held when the pad is first read.
 #include <cstring>

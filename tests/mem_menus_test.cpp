@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items and screens without a display: layout, the pulsing colour, what
 // option and text items show, and how they edit.
 #include <algorithm>

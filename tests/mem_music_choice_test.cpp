@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which piece the game asks for: the choice by moment, and a real game
 // followed through a level, its boss, the level's end and the next level.
 #include <filesystem>

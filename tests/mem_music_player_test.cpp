@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music player rendering into memory: a new piece fades the old one
 // out to silence and itself in, a volume glides, a jingle ends, and what
 // is not a module is silence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's music as built: every module loads in libxmp with its
 // channels, patterns and length, and rendered offline it is heard, never
 // clips, starts and loops without a step, the jingles end in silence, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music tool, run as the build runs it: scores in, modules and piano
 // rolls out, the same bytes every time, and every broken score refused
 // with a `file:line:` message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outlined text, checked pixel by pixel against the plain text.
 #include <cstdlib>
 #include <string>

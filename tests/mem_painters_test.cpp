@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile and background painters, checked on the pixels they leave.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peak limiter of the master mix: under the ceiling whatever comes in, untouched when nothing needs it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "quax.player": exact bytes, reading back, damaged files and safe saving.
 #include <sys/stat.h>
 

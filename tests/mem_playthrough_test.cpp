@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic pilot plays every level from a new game, headless at full
 // speed, in both resolutions: each boss must die within its level's time
 // (the ticks its columns take to scroll past and one minute more).

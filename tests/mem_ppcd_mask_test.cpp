@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collision outlines: how they are built and when two of them touch.
 #include <memory>
 #include <string>

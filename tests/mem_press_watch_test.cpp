@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The press watch: a modifier key alone or a mouse button counts as a
 // press, a release or F12 does not, and it stops listening when it ends,
 // handing the keys back to whoever listened before (the screenshot key).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers drawn during a detour leave the game's sequence exactly
 // where it stood: a demo never changes a later game's numbers.
 #include <vector>

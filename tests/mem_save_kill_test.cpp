@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process killed at any moment of its saving leaves each of the game's
 // files whole: the one it had before, or the one it was writing.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game writes goes through one save: a write that fails (a
 // full disk, here a file size limit) keeps the old file, and whatever lies
 // under the temporary name, a planted link included, is removed rather

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the picture goes on the display: the scale Auto picks for a window,
 // and the modes full screen, a window and Auto try in turn.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshot key and file: F12 is taken out of the keys and noted; the
 // shot is a palette PNG of the frame at its own size, in a new file named
 // by the time, never over another one.

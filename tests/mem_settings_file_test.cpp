@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "quax.cfg": hand-edited and damaged files give defaults for what is bad,
 // keep everything else, and lose nothing at the next save: a save changes
 // only the lines whose values changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line against the manual page and the help, the settings
 // record and the PLAYER record.
 #include <allegro.h>

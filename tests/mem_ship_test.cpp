@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's ship: construction, controls with inertia, fire buttons,
 // power-ups, blinking and the status line.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long headless run of whole games on the real data, driven by random but
 // reproducible input: the ship flies and fires at random, and fetches the
 // cheat keys' invulnerability whenever it runs low and their passing of

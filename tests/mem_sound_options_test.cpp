@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound options: the volumes' curve, the [sound] section read however
 // damaged, and the screen's items, ranges and what they write and play.
 #include <string>

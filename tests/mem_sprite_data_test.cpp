@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite datafiles of both resolutions: the object kinds at the indices
 // the game asks for, names, sizes, the palette layout, and that the art tool
 // draws the same bytes every time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites drawn from their opaque runs, checked pixel by pixel against
 // Allegro's own draw_sprite on the same target.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy roster and the tiles made from the type bytes of level images.
 #include <string>
 

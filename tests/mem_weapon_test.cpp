@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weapons and their projectiles: reload timing, the gun patterns, the frap
 // bolt, the growing mag ray and the laser beam that follows its owner.
 #include <allegro.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages for the pkg tests, built once before them as `make deb`
 # builds them (in a folder of the build; a later run only rebuilds what
 # changed) and unpacked afresh, each into ROOT/<its file's name>, where they

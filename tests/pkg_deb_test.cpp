@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian packages as `make deb` builds them (built once for the suite):
 // quax, the program for this architecture, and quax-data, the data for all;
 // what each holds once unpacked, that a second build in another folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The suite leaves no shared memory behind. A game's X11 driver keeps its
 # screen image in a System V shared memory segment that the X server maps
 # too; a game that ends without shutting the library down leaves it behind,

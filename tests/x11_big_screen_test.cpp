@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on a large desktop, a private X server of 3000x2000: the
 // window of each scale and buffer mode has its size, shows the frame scaled
 // pixel for pixel through the palette, and full screen on a display that

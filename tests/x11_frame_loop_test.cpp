@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop of a game on the real data: every counted tick runs, keys
 // come before the ticks of their frame, the keypad plus key ends the level,
 // and the loop stops after the frame in which the game got done.

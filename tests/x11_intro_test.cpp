@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's closing: a key pressed before it starts, or a gamepad button
 // held, ends it after its first frame; the key is swallowed, and a cleared
 // screen in the game palette is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu's own loop with keys in the real keyboard buffer: where the
 // selection goes, what Enter returns, and what a pending edit becomes.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player and screen options of a started application, driven through
 // its keyboard buffer: what they keep, what they drop, and when they
 // restart the application.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waits that block: the wake-up they block on, the play loop's wait for
 // a counted tick, the front end's frame pacer, and the background thread
 // that makes the library's calls in place of its own.

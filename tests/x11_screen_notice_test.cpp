@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice over the picture ("Screenshot saved"): on the display for its
 // time, never in the frame, and painted away once its time is over.
 #include "app/globals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen system's strategies under the private Xvfb display.
 #include <dlfcn.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's mix as its sound driver puts it out, rendered offline: the music's loudness and stereo picture, the
 // effects against it, and no peak over -1 dBTP at any volume.
 #include <gtest/gtest.h>

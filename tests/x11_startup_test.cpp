@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up refuses to run without its pictures, palette or fonts, or
 // with any of them damaged or of the wrong kind: it names the file (and the
 // object), exits with a failure status and writes nothing. Without the

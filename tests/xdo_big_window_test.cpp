@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a large desktop, an X server of the test's own of
 // 3000x2000: Auto opens the window at 4x, sharp (each frame pixel a 4x4
 // block); F12 in the intro, the menu, the pause and the end screen saves the

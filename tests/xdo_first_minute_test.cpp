@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new player's first minute under real X events: a modifier key or a
 // click leaves the intro and the demo, a level skipped with the keypad plus
 // key earns no row and the end screen shows the score, the option screens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the window during play, on an X server of the test's own with a
 // second client to take the focus: the game pauses as Esc pauses it, the
 // pause texts show and the level stands still while away; back in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in hostile surroundings: an empty folder, files it
 // cannot write, and its own files turned to random bytes.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game installed as a player gets it: staged below a DESTDIR, started
 // from another folder with its home folder somewhere new, played through the
 // menus to Exit. Its files must land in the per-user folders, and the data

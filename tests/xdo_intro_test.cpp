@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro of the whole program under real X events: the title alone over
 // the flat background once it has faded in, the story rising from the bottom
 // edge, bright there and dark towards the top, and a key that ends it

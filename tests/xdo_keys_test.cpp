@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom keys under real X key events: Fire bound to Space on the Keys
 // screen (swapping with the action that had Space), the "Custom keys"
 // device chosen, and a game in which Space fires; the next run of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program under real X key events: it starts on the main menu
 // over its background picture, the menu and its submenus answer the keys,
 // and "Exit", then "Exit" past "Don't exit" in the question, ends it with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music follows a whole game under real X key events: the title theme
 // from the intro through the menus, the first level's theme, the jingle of
 // a level ended with the keypad plus key, the next levels' themes, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game whose X server cannot map its shared memory (the server in another
 // IPC namespace, as in a container) still runs: it says so once, shows its
 // picture through plain X requests and ends as usual.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games under real X key events: a game flown and ended by
 // self-destruction shows "Game" / "Over!" and then the hall of fame, where
 // the nameless player types the new row's name, which becomes the player's;

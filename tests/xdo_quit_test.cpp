@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way out of the running game saves: SIGTERM, SIGINT and SIGHUP and the
 // window's close button end it as "Exit" does, with the files written, the
 // exit status 0 and the X server's shared memory given back; in play the

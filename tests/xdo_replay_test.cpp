@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played through the real program by keys is recorded in last.qrp,
 // and `quax --verify` replays it to the same score and level, on Easy with
 // the arrow keys and on Hard with custom keys and their pause key; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F12 in the running game: one picture per press however long it is held,
 // and a standard output that is closed, or a pipe whose reader has gone,
 // neither ends the game nor loses its files when the picture's name is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the README shows, taken from the real game window: the main
 // menu, and the first level in play with the ship firing. They land in
 // build/tests as readme_menu.png and readme_play.png; copies live in docs/.

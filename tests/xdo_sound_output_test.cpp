@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's real sound output: the whole game started with a private ALSA setting that writes whatever it plays
 // to a file (ALSA's file plugin over its null device, no sound card needed), and the file measured.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window as a desktop sees it: the class its desktop entry names,
 // the title, the process and machine, and the program's icon at every size
 // it carries, pixel for pixel the icon files' where they have the size.

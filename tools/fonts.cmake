@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The font datafiles, one per resolution, rendered from free scalable faces
 # with FreeType.
 find_package(Freetype REQUIRED)

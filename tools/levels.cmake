@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The level compiler and the game's level images: each data/levels/NAME.txt
 # becomes levels/NAME.pcx in the data directory. The build checks every level
 # and prints its figures; a played level must end with a reachable boss.

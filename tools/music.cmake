@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The music: each data/music/NAME.txt score becomes music/NAME.xm in the
 # data directory, an Extended Module with instruments synthesized by the
 # tool, and a piano roll of it, build/sheets/music-NAME.png.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pilot: plays every level with the automatic player and reports the
 # ticks each boss took, or records a replay. Not a data builder: it only
 # reads the finished data directory, its working directory.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The small synthesizer of the effect samples, which the music tool's drums
 # are made with too.
 add_library(quax_synth STATIC ${CMAKE_CURRENT_LIST_DIR}/sounds/synth.cpp)

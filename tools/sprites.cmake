@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The art tool: the palette and every sprite, drawn by a program at both
 # resolutions: sprites.dat (640x480) and sprites05.dat (320x240) in the data
 # directory, and a contact sheet of each under build/sheets for looking at

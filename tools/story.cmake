@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The intro's story is written by hand; the build copies it into the data
 # directory beside the datafiles.
 add_custom_command(

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actor base: movement patterns (the player's controls among them), turns, firing, hits and death,
 // the contact rules between actors and with walls, and the game's samples panned by screen position.
 #include "actors/actor.h"

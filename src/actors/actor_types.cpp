@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy roster: the template for each enemy marker byte of the levels, and the lookup of a row.
 #include "actors/actor_types.h"
 

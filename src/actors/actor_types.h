@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_ACTORS_ACTOR_TYPES_H
 #define QUAX_ACTORS_ACTOR_TYPES_H
 

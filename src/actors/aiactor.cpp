@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted enemy: its machine's share of instructions every tick, then the tick every actor has.
 #include "actors/aiactor.h"
 

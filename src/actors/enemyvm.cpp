@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy machine's instruction set: decoding the words, arithmetic and comparisons on the registers,
 // jumps and calls, block moves, the fixed-point sine, cosine and root, and loading a program file.
 #include "actors/enemyvm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explosion: made where an actor dies, drifting with the ground and touching no wall.
 #include "actors/explosion.h"
 

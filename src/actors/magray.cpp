@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mag ray's segments, each making the next one tile on, and the laser beam that rides its owner.
 #include "actors/magray.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprite outlines for the contact test: built from a sprite's opaque pixels, compared span by span.
 #include "actors/ppcd_mask.h"
 

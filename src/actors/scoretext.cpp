@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rising, fading score and power-up texts, and the collision rules they opt out of.
 #include "actors/scoretext.h"
 

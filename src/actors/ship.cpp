@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's ship: inertia toward the controls, its four weapons on one trigger, the power-ups it
 // collects and the status line of lives, shield, speed and weapons.
 #include "actors/ship.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guns: the standard gun's shot patterns for one to five guns and its reloading, and the frap ray,
 // mag ray and laser beam guns.
 #include "actors/weapon.h"

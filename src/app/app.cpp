@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's start and stop: the library, screen, catalogues and saved files brought up and
 // checked, the main menu built and run (a demo when it is left alone), and everything taken down again.
 #include "app/app.h"

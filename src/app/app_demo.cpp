@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo: a kept replay or the automatic pilot plays a level while nobody plays; and a recorded game
 // watched.
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame screen of the application.
 #include <cstdlib>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro: the title fading in and the story rising behind it in its height gradient, until the story
 // has gone by or a key or button ends it.
 #include "app/app_intro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Keys screen of the player options: the custom keys edited in a copy.
 #include <memory>
 

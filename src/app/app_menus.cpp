@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the application's menus: the main menu and the option screens.
 #include "app/app_menus.h"
 

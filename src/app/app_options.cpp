@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player options and the screen options of the application, and the
 // restart that makes new screen settings take effect.
 #include <cstdio>

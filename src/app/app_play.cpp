@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of the application, from "Play" to the hall of fame.
 #include <cassert>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound options of the application.
 #include "actors/actor.h"
 #include "app/app.h"

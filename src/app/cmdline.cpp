@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line options: the table of them, reading them into the
 // settings of the run with getopt_long, and the help made from the table.
 #include "app/cmdline.h"

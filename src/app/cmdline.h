@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_APP_CMDLINE_H
 #define QUAX_APP_CMDLINE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick counter the clock fills and the play loop empties.
 #include "app/counter.h"
 

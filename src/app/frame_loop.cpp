@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paced loop of frames (paint, block until a tick, read input, run the ticks), and a game's frames in
 // it with their keys, pad, focus and quit requests.
 #include "app/frame_loop.h"

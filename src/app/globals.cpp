@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of the run, and the two resolutions they switch between.
 #include "app/globals.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's frames kept in their bitmap: the story lines, their changed rectangles, the title over them.
 #include "app/intro_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: reads the command line into the settings, settles the
 // data and per-user folders and runs the application from its start to its
 // stop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game's player: the name, lives, score and control device.
 #include "app/player.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound driver: the library's voices mixed by the master mix and written to ALSA's default device.
 #include "audio/alsa_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's mix brought up from its headroom and held under the limiter.
 #include "audio/master_mix.h"
 

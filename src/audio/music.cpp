@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's music: pieces found and loaded by name, their volume, lowering and silencing.
 #include "audio/music.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_AUDIO_MUSIC_H
 #define QUAX_AUDIO_MUSIC_H
 

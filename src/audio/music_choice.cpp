@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which piece plays at each moment: the title, the level themes, the boss, the jingles and the end pieces.
 #include "audio/music_choice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering the modules with libxmp, with the fades between pieces and the glides between volumes.
 #include "audio/music_player.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio stream the music plays through, fed from the player in the background rounds.
 #include "audio/music_stream.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A look-ahead peak limiter: the gain each frame ahead needs, reached smoothly, and a hard stop at the ceiling.
 #include "audio/peak_limiter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound driver installed with the game's voices and the library mixer's level per voice.
 #include "audio/sound_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forecast of dangers: a ghost of each enemy, bullet and explosion moved on tick by tick by the actors' own
 // movement, bullets stopping at walls and bursting the shootable ones, the enemies the ship's bullets will hit
 // exploding there, and the boxes the ship must keep out of.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game's start, events and tick inputs, packed compactly into a replay file and read back with
 // every field checked.
 #include "autopilot/game_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player: the moves it plays out against the walls and the foreseen dangers, the aim it
 // picks along its planned way, and whole games or single levels played through by it.
 #include "autopilot/pilot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded game played again headless, and the command line's check of a replay file against its claims.
 #include "autopilot/record_check.h"
 

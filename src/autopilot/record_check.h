@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_AUTOPILOT_RECORD_CHECK_H
 #define QUAX_AUTOPILOT_RECORD_CHECK_H
 

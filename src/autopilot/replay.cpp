@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays: the keys of every tick saved and loaded as text, and the run's summary they are checked by.
 #include "autopilot/replay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay files kept beside the hall of fame: the last game's and one per row, moved with their rows.
 #include "autopilot/replay_shelf.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship's planned way over the columns ahead: the tiles it may cross and the cheapest rows through them.
 #include "autopilot/way_plan.h"
 

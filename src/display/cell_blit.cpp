@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast copies of cell-sized squares and sprites between 8-bit memory bitmaps, and the strip rings.
 #include "display/cell_blit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font catalogue: the font datafile loaded, fonts handed out by index with a fallback.
 #include "display/fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling the game's 8-bit frame into its rectangle of a screen of any depth, row by row through the
 // palette, pushed to the X window at once where the driver allows.
 #include "display/frame_presenter.h"

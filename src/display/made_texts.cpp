@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outlined texts kept once made, the one drawn longest ago giving way to a new one.
 #include "display/made_texts.h"
 

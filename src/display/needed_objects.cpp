@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts and the ranges of sprites the game draws with, checked in the loaded datafiles.
 #include "display/needed_objects.h"
 

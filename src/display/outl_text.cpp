@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outlined text: the letters' shapes and their outline rendered once, then drawn in any colours.
 #include "display/outl_text.h"
 

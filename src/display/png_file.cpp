@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing an 8-bit bitmap and its palette as a PNG file.
 #include "display/png_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of graphics mode and picture rectangle from the display's facts, and the window scales.
 #include "display/screen_layout.h"
 

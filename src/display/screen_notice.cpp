@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice over the picture: its text, how long it stays and where it is painted.
 #include "display/screen_notice.h"
 

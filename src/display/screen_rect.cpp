@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles of a frame: overlap, joining, clipping to the frame, and merging a list of them.
 #include "display/screen_rect.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshot key: F12 caught as it arrives, and the shot saved as a numbered, dated PNG file.
 #include "display/screenshot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen systems: opening the graphics mode with its fallbacks, and drawing straight to the screen,
 // through memory buffers, or through two or three video pages; fades and frames shown.
 #include "display/scrsys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_DISPLAY_SCRSYS_H
 #define QUAX_DISPLAY_SCRSYS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample catalogue: the sound datafile loaded, samples handed out by index, and the volume's gain.
 #include "display/soundsys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opaque runs of a sprite: found once, then drawn or filled run by run within the clipping.
 #include "display/sprite_runs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite catalogue: the sprite datafile loaded with its masks and runs, bitmaps and palettes by index.
 #include "display/spritesys.h"
 

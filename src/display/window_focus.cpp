@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window has the focus, as the library's switch callbacks report it.
 #include "display/window_focus.h"
 

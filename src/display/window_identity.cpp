@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window named for the desktop: the class through the library
 // before it makes the window, the rest with Xlib on the library's own
 // connection, under its lock.

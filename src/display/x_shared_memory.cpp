@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking the X server whether it maps the game's shared memory, and opening the screen without it where not.
 #include "display/x_shared_memory.h"
 

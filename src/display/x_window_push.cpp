@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pushing the library's screen image to its window over the game's own X connection, one completion at a time.
 #include "display/x_window_push.h"
 

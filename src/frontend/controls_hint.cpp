@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of each device as one line of text, for the first seconds of a game and the pause.
 #include "frontend/controls_hint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_FRONTEND_CONTROLS_HINT_H
 #define QUAX_FRONTEND_CONTROLS_HINT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown caption of a question that answers itself when left alone.
 #include "frontend/countdown_item.h"
 

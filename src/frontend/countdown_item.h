@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_FRONTEND_COUNTDOWN_ITEM_H
 #define QUAX_FRONTEND_COUNTDOWN_ITEM_H
 

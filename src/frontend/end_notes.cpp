@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end screen's account of a game: the score, the level reached, the difficulty, and why it is not ranked.
 #include "frontend/end_notes.h"
 

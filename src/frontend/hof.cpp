@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: its ranked rows, the made-up names of a fresh table, and "quax.hof" read and saved.
 #include "frontend/hof.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame screen built as a menu, after a game or from the main menu, and the question before
 // clearing it.
 #include "frontend/hof_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of the hall of fame screen: rank, name and score painted in the menu style.
 #include "frontend/hofentry_item.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame row whose name is being typed: painted as the other rows, Esc restoring the name.
 #include "frontend/hofname_item.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's story: read from its file and broken into lines that fit the screen.
 #include "frontend/intro_text.h"
 

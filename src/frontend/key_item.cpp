@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key item listens to the keyboard below its buffer while it waits:
 // the buffer leaves out the modifier keys, which a player may well want.
 #include "frontend/key_item.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad read as menu keys, with their repeats.
 #include "frontend/menu_pad.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus: plain items, submenus, option and text items, and the menu screen that paints them with
 // markers at the selection, moves it, backs out with Esc and runs until a choice.
 #include "frontend/menus.h"

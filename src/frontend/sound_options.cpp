@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound options screen: two volumes heard and written to the settings as they change.
 #include "frontend/sound_options.h"
 

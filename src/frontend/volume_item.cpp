@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A volume item of the options: each step heard at once.
 #include "frontend/volume_item.h"
 

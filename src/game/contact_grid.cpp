@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes of an actor pass in buckets by the cells they cover, found again in the order noted.
 #include "game/contact_grid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_GAME_CONTACT_GRID_H
 #define QUAX_GAME_CONTACT_GRID_H
 

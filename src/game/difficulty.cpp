@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of each difficulty: lives, checkpoints, kept guns, how often and how fast enemies fire and how many hits
 // a boss takes; their names.
 #include "game/difficulty.h"

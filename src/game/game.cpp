@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game's levels and actors: the level set, loading a level and restarting it from a checkpoint, the
 // tiles seen through the scroll, and adding and removing actors (the ship's arms kept if the rules say).
 #include "game/game.h"

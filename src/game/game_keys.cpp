@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own keys: pause, ending the game from the pause, the ship's
 // self-destruction and the two cheat words with what they unlock; the pause
 // key of the custom keys and the gamepad's pause button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting one frame of the game: the level columns, the actors, the level
 // banner, the status line and the pause texts.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's random number generator and the one instance the games of a
 // run draw from.
 #include "game/game_random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's tick: fades, scrolling, enemy activation, the actor and
 // collision passes, deaths and level changes.
 #include "game/game.h"

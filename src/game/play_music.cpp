@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a game for the music: a level won, a boss alive.
 #include "game/play_music.h"
 

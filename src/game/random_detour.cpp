@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detour of the game's random numbers through a generator of its own, and the way back.
 #include "game/random_detour.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_GAME_RANDOM_DETOUR_H
 #define QUAX_GAME_RANDOM_DETOUR_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level backgrounds: the parallax star field and a repeated picture over it, drawn through caches.
 #include "level/bgpainter.h"
 

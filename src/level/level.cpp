@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level's tile map: loaded from its image once the file is checked, cut for a later start, and its
 // painters.
 #include "level/level.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map cell made from its type byte: walls, markers, power-ups and the enemy template it owns.
 #include "level/tile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_LEVEL_TILE_H
 #define QUAX_LEVEL_TILE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting tiles: bevelled wall blocks in the level's colour, and markers and power-ups as sprites.
 #include "level/tile_painter.h"
 

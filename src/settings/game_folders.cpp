@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data and per-user folders of a run, settled from the environment and the program's own place.
 #include "settings/game_folders.h"
 

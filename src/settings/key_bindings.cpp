@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom keys: defaults, binding (a taken key swaps), stepping to a free key, and the [keys] section.
 #include "settings/key_bindings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the keys: every key from Esc on has its row, the others follow
 // from their ranges.
 #include "settings/key_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SETTINGS_KEY_NAMES_H
 #define QUAX_SETTINGS_KEY_NAMES_H
 

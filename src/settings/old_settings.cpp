@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-time move of the settings file from the per-user data folder into the settings folder.
 #include "settings/old_settings.h"
 

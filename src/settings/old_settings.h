@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SETTINGS_OLD_SETTINGS_H
 #define QUAX_SETTINGS_OLD_SETTINGS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "quax.player": the name and control device read with checks and saved between runs.
 #include "settings/player_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file read line by line and written back with only the changed values, new keys and new sections
 // differing.
 #include "settings/settings_file.h"

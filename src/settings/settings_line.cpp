@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of the settings file read for what it says, and its value changed in place.
 #include "settings/settings_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two volumes read from and written to the [sound] section, and put in force.
 #include "settings/sound_settings.h"
 

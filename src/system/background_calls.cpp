@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own thread for the library's background calls, put in place of the library's thread manager.
 #include "system/background_calls.h"
 

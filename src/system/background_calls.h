@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SYSTEM_BACKGROUND_CALLS_H
 #define QUAX_SYSTEM_BACKGROUND_CALLS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the data folder along its places in order.
 #include "system/data_folder.h"
 

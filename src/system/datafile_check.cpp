@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a datafile before Allegro loads it: its structure and objects walked against its bytes.
 #include "system/datafile_check.h"
 

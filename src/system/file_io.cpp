@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded whole-file reading, replacing saves written through a temporary file and synced to the disk,
 // and the checked reading of big-endian numbers and UTF-8 text.
 #include "system/file_io.h"

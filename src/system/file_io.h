@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SYSTEM_FILE_IO_H
 #define QUAX_SYSTEM_FILE_IO_H
 

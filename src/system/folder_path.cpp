@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder names made absolute and tidied, by their text alone.
 #include "system/folder_path.h"
 

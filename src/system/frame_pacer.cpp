@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end's frame pacing on the monotonic clock, woken early by keys waiting in the buffer.
 #include "system/frame_pacer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad's buttons: finding the pad again, and which of its buttons pause or are held.
 #include "system/gamepad.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking Allegro's LZSS-coded bytes exactly as far as its own reader goes.
 #include "system/lzss_unpack.h"
 

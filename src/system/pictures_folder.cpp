@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Pictures folder from user-dirs.dirs as the desktop's own tools read it, or from the environment.
 #include "system/pictures_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SYSTEM_PICTURES_FOLDER_H
 #define QUAX_SYSTEM_PICTURES_FOLDER_H
 

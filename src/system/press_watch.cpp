@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A watch on the keyboard and the mouse below the key buffer, so that a modifier key alone or a short click
 // counts as a press.
 #include "system/press_watch.h"

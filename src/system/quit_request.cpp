@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests to quit from the signals and the close button, noted in a flag safe for a signal handler.
 #include "system/quit_request.h"
 

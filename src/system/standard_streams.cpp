@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGPIPE ignored, and closed standard streams put on /dev/null.
 #include "system/standard_streams.h"
 

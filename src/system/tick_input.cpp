@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick's keys, stick and buttons, taken from the library at once and put back for a replay.
 #include "system/tick_input.h"
 

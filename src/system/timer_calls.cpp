@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own timer driver for the library: its callbacks on one sleeping thread, its rest on the clock.
 #include "system/timer_calls.h"
 

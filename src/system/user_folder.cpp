@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user folder: chosen from the environment, created and checked for writing, and its file names.
 #include "system/user_folder.h"
 

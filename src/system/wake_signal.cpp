@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wake-up posted by the library's threads and blocked on by the game's: a POSIX semaphore.
 #include "system/wake_signal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_SYSTEM_WAKE_SIGNAL_H
 #define QUAX_SYSTEM_WAKE_SIGNAL_H
 

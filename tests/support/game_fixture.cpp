@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actor fixture: a real game over a level of text rows, with a made-up sprite datafile.
 #include "game_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A BS.1770 loudness meter: K-weighting, gated blocks, true peak by oversampling, mid and side.
 #include "loudness_meter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_TESTS_LOUDNESS_METER_H
 #define QUAX_TESTS_LOUDNESS_METER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of a way through the game's menus, found by the captions of their lines.
 #include "menu_keys.h"
 

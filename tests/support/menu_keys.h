@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_TESTS_MENU_KEYS_H
 #define QUAX_TESTS_MENU_KEYS_H
 

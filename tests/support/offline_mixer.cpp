@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound driver of the test's own over the library's mixer, and the mix rendered through it.
 #include "offline_mixer.h"
 

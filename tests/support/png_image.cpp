@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a PNG file back for a test.
 #include "png_image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server for a test: started for the scope and stopped with SIGTERM.
 #include "private_x_server.h"
 

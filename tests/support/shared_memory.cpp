@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared-memory segments a process left behind, found and removed.
 #include "shared_memory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What many tests share: starting Allegro, temporary folders, file bytes, time-limited children, images.
 #include "test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the X pointer is hidden, from its cursor image.
 #include "x_pointer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close request sent to a window as its close button does, and what a
 // window tells of itself, read as a window manager reads it.
 #include "x_window.h"

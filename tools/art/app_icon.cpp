@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: the ship over a plate of deep space.
 #include "art/app_icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet of the sprite set: palette, wall blocks and every sprite with its name.
 #include "art/contact_sheet.h"
 

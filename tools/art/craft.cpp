@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship, the enemy flyers, the gunner, the mines and the two bosses.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a datafile of bitmaps and palettes byte by byte, so every build gives the same file.
 #include "art/datafile_writer.h"
 

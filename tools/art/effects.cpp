@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bullets, the frap bolt, the laser beam, the mag ray and the explosion.
 #include <algorithm>
 #include <cmath>

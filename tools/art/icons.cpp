@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marker tile and the power-up icons: tile-sized badges, each with a
 // symbol that reads at a glance, also shown in the status line.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon at one size and writes it as a PNG file.
 //   make_icons <size in pixels> <icon .png>
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every sprite of the game at one resolution and writes the sprite
 // datafile and a contact sheet of it.
 //   make_sprites <scale: 1 or 0.5> <datafile> <contact sheet .bmp>

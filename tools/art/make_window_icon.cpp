@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon program: the program's icon drawn at the sizes a title bar
 // and a task bar show, written as a C++ source of the game that holds the
 // numbers of the window's _NET_WM_ICON property.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art's random source and its smooth, repeating value noise.
 #include "art/noise.h"
 

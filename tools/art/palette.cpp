@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game palette built from the key colours of its sixteen ramps.
 #include "art/palette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering a sprite's description: parts shaded by their relief and material, glows, dithering.
 #include "art/picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing an 8-bit bitmap as an RGBA PNG file that is the same on every build.
 #include "art/png_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level backgrounds, wide pictures that repeat horizontally with colour
 // 0 where the star field shows, and the full-screen menu background.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distance-field shapes of the art and the ways of combining, moving and bending them.
 #include "art/shapes.h"
 

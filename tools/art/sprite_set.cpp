@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite datafile's list: every sprite's name and painter, in the game's index order.
 #include "art/sprite_set.h"
 

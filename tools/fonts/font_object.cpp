@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FONT object bytes of the font datafile: one-colour fonts and shaded colour fonts.
 #include "font_object.h"
 

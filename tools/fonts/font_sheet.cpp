@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a sheet of every font of a font datafile the way the game uses
 // them, in the game's palette, to look at:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering characters of a face into crisp one-bit cells with FreeType, or from the style's own drawings.
 #include "glyph_renderer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the two font datafiles of the game, one per resolution, from free
 // scalable faces: 0 the small font (status line, floating texts), 1 the menu
 // font (menus, story), 2 a spare fixed-width font, 3 the large shaded font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_TOOLS_OBJECT_BYTES_H
 #define QUAX_TOOLS_OBJECT_BYTES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level checks: the passage the ship needs, the boss, the power-ups and the end column.
 #include "level_check.h"
 

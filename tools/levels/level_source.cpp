@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a hand-written level: its legend and its blocks of rows into one map.
 #include "level_source.h"
 

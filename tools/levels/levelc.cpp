@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level compiler: turns a level source into the level image the game
 // loads, an 8-bit PCX with one pixel per tile whose value is the tile type
 // byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a tile type byte makes, read from the game's own tiles, and the power-ups' names.
 #include "tile_kind.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments' samples: additive tonal samples with seamless loops, and the synthesized drums.
 #include "instrument_synth.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles a score of data/music into an Extended Module with synthesized
 // instruments, and draws its piano roll:
 //

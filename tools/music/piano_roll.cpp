@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The piano roll of a piece: the notes as heard, laid out in lines of bars and written as a PNG.
 #include "piano_roll.h"
 

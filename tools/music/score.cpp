@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a score: instruments, channels, bars of notes and chords into patterns, with its errors by line.
 #include "score.h"
 

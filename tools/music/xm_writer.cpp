@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a score as Extended Module bytes: header, packed patterns, instruments with their envelopes.
 #include "xm_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The balance figures: every level and difficulty played apart, and whole games, by the pilot without cheats.
 #include "balance.h"
 

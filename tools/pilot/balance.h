@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef QUAX_PILOT_BALANCE_H
 #define QUAX_PILOT_BALANCE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss strips: a level's map drawn small with heat bands of the ships lost along it.
 #include "loss_strip.h"
 

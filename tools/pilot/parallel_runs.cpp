@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces of work in child processes, their answers back through one pipe, a line each.
 #include "parallel_runs.h"
 

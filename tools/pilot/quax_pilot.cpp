@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quax-pilot: plays the game headless at full speed with the automatic
 // pilot, to check that every level can be finished, measures the levels and
 // whole games without cheats, or records the keys of a game for a replay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shares of runs and their Wilson intervals.
 #include "share.h"
 

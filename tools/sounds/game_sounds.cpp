@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's eight sound effects, each built from the synthesizer's parts.
 #include "game_sounds.h"
 

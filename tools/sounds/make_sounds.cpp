@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesizes the game's eight samples and writes them as sounds.dat: mono,
 // 16 bits, 22050 Hz, so a sample played at frequency 1000 sounds as made.
 // With a folder as the second argument it also writes each sample there as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer's parts: noise, filter, oscillators, envelopes, mixing, echo, saturation and finishing.
 #include "synth.h"
 
