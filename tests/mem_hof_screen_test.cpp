@@ -213,7 +213,9 @@ TEST(HofScreen, AfterAGameEscAndSpaceLeaveAndTheNoteFollowsTheScore) {
         EXPECT_EQ(m->back_item, chosen) << "Esc leaves through the one line to choose";
         EXPECT_EQ(m->items[chosen]->get_id(), HOF_LEAVE);
         EXPECT_EQ(m->items[1 + 3 + typed]->is_editing(), c.name != nullptr);
-        if (c.name) EXPECT_STREQ(m->items[chosen - 1]->shown_text(), "New high score: type your name");
+        if (c.name) {
+            EXPECT_STREQ(m->items[chosen - 1]->shown_text(), "New high score: type your name");
+        }
         if (c.note) {
             MENUITEM note(c.note, -1, 0, 0);
             EXPECT_EQ(picture(m->items.back()), picture(&note));
