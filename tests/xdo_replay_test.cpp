@@ -12,6 +12,8 @@
 
 #include "app/player.h"
 #include "autopilot/game_record.h"
+#include "autopilot/replay_shelf.h"
+#include "frontend/hof.h"
 #include "game_run.h"
 #include "settings/player_file.h"
 #include "test_support.h"
@@ -142,6 +144,51 @@ TEST(ReplayRun, WatchingShowsWhatTheGameShowed) {
         EXPECT_TRUE(wait_until([&] { return top_rows(replay.shot()) == paused[i]; }, 40))
             << "the picture of pause " << i + 1 << " never showed in the replay";
     EXPECT_EQ(replay.wait_exit(30), 0) << "the replay ends by itself: " << file_text("game.err");
+}
+
+// A game that takes the hall of fame's free tenth row is watched from the
+// hall of fame: its row is chosen (Up from Exit), the game plays again with
+// the pictures it showed at its pauses, and a key goes back to the table.
+TEST(ReplayRun, TheHallOfFameWatchesARowsGame) {
+    TEMP_DIR dir;
+    link_data();
+    write_text("quax.cfg", "[game]\ndemo_after = 0\n");
+    use_allegro_memory();
+    HOF nine_rows(10);
+    for (int i = 0; i < 9; i++) nine_rows.add_entry("Ace", 900000 - 1000 * i);
+    ASSERT_TRUE(nine_rows.save(hof_filename));
+    GAME_RUN game({"-w"});
+    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_main_menu(game, 20));
+    game.keys(menu_choice({"Play"}));
+    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
+    ASSERT_TRUE(score_points(game)) << "points, without which a game takes no row";
+    game.keys("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const std::vector<unsigned char> paused = top_rows(game.shot());
+    ASSERT_FALSE(paused.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    game.keys("Escape Return");  // the pause's question: the game ends
+    ASSERT_TRUE(wait_until([] { return access(row_replay_file(9).c_str(), F_OK) == 0; }, 30))
+        << "the tenth row's replay: " << file_text("game.err");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.keys("space");  // past the end screen, to the row's name
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    game.keys("Return");  // the name kept
+    ASSERT_TRUE(wait_for_main_menu(game, 10));
+
+    game.keys(menu_choice({"Hall of Fame"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.keys("Up Return");  // the tenth row, the one to watch
+    EXPECT_TRUE(wait_until([&] { return top_rows(game.shot()) == paused; }, 40))
+        << "the pause's picture never showed in the watched game";
+    game.keys("space");  // back to the table, then out of it as Exit does
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    game.keys("Escape");
+    ASSERT_TRUE(wait_for_main_menu(game, 10));
+    game.keys(exit_keys());
+    EXPECT_TRUE(game.exits_with(0, 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ReplayRun,
