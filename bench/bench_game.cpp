@@ -22,22 +22,10 @@
 #include "display/fonts.h"
 #include "display/spritesys.h"
 #include "game/game.h"
+#include "game_data.h"
 #include "level/level.h"
 
 namespace {
-
-void use_data() {
-    static bool loaded = [] {
-        install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(8);
-        globals.go_hires();
-        if (chdir(QUAX_DATA_DIR) != 0) abort();
-        spritesys.load(globals.sprite_file);
-        fonts = new FONTS(globals.font_file);
-        return true;
-    }();
-    (void)loaded;
-}
 
 // A game past its fade-in with n living actors besides the ship: enemies of
 // every template standing on a grid over the screen, with some of the
@@ -106,7 +94,7 @@ void against_blit(benchmark::State& state, F work, int reps) {
 }
 
 void BM_TickWithLivingActors(benchmark::State& state) {
-    use_data();
+    use_game_data();
     GAME game;
     populate(game, (int)state.range(0));
     // Over an empty level: the count of actors stays as set.
@@ -125,7 +113,7 @@ BENCHMARK(BM_TickWithLivingActors)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark:
 // sliding in and the status line. With one boss, as the levels have them;
 // with four big ones at once as the harsh case.
 void BM_PaintBusyFrame(benchmark::State& state) {
-    use_data();
+    use_game_data();
     GAME game;
     game.level_nr = 5;
     game.kill_boss();  // on to the last level

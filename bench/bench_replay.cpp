@@ -12,15 +12,12 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/globals.h"
 #include "autopilot/game_record.h"
 #include "autopilot/pilot.h"
 #include "autopilot/record_check.h"
-#include "display/fonts.h"
-#include "display/soundsys.h"
-#include "display/spritesys.h"
 #include "game/difficulty.h"
 #include "game/game.h"
+#include "game_data.h"
 
 namespace {
 
@@ -28,13 +25,7 @@ const int TICKS_PER_SECOND = 40;
 
 const GAME_RECORD& whole_game() {
     static GAME_RECORD record = [] {
-        install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(8);
-        globals.go_hires();
-        if (chdir(QUAX_DATA_DIR) != 0) abort();
-        spritesys.load(globals.sprite_file);
-        fonts = new FONTS(globals.font_file);
-        soundsys.load("sounds.dat");
+        use_game_data();
         GAME_RECORD r = GAME_RECORD::starting(DIFFICULTY_NORMAL, CONTROL_ARROWS, "Bench");
         GAME* game = r.new_game();
         PILOT pilot(*game, true);

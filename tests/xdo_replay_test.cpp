@@ -38,6 +38,15 @@ void hold(const std::string& key, int ms) {
     shell_output("xdotool keyup " + key);
 }
 
+// From the intro to a game in play.
+void start_playing(GAME_RUN& game) {
+    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_main_menu(game, 20));
+    game.keys(menu_choice({"Play"}));
+    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
+}
+
 struct PLAY_CASE {
     const char* difficulty;
     int control;
@@ -56,11 +65,7 @@ TEST_P(ReplayRun, AGamePlayedByKeysVerifies) {
     ASSERT_TRUE(write_player_file("quax.player", "Tester", c.control));
     {
         GAME_RUN game({"-w"});
-        ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-        game.end_intro();
-        ASSERT_TRUE(wait_for_main_menu(game, 20));
-        game.keys("Return");  // Play
-        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
+        ASSERT_NO_FATAL_FAILURE(start_playing(game));
         for (int round = 0; round < 3; round++) {
             hold("Down", 300);
             hold(c.fire, 700);
@@ -119,11 +124,7 @@ TEST(ReplayRun, WatchingShowsWhatTheGameShowed) {
     std::vector<std::vector<unsigned char>> paused;
     {
         GAME_RUN game({"-w"});
-        ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-        game.end_intro();
-        ASSERT_TRUE(wait_for_main_menu(game, 20));
-        game.keys("Return");  // Play
-        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
+        ASSERT_NO_FATAL_FAILURE(start_playing(game));
         const char* moves[3] = {"Down", "Up", "Right"};
         for (const char* move : moves) {
             hold(move, 600);
@@ -158,11 +159,7 @@ TEST(ReplayRun, TheHallOfFameWatchesARowsGame) {
     for (int i = 0; i < 9; i++) nine_rows.add_entry("Ace", 900000 - 1000 * i);
     ASSERT_TRUE(nine_rows.save(hof_filename));
     GAME_RUN game({"-w"});
-    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    ASSERT_TRUE(wait_for_main_menu(game, 20));
-    game.keys(menu_choice({"Play"}));
-    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
+    ASSERT_NO_FATAL_FAILURE(start_playing(game));
     ASSERT_TRUE(score_points(game)) << "points, without which a game takes no row";
     game.keys("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
