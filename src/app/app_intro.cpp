@@ -15,6 +15,7 @@
 #include "system/gamepad.h"
 #include "system/press_watch.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ bool APP::intro_sequence() {
 
     FONT* title_font = fonts ? fonts->get_font(3) : font;
     FONT* story_font = fonts ? fonts->get_font(1) : font;
-    INTRO_TEXT* story = new INTRO_TEXT("story.txt", story_font);
+    // TRANSLATORS: the story's file in this language, story.<language>.txt.
+    const char* translated_story = _("story.txt");
+    INTRO_TEXT* story = new INTRO_TEXT(exists(translated_story) ? translated_story : "story.txt", story_font);
 
     draw_intro_title(SCRSYS::frame_target(), title_font);
     SCRSYS::show_frame();

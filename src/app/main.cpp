@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
     make_standard_streams_safe();
+    start_game_translations();
     APP app;
     globals.gfx_card = GFX_AUTODETECT;  // the window mode "Auto" unless -w or -f
     switch (read_options(argc, argv)) {

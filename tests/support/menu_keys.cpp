@@ -32,7 +32,9 @@ public:
             owned = make_main_menu();
             shown = dynamic_cast<const SUBMENU*>(owned->items[owned->back_item])->opens();
             return;
-        case GAME_MENU::PLAYER_OPTIONS: owned = make_player_options(name, sizeof name, &control, &difficulty); break;
+        case GAME_MENU::PLAYER_OPTIONS:
+            owned = make_player_options(name, sizeof name, &control, &difficulty, &language);
+            break;
         case GAME_MENU::KEYS: owned = make_keys_menu(&keys); break;
         case GAME_MENU::SCREEN_OPTIONS: owned = make_screen_options(&resolution, &window); break;
         case GAME_MENU::KEEP_QUESTION: owned = make_keep_question(10); break;
@@ -49,7 +51,7 @@ public:
 
 private:
     char name[APP::NAME_SIZE] = "";
-    int control = 0, difficulty = 0, resolution = 0, window = 0;
+    int control = 0, difficulty = 0, language = 0, resolution = 0, window = 0;
     KEY_BINDINGS keys;
     SETTINGS_FILE settings;
     HOF hof{10};
