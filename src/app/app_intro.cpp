@@ -3,6 +3,7 @@
 #include "app/app_intro.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "app/app.h"
 #include "app/globals.h"
@@ -72,7 +73,8 @@ bool APP::intro_sequence() {
     FONT* story_font = fonts ? fonts->get_font(1) : font;
     // TRANSLATORS: the story's file in this language, story.<language>.txt.
     const char* translated_story = _("story.txt");
-    INTRO_TEXT* story = new INTRO_TEXT(exists(translated_story) ? translated_story : "story.txt", story_font);
+    const bool translated = strcmp(translated_story, "story.txt") != 0 && exists(translated_story);
+    INTRO_TEXT* story = new INTRO_TEXT(translated ? translated_story : "story.txt", story_font, translated);
 
     draw_intro_title(SCRSYS::frame_target(), title_font);
     SCRSYS::show_frame();

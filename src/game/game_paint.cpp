@@ -107,7 +107,7 @@ std::vector<SCREEN_RECT> GAME::changed_text_parts() const {
     FONT* f = small_font();
     const int small = text_height(f), big = text_height(large_font());
     auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}; };
-    const int hint_w = std::max(text_length(f, PAUSE_HINT), text_length(f, END_HINT)) + 2 * reach + 2;
+    const int hint_w = std::max(text_length(f, _(PAUSE_HINT)), text_length(f, _(END_HINT))) + 2 * reach + 2;
     std::vector<SCREEN_RECT> parts = {{w / 2 - hint_w / 2 - 1, h - small - reach, hint_w + 2, small + 2 * reach}};
     if (title_shown != pause_title()) parts.push_back(band((h - big) / 2, big));
     for (SCREEN_RECT& p : parts) p = p.within(w, h);

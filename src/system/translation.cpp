@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+// gettext's count of catalogue changes: raised after LANGUAGE changes, as
+// the gettext manual says, so that no translation found before is reused.
+extern "C" int _nl_msg_cat_cntr;
+
 namespace {
 
 const char* const DOMAIN = "quax";
@@ -57,6 +61,7 @@ void choose_language(int language) {
     if (language == 1) {
         // English is the texts as written.
         setlocale(LC_MESSAGES, "C");
+        ++_nl_msg_cat_cntr;
         return;
     }
     if (language > 1) {
@@ -79,4 +84,5 @@ void choose_language(int language) {
                 setenv("LANGUAGE", system.c_str(), 1);
         }
     }
+    ++_nl_msg_cat_cntr;
 }

@@ -172,6 +172,15 @@ std::vector<int> MENU_KEYS::codes() const {
     return out;
 }
 
+void look_at_every_menu(const std::function<void(GAME_MENU, const MENUSCREEN&)>& look) {
+    for (GAME_MENU which : {GAME_MENU::MAIN, GAME_MENU::OPTIONS, GAME_MENU::EXIT_QUESTION, GAME_MENU::PLAYER_OPTIONS,
+                            GAME_MENU::KEYS, GAME_MENU::SCREEN_OPTIONS, GAME_MENU::KEEP_QUESTION,
+                            GAME_MENU::SOUND_OPTIONS, GAME_MENU::HALL_OF_FAME, GAME_MENU::CLEAR_QUESTION}) {
+        const BUILT_MENU built(which);
+        look(which, *built.menu());
+    }
+}
+
 MENU_KEYS menu_way(GAME_MENU from, std::initializer_list<const char*> captions) {
     return way(from, captions, false).keys;
 }
