@@ -115,6 +115,8 @@ std::vector<TEXT> play_and_end_texts() {
         {3, _("- Paused -")},
         {3, _("End this game?")},
         {3, _("Level %i")},
+        {3, _("Demo")},
+        {3, _("Replay: ") + std::string("Tamsin Vole")},
         {3, _("Mission")},
         {3, _("Complete")},
         {3, _("Game")},

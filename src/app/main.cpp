@@ -12,6 +12,7 @@
 #include "display/window_identity.h"
 #include "settings/game_folders.h"
 #include "system/standard_streams.h"
+#include "system/translation.h"
 #include "system/user_folder.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     if (replay_file.empty())
         app.run();
     else
-        app.watch(replay, "Replay: " + replay.name);
+        app.watch(replay, _("Replay: ") + replay.name);
     app.shutdown();
     report_user_folders_at_exit();
     return 0;
