@@ -72,6 +72,9 @@ TEST(Translation, TheSettingOverridesTheEnvironmentsLanguage) {
     EXPECT_STREQ(_("Play"), "Jouer");
     choose_language(language_of_key("system"));
     EXPECT_STREQ(_("Play"), "Spielen");
+    // A run without LANGUAGE forgets the one before.
+    run_in("C");
+    EXPECT_STREQ(_("Play"), "Play");
 }
 
 TEST(Translation, CataloguesAreFoundBesideTheProgram) {

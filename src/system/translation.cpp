@@ -41,10 +41,9 @@ std::string find_locale_folder(const std::string& program_folder, const std::str
 }
 
 void start_translations(const std::string& folder) {
-    if (const char* v = getenv("LANGUAGE")) {
-        had_language_list = true;
-        language_list = v;
-    }
+    const char* v = getenv("LANGUAGE");
+    had_language_list = v != nullptr;
+    language_list = v ? v : "";
     textdomain(DOMAIN);
     if (!folder.empty()) bindtextdomain(DOMAIN, folder.c_str());
     bind_textdomain_codeset(DOMAIN, "UTF-8");
