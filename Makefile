@@ -56,8 +56,9 @@ build-tests: configure-tests
 run: build
 	cd $(BUILD)/data && ../quax $(ARGS)
 
+# The suite runs in English whatever language the shell is in.
 test: build-tests
-	scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
+	LANGUAGE=en scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 test-asan: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAX_SANITIZE=ON $(CMAKE_FLAGS)

@@ -98,6 +98,29 @@ TEST_P(FONT_FILE, every_font_has_ascii_and_latin1_letters) {
     }
 }
 
+// Every character the translations and the stories use has a glyph of its
+// own in every font: none falls back to the library's stand-in.
+TEST_P(FONT_FILE, has_every_character_of_the_translations_and_the_stories) {
+    std::vector<std::string> files = {data_path("story.txt"), data_path("story.de.txt"), data_path("story.fr.txt")};
+    for (const char* lang : {"de", "fr"}) files.push_back(std::string(QUAX_SOURCE_DIR "/po/") + lang + ".po");
+    for (const std::string& file : files) {
+        const std::vector<unsigned char> bytes = read_bytes(file);
+        ASSERT_FALSE(bytes.empty()) << file;
+        const std::string text(bytes.begin(), bytes.end());
+        for (int at = 0; at < (int)text.size();) {
+            const int c = ugetc(text.c_str() + at);
+            at += ucwidth(c);
+            if (c < 32) continue;  // line feeds and tabs
+            for (int i = 0; i < 4; i++) {
+                bool has = false;
+                for (int r = 0; r < get_font_ranges(get(i)); r++)
+                    has = has || (c >= get_font_range_begin(get(i), r) && c <= get_font_range_end(get(i), r));
+                EXPECT_TRUE(has) << file << ": font " << i << " has no U+" << std::hex << c;
+            }
+        }
+    }
+}
+
 // Every letter and digit looks different from every other in every font:
 // a name or a score must never read wrong ("S" as "5", "l" as "I").
 TEST_P(FONT_FILE, no_two_letters_or_digits_render_the_same) {

@@ -22,10 +22,10 @@ Lines lines_of(const INTRO_TEXT& story) {
     return out;
 }
 
-Lines lay_out(const std::string& text) {
+Lines lay_out(const std::string& text, bool utf8 = false) {
     TEMP_DIR dir;
     write_bytes("story.txt", std::vector<unsigned char>(text.begin(), text.end()));
-    return lines_of(INTRO_TEXT("story.txt", font));
+    return lines_of(INTRO_TEXT("story.txt", font, utf8));
 }
 
 std::string x(int n) { return std::string(n, 'x'); }
@@ -111,32 +111,60 @@ TEST(IntroText, DamagedFilesGiveBoundedPrintableLines) {
     EXPECT_LT(lay_out(many_words).size(), (size_t)(INTRO_TEXT::MAX_FILE_BYTES / 3 / 26 + 2));
 }
 
-// The story the game ships is plain ASCII that loses nothing to the layout,
-// broken into lines by hand so that it reads the same on both screens: in
-// the menu font of either resolution no line of the file needs wrapping.
-TEST(IntroText, ShippedStoryKeepsItsLinesOnBothScreens) {
+// A translated story is read as UTF-8 when all of it is well-formed, and a
+// word cut short keeps whole characters only.
+TEST(IntroText, TranslatedStoryKeepsItsLetters) {
     use_allegro_memory();
-    const auto bytes = read_bytes(data_path("story.txt"));
-    ASSERT_FALSE(bytes.empty());
-    Lines file_lines(1, " ");
-    for (unsigned char c : bytes) {
-        ASSERT_TRUE(c == '\n' || (c >= 32 && c < 127)) << (int)c;
-        if (c == '\n') {
-            file_lines.back() += ' ';
-            file_lines.push_back(" ");
-        } else {
-            file_lines.back() += (char)c;
-        }
-    }
+    globals.go_hires();
+    const std::string e_acute = "\xC3\xA9";
+    const std::string long_word = std::string(INTRO_TEXT::MAX_WORD_BYTES - 1, 'w');
+    struct Case {
+        const char* what;
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"letters kept", "caf" + e_acute + " \xC2\xBB\xC2\xA0ok\n", {" caf" + e_acute + " \xC2\xBB\xC2\xA0ok ", " "}},
+        {"a lone byte above 127 drops them all", "caf" + e_acute + " \xff ok", {" caf  ok "}},
+        {"a sequence cut by the end of the file", "caf" + e_acute + " \xC3", {" caf "}},
+        {"a word cut short before a letter", long_word + e_acute, {" ", " " + long_word + " "}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lay_out(c.text, true), c.lines) << c.what;
+}
 
-    for (bool lores : {false, true}) {
-        lores ? globals.go_lores() : globals.go_hires();
-        DATAFILE* fonts_file = load_datafile(data_path(globals.font_file).c_str());
-        FONT* menu_font = fonts_file ? (FONT*)fonts_file[1].dat : font;
-        Lines lines = lines_of(INTRO_TEXT(data_path("story.txt").c_str(), menu_font));
-        EXPECT_EQ(lines, file_lines) << (lores ? "320" : "640");
-        for (const auto& line : lines) EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w) << line;
-        if (fonts_file) unload_datafile(fonts_file);
+// The stories the game ships lose nothing to the layout (the English one is
+// plain ASCII), broken into lines by hand so that each reads the same on
+// both screens: in the menu font of either resolution no line of the file
+// needs wrapping.
+TEST(IntroText, ShippedStoriesKeepTheirLinesOnBothScreens) {
+    use_allegro_memory();
+    for (const char* story : {"story.txt", "story.de.txt", "story.fr.txt"}) {
+        const bool translated = std::string(story) != "story.txt";
+        const auto bytes = read_bytes(data_path(story));
+        ASSERT_FALSE(bytes.empty()) << story;
+        Lines file_lines(1, " ");
+        for (unsigned char c : bytes) {
+            ASSERT_TRUE(c == '\n' || (c >= 32 && c < 127) || (translated && c >= 128)) << story << " " << (int)c;
+            if (c == '\n') {
+                file_lines.back() += ' ';
+                file_lines.push_back(" ");
+            } else {
+                file_lines.back() += (char)c;
+            }
+        }
+
+        for (bool lores : {false, true}) {
+            lores ? globals.go_lores() : globals.go_hires();
+            DATAFILE* fonts_file = load_datafile(data_path(globals.font_file).c_str());
+            FONT* menu_font = fonts_file ? (FONT*)fonts_file[1].dat : font;
+            Lines lines = lines_of(INTRO_TEXT(data_path(story).c_str(), menu_font, translated));
+            for (const auto& line : file_lines)
+                EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w)
+                    << story << (lores ? " 320" : " 640") << ": too wide:" << line;
+            EXPECT_EQ(lines, file_lines) << story << (lores ? " 320" : " 640");
+            for (const auto& line : lines) EXPECT_LT(text_length(menu_font, line.c_str()), globals.scr_w) << line;
+            if (fonts_file) unload_datafile(fonts_file);
+        }
     }
     globals.go_hires();
 }

@@ -27,7 +27,8 @@ const char* const DATA_FILES[] = {"sprites.dat",           "sprites05.dat",     
                                   "levels/level02.pcx",    "levels/level03.pcx", "levels/level04.pcx",
                                   "levels/level05.pcx",    "music/title.xm",     "music/drift.xm",
                                   "music/bulkhead.xm",     "music/squadron.xm",  "music/boss.xm",
-                                  "music/level_clear.xm",  "music/game_over.xm", "music/mission_complete.xm"};
+                                  "music/level_clear.xm",  "music/game_over.xm", "music/mission_complete.xm",
+                                  "story.de.txt",          "story.fr.txt"};
 const int ICON_SIZES[] = {32, 48, 64, 128, 256};
 const char* const DATA_FOLDER = "usr/share/games/quax/";
 
@@ -141,6 +142,13 @@ TEST_F(Packages, HoldTheProgramAndItsDesktopFilesApartFromTheData) {
     for (const char* f : DATA_FILES) {
         data_files.insert(DATA_FOLDER + std::string(f));
         EXPECT_EQ(read_bytes(data.at(DATA_FOLDER + std::string(f))), read_bytes(data_path(f))) << f;
+    }
+    // The translations' catalogues, where gettext looks for them.
+    for (const char* lang : {"de", "fr"}) {
+        const std::string catalog = std::string(lang) + "/LC_MESSAGES/quax.mo";
+        data_files.insert("usr/share/locale/" + catalog);
+        EXPECT_EQ(read_bytes(data.at("usr/share/locale/" + catalog)), read_bytes(data_path("../locale/" + catalog)))
+            << catalog;
     }
     EXPECT_EQ(files_below(data.root), data_files);
 

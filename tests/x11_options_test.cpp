@@ -104,12 +104,12 @@ TEST_F(Options, PlayerOptionsKeepOnlyWhatOkConfirms) {
          "Ann", 0, DIFFICULTY_NORMAL},
         {"control and difficulty moved, then Cancel",
          [] {
-             press({DOWN, LEFT, DOWN, DOWN, RIGHT, DOWN, DOWN, ENTER});
+             press({DOWN, LEFT, DOWN, DOWN, RIGHT, DOWN, DOWN, DOWN, ENTER});
          },
          "Ann", 2, DIFFICULTY_NORMAL},
         {"Hard left pending, then OK",
          [] {
-             press({DOWN, DOWN, DOWN, RIGHT, DOWN, ENTER});
+             press({DOWN, DOWN, DOWN, RIGHT, DOWN, DOWN, ENTER});
          },
          "Ann", 2, DIFFICULTY_HARD},
         {"custom keys confirmed, then OK",

@@ -16,6 +16,7 @@
 #include "level/tile.h"
 #include "settings/key_bindings.h"
 #include "system/tick_input.h"
+#include "system/translation.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ void SHIP::handle_tile_intersect(GAME* game, int tx, int ty) {
         if (p) take_powerup(p->kind);
         tile->clear_powerup();
         if (p) {
-            SCORETEXT* caption = new SCORETEXT(p->caption, p->caption_color);
+            SCORETEXT* caption = new SCORETEXT(_(p->caption), p->caption_color);
             caption->locate(cx, cy);
             game->add_actor(caption);
         }

@@ -31,6 +31,7 @@
 #include "system/gamepad.h"
 #include "system/quit_request.h"
 #include "system/timer_calls.h"
+#include "system/translation.h"
 #include "system/user_folder.h"
 
 namespace {
@@ -141,6 +142,8 @@ bool APP::init() {
     read_player_file(user_folder.file(player_filename).c_str(), name, &control);
     difficulty = difficulty_of_key(settings.get_string("game", "difficulty", difficulty_key(DIFFICULTY_NORMAL)));
     custom_keys.load(settings);
+    language = language_of_key(settings.get_string("game", "language", language_keys[0]));
+    choose_language(language);
     apply_sound_settings(read_sound_settings(settings));
     music.look_first_in(user_folder.file("music"));
     music.start();

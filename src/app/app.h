@@ -40,6 +40,7 @@ public:
     char name[32];
     int control;
     int difficulty;           // of the next game; kept in the settings
+    int language = 0;         // an index of language_keys; kept in the settings
     int demos_played;         // since the start: each demo shows the next level
     int hinted_control = -1;  // the device whose controls a game of this run has shown
     HOF hof;

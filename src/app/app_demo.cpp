@@ -15,6 +15,7 @@
 #include "game/random_detour.h"
 #include "system/press_watch.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void APP::play_demo() {
     const int level_nr = demo.level_nr;
     GAME_RECORD kept;
     if (best_replay_of_level(level_nr, HOF_ROWS, kept)) {
-        watch(kept, "Demo", level_nr);
+        watch(kept, _("Demo"), level_nr);
         return;
     }
     demo.player.set_name("Demo");
@@ -71,7 +72,7 @@ void APP::play_demo() {
     start_counting(TICKS_PER_SECOND);
     PRESS_WATCH presses;
     FRAME_STEPS steps;
-    steps.paint = [&demo]() { demo.paint("Demo"); };
+    steps.paint = [&demo]() { demo.paint(_("Demo")); };
     steps.read_input = [&presses]() { return !presses.pressed() && !pad_pressed() && !quit_requested(); };
     steps.tick = [&]() {
         run_tick(demo, pilot.steer());

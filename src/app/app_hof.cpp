@@ -13,6 +13,7 @@
 #include "frontend/hof_screen.h"
 #include "frontend/menus.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void APP::show_hof(int highlight, int player_score, bool from_menu, char* entry_
         int chosen = screen->execute();
         if (chosen == HOF_LEAVE) return;
         if (chosen >= HOF_WATCH && chosen < HOF_WATCH + HOF_ROWS && row_replay(hof, chosen - HOF_WATCH, record)) {
-            watch(record, std::string("Replay: ") + hof.get_entry_name(chosen - HOF_WATCH));
+            watch(record, std::string(_("Replay: ")) + hof.get_entry_name(chosen - HOF_WATCH));
             continue;
         }
         if (chosen == HOF_CLEAR) {

@@ -4,6 +4,7 @@
 #include "app/app_intro.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "app/app.h"
 #include "app/globals.h"
@@ -16,6 +17,7 @@
 #include "system/gamepad.h"
 #include "system/press_watch.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -70,7 +72,10 @@ bool APP::intro_sequence() {
 
     FONT* title_font = fonts ? fonts->get_font(3) : font;
     FONT* story_font = fonts ? fonts->get_font(1) : font;
-    INTRO_TEXT* story = new INTRO_TEXT("story.txt", story_font);
+    // TRANSLATORS: the story's file in this language, story.<language>.txt.
+    const char* translated_story = _("story.txt");
+    const bool translated = strcmp(translated_story, "story.txt") != 0 && exists(translated_story);
+    INTRO_TEXT* story = new INTRO_TEXT(translated ? translated_story : "story.txt", story_font, translated);
 
     draw_intro_title(SCRSYS::frame_target(), title_font);
     SCRSYS::show_frame();

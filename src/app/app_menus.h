@@ -31,8 +31,10 @@ std::unique_ptr<MENUSCREEN> make_main_menu();
 // "Options": Player..., Screen..., Sound... and Back.
 std::unique_ptr<MENUSCREEN> make_options_menu();
 
-// Name, Control, Keys... (OPTIONS_KEYS), Difficulty, OK and Cancel.
-std::unique_ptr<MENUSCREEN> make_player_options(char* name, int name_size, int* control, int* difficulty);
+// Name, Control, Keys... (OPTIONS_KEYS), Difficulty, Language (an index of
+// language_keys), OK and Cancel.
+std::unique_ptr<MENUSCREEN> make_player_options(char* name, int name_size, int* control, int* difficulty,
+                                                int* language);
 
 // "Custom keys", saying it sets the control of that name, one line per
 // action of `keys`, then Defaults, OK and Cancel.

@@ -13,6 +13,7 @@
 #include "game/difficulty.h"
 #include "system/gamepad.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -61,10 +62,11 @@ void APP::player_options_menu() {
     ustrzcpy(edited_name, sizeof edited_name, name);
     int edited_control = control;
     int edited_difficulty = difficulty;
+    int edited_language = language;
 
     std::unique_ptr<MENUSCREEN> m =
-        make_player_options(edited_name, sizeof edited_name, &edited_control, &edited_difficulty);
-    OPTIONITEM* control_line = option_line(*m, "Control");
+        make_player_options(edited_name, sizeof edited_name, &edited_control, &edited_difficulty, &edited_language);
+    OPTIONITEM* control_line = option_line(*m, _("Control"));
     while (!quit_requested()) {
         switch (m->execute()) {
         case OPTIONS_OK:
@@ -73,6 +75,14 @@ void APP::player_options_menu() {
             control = edited_control;
             difficulty = edited_difficulty;
             settings.set_string("game", "difficulty", difficulty_key(difficulty));
+            if (edited_language != language) {
+                language = edited_language;
+                settings.set_string("game", "language", language_keys[language]);
+                // The main menu's lines were made in the language before.
+                choose_language(language);
+                delete menu;
+                build_main_menu();
+            }
             return;
         case OPTIONS_KEYS:
             // New keys are meant to be played with.

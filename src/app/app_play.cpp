@@ -26,6 +26,7 @@
 #include "game/play_music.h"
 #include "system/gamepad.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void APP::play() {
     game = record.new_game();
     game->controls = controls_hint(steering);
     if (steering != control)
-        game->show_notice("No joystick found: steer with the arrow keys", NOTICE_TICKS);
+        game->show_notice(_("No joystick found: steer with the arrow keys"), NOTICE_TICKS);
     else if (steering != hinted_control)
         game->show_notice(game->controls.c_str(), HINT_TICKS);
     // The first game of a run says how to play; so does the first with
@@ -136,9 +137,9 @@ void APP::play() {
     if (note) notes.push_back(note);
     follow_music({won ? MUSIC_SCENE::GAME_WON : MUSIC_SCENE::GAME_LOST});
     if (won)
-        end_screen(palette, WON_COLOR, "Mission", "Complete", notes);
+        end_screen(palette, WON_COLOR, _("Mission"), _("Complete"), notes);
     else
-        end_screen(palette, LOST_COLOR, "Game", "Over!", notes);
+        end_screen(palette, LOST_COLOR, _("Game"), _("Over!"), notes);
     // The new row's name is typed on the hall of fame screen, starting from
     // the player's; a nameless player takes the name typed there.
     char entered[NAME_SIZE];

@@ -15,6 +15,7 @@
 #include "app/globals.h"
 #include "display/buffer_mode.h"
 #include "system/folder_path.h"
+#include "system/translation.h"
 
 std::string replay_file;
 std::string verify_file;
@@ -95,35 +96,35 @@ std::string names_of(const COMMAND_OPTION& o) {
 
 const std::vector<COMMAND_OPTION>& game_options() {
     static const std::vector<COMMAND_OPTION> options = {
-        {"window", "w", nullptr, "play in a window, at the scale of the settings",
+        {"window", "w", nullptr, N_("play in a window, at the scale of the settings"),
          [](const char*) { return use_driver(GFX_AUTODETECT_WINDOWED); }},
-        {"fullscreen", "f", nullptr, "play full screen",
+        {"fullscreen", "f", nullptr, N_("play full screen"),
          [](const char*) { return use_driver(GFX_AUTODETECT_FULLSCREEN); }},
-        {"memory-blit", "s", nullptr, "software double buffering (\"Memory Blit\", the default)",
+        {"memory-blit", "s", nullptr, N_("software double buffering (\"Memory Blit\", the default)"),
          [](const char*) { return use_buffer_mode(BUFFER_MEMORY_BLIT); }},
-        {"stretch", "z", nullptr, "a software buffer stretched onto a 320x200 mode",
+        {"stretch", "z", nullptr, N_("a software buffer stretched onto a 320x200 mode"),
          [](const char*) { return use_buffer_mode(BUFFER_STRETCH); }},
-        {"page-flip", "2", nullptr, "hardware double buffering (\"Page Flip\")",
+        {"page-flip", "2", nullptr, N_("hardware double buffering (\"Page Flip\")"),
          [](const char*) { return use_buffer_mode(BUFFER_PAGE_FLIP); }},
-        {"triple-buffer", "3", nullptr, "hardware triple buffering",
+        {"triple-buffer", "3", nullptr, N_("hardware triple buffering"),
          [](const char*) { return use_buffer_mode(BUFFER_TRIPLE); }},
-        {"low-res", "l", nullptr, "320x240 with the low-resolution data",
+        {"low-res", "l", nullptr, N_("320x240 with the low-resolution data"),
          [](const char*) {
              globals.go_lores();
              return RUN_GAME;
          }},
-        {"replay", "", "FILE", "play the recorded game of FILE in the window, then exit",
+        {"replay", "", "FILE", N_("play the recorded game of FILE in the window, then exit"),
          [](const char* file) {
              replay_file = from_here(file);
              return RUN_GAME;
          }},
-        {"verify", "", "FILE", "replay FILE without a window and check the score it claims",
+        {"verify", "", "FILE", N_("replay FILE without a window and check the score it claims"),
          [](const char* file) {
              verify_file = from_here(file);
              return RUN_GAME;
          }},
-        {"help", "h?", nullptr, "print this help and exit", [](const char*) { return RUN_HELP; }},
-        {"version", "", nullptr, "print the version and exit", [](const char*) { return RUN_VERSION; }},
+        {"help", "h?", nullptr, N_("print this help and exit"), [](const char*) { return RUN_HELP; }},
+        {"version", "", nullptr, N_("print the version and exit"), [](const char*) { return RUN_VERSION; }},
     };
     return options;
 }
@@ -154,12 +155,12 @@ RUN_REQUEST read_options(int argc, char** argv, const std::vector<COMMAND_OPTION
 void display_help(const std::vector<COMMAND_OPTION>& options) {
     size_t width = 0;
     for (const COMMAND_OPTION& o : options) width = std::max(width, names_of(o).size());
-    puts("Usage: quax [OPTION]...");
-    puts("Q.U.A.X., a horizontally scrolling shoot-'em-up: fly the ore tug Quax through six levels.");
+    puts(_("Usage: quax [OPTION]..."));
+    puts(_("Q.U.A.X., a horizontally scrolling shoot-'em-up: fly the ore tug Quax through six levels."));
     puts("");
-    for (const COMMAND_OPTION& o : options) printf("  %-*s  %s\n", (int)width, names_of(o).c_str(), o.help);
+    for (const COMMAND_OPTION& o : options) printf("  %-*s  %s\n", (int)width, names_of(o).c_str(), _(o.help));
     puts("");
-    puts("Without -w or -f: a window where the desktop has room for one, else full screen.");
+    puts(_("Without -w or -f: a window where the desktop has room for one, else full screen."));
 }
 
 void display_version() { printf("quax %s\n", QUAX_VERSION); }

@@ -13,10 +13,12 @@
 #include "display/window_identity.h"
 #include "settings/game_folders.h"
 #include "system/standard_streams.h"
+#include "system/translation.h"
 #include "system/user_folder.h"
 
 int main(int argc, char** argv) {
     make_standard_streams_safe();
+    start_game_translations();
     APP app;
     globals.gfx_card = GFX_AUTODETECT;  // the window mode "Auto" unless -w or -f
     switch (read_options(argc, argv)) {
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     if (replay_file.empty())
         app.run();
     else
-        app.watch(replay, "Replay: " + replay.name);
+        app.watch(replay, _("Replay: ") + replay.name);
     app.shutdown();
     report_user_folders_at_exit();
     return 0;

@@ -9,6 +9,7 @@
 
 #include "display/png_file.h"
 #include "display/screen_notice.h"
+#include "system/translation.h"
 #include "system/user_folder.h"
 
 namespace {
@@ -21,7 +22,7 @@ const int NOTICE_MS = 2000;
 
 // The path, or "" on failure, said on the screen.
 std::string noticed(const std::string& path) {
-    show_screen_notice(path.empty() ? "Screenshot not saved" : "Screenshot saved", NOTICE_MS);
+    show_screen_notice(path.empty() ? _("Screenshot not saved") : _("Screenshot saved"), NOTICE_MS);
     return path;
 }
 volatile int held = 0;  // F12 is down: a press now is its repeat

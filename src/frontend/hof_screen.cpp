@@ -9,11 +9,12 @@
 #include "frontend/hofentry_item.h"
 #include "frontend/hofname_item.h"
 #include "frontend/menus.h"
+#include "system/translation.h"
 
 MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from_menu, char* name, int name_size,
                             const char* note, const std::vector<bool>& watchable) {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Hall of Fame", -1, 0, 0));
+    screen->add_item(new MENUITEM(_("Hall of Fame"), -1, 0, 0));
     bool row_marked = false;
     bool any_watchable = false;
     for (int i = 0; const char* row_name = hof.get_entry_name(i); i++) {
@@ -21,7 +22,7 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
         row_marked = row_marked || mine;
         const int score = hof.get_entry_score(i);
         if (mine && name) {
-            screen->add_item(new MENUITEM("New high score: type your name", -1, 0, 0));
+            screen->add_item(new MENUITEM(_("New high score: type your name"), -1, 0, 0));
             screen->add_back_item(new HOFNAME_ITEM(i + 1, name, name_size, score, HOF_LEAVE, 0, 0));
         } else if (mine)
             screen->add_back_item(new HOFENTRY_ITEM(i + 1, row_name, score, HOF_LEAVE, 0, 0));
@@ -32,10 +33,10 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
         }
     }
     if (from_menu) {
-        if (any_watchable) screen->add_item(new MENUITEM("Enter on a row: Watch its game", -1, 0, 0));
-        screen->add_back_item(new MENUITEM("Exit", HOF_LEAVE, 0, 0));
+        if (any_watchable) screen->add_item(new MENUITEM(_("Enter on a row: Watch its game"), -1, 0, 0));
+        screen->add_back_item(new MENUITEM(_("Exit"), HOF_LEAVE, 0, 0));
         screen->selected = screen->back_item;
-        screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
+        screen->add_item(new MENUITEM(_("Clear"), HOF_CLEAR, 0, 0));
     } else {
         char line[64];
         uszprintf(line, sizeof line, "(Your score: %i)", player_score);
@@ -53,9 +54,9 @@ MENUSCREEN* make_hof_screen(HOF& hof, int highlight, int player_score, bool from
 
 MENUSCREEN* make_hof_clear_question() {
     MENUSCREEN* screen = new MENUSCREEN;
-    screen->add_item(new MENUITEM("Clear the Hall of Fame?", -1, 0, 0));
-    screen->add_back_item(new MENUITEM("Keep it", HOF_LEAVE, 0, 0));
-    screen->add_item(new MENUITEM("Clear", HOF_CLEAR, 0, 0));
+    screen->add_item(new MENUITEM(_("Clear the Hall of Fame?"), -1, 0, 0));
+    screen->add_back_item(new MENUITEM(_("Keep it"), HOF_LEAVE, 0, 0));
+    screen->add_item(new MENUITEM(_("Clear"), HOF_CLEAR, 0, 0));
     screen->spread_items();
     return screen;
 }

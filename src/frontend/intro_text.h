@@ -10,7 +10,9 @@
 // The story the intro scrolls up the screen, read from a plain text file and
 // broken once, when it is made, into lines narrower than the screen width of
 // `globals` in the given font. Blanks and tabs separate words, a line feed
-// ends a paragraph, and other control bytes and bytes above 127 are dropped.
+// ends a paragraph, and other control bytes and bytes above 127 are dropped;
+// a translated story, read as UTF-8, keeps its letters when the whole file
+// is well-formed UTF-8.
 // Every line begins with a blank and every word is followed by one; a word
 // too wide for the screen stands alone on a line of its own.
 class INTRO_TEXT {
@@ -18,7 +20,7 @@ public:
     // `font` is only measured, never kept. A file that cannot be read, or
     // anything but a regular file in its place, gives no lines. The layout
     // takes time in proportion to the file's size.
-    INTRO_TEXT(const char* filename, FONT* font);
+    INTRO_TEXT(const char* filename, FONT* font, bool utf8 = false);
     INTRO_TEXT(const INTRO_TEXT&) = delete;
     INTRO_TEXT& operator=(const INTRO_TEXT&) = delete;
 

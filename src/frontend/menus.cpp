@@ -18,6 +18,7 @@
 #include "frontend/menu_pad.h"
 #include "system/frame_pacer.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ OPTIONITEM::OPTIONITEM(const char* text, int id, int* value_ptr, const char* con
     bool listed = names != nullptr;
     for (int v = min_value; v <= max_value; v++) {
         listed = listed && names[v - min_value];
-        value_names.push_back(listed ? names[v - min_value] : "???");
+        value_names.push_back(listed ? _(names[v - min_value]) : "???");
     }
 }
 

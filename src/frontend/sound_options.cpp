@@ -5,13 +5,14 @@
 #include "frontend/volume_item.h"
 #include "settings/settings_file.h"
 #include "system/quit_request.h"
+#include "system/translation.h"
 
 SOUND_OPTIONS::SOUND_OPTIONS(SETTINGS_FILE& settings, std::function<void()> sample)
     : settings(settings), sample(std::move(sample)), sound(read_sound_settings(settings)) {
-    screen.add_item(new MENUITEM("Sound Options", -1, 0, 0));
-    screen.add_item(new VOLUMEITEM("Music volume", 0, &sound.music, [this](int) { changed(false); }));
-    screen.add_item(new VOLUMEITEM("Effects volume", 0, &sound.effects, [this](int) { changed(true); }));
-    screen.add_back_item(new MENUITEM("Back", BACK, 0, 0));
+    screen.add_item(new MENUITEM(_("Sound Options"), -1, 0, 0));
+    screen.add_item(new VOLUMEITEM(_("Music volume"), 0, &sound.music, [this](int) { changed(false); }));
+    screen.add_item(new VOLUMEITEM(_("Effects volume"), 0, &sound.effects, [this](int) { changed(true); }));
+    screen.add_back_item(new MENUITEM(_("Back"), BACK, 0, 0));
     screen.spread_items();
 }
 

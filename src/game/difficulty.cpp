@@ -7,8 +7,9 @@
 
 #include "actors/actor.h"
 #include "actors/weapon.h"
+#include "system/translation.h"
 
-const char* const difficulty_names[NR_DIFFICULTIES] = {"Easy", "Normal", "Hard"};
+const char* const difficulty_names[NR_DIFFICULTIES] = {N_("Easy"), N_("Normal"), N_("Hard")};
 
 RULES rules_for(int difficulty) {
     switch (difficulty) {

@@ -10,6 +10,7 @@
 #include "display/outl_text.h"
 #include "display/scrsys.h"
 #include "level/level.h"
+#include "system/translation.h"
 
 #include <algorithm>
 #include <string>
@@ -22,8 +23,8 @@ FONT* large_font() { return fonts ? fonts->get_font(3) : font; }
 
 const int BANNER_SLIDE = 30;  // ticks of sliding in and of sliding out
 const int STATUS_TILES = 2;   // the status line's height
-const char* const PAUSE_HINT = "Press <Esc> to end the game, any other key to continue";
-const char* const END_HINT = "Enter ends the game, Esc or any other key goes on";
+const char* const PAUSE_HINT = N_("Press <Esc> to end the game, any other key to continue");
+const char* const END_HINT = N_("Enter ends the game, Esc or any other key goes on");
 
 // The name as the status line shows it, right-aligned in ten places; a name
 // too wide for its room is cut short and ends with an ellipsis.
@@ -107,7 +108,7 @@ std::vector<SCREEN_RECT> GAME::changed_text_parts() const {
     FONT* f = small_font();
     const int small = text_height(f), big = text_height(large_font());
     auto band = [&](int top, int height) { return SCREEN_RECT{0, top - reach, w, height + 2 * reach}; };
-    const int hint_w = std::max(text_length(f, PAUSE_HINT), text_length(f, END_HINT)) + 2 * reach + 2;
+    const int hint_w = std::max(text_length(f, _(PAUSE_HINT)), text_length(f, _(END_HINT))) + 2 * reach + 2;
     std::vector<SCREEN_RECT> parts = {{w / 2 - hint_w / 2 - 1, h - small - reach, hint_w + 2, small + 2 * reach}};
     if (title_shown != pause_title()) parts.push_back(band((h - big) / 2, big));
     for (SCREEN_RECT& p : parts) p = p.within(w, h);
@@ -199,16 +200,17 @@ int GAME::pause_title() const {
 void GAME::paint_pause(BITMAP* bmp) const {
     const int w = globals.scr_w, h = globals.scr_h;
     FONT* big = large_font();
-    static const char* const titles[] = {nullptr, "- Paused -", "End this game?"};
+    static const char* const titles[] = {nullptr, N_("- Paused -"), N_("End this game?")};
     if (const char* title = titles[pause_title()])
-        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "%s", title);
+        textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "%s", _(title));
     // The hint runs down and up through one palette row every 32 ticks.
     const int step = tick_count & 15;
     const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    made_texts.get(f, asking_end ? END_HINT : PAUSE_HINT).draw(bmp, w / 2, h - text_height(f), 0, color, 0);
+    made_texts.get(f, _(asking_end ? END_HINT : PAUSE_HINT)).draw(bmp, w / 2, h - text_height(f), 0, color, 0);
     if (!controls.empty())
-        made_texts.get(f, ("Controls: " + controls).c_str()).draw(bmp, w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
+        made_texts.get(f, (_("Controls: ") + controls).c_str())
+            .draw(bmp, w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
 }
 
 void GAME::paint_level_display(BITMAP* bmp) const {
@@ -221,7 +223,7 @@ void GAME::paint_level_display(BITMAP* bmp) const {
     FONT* big = large_font();
     char text[32];
     // Counted from 1: the first row of the level set is the lead-in.
-    usprintf(text, "Level %i", level_nr);
+    usprintf(text, _("Level %i"), level_nr);
     if (!banner) {
         // Drawn once per level start and reused every frame; only the text,
         // as the rest of the line would be transparent.

@@ -18,6 +18,7 @@
 #include "system/data_folder.h"
 #include "system/file_io.h"
 #include "system/pictures_folder.h"
+#include "system/translation.h"
 #include "system/user_folder.h"
 
 namespace {
@@ -85,4 +86,11 @@ bool settle_game_folders(const char* marker) {
     if (settings_folder.writable()) move_old_settings(user_folder.path(), settings_folder.path());
     aim_screenshots(screenshots_folder(user));
     return true;
+}
+
+void start_game_translations() {
+    std::error_code err;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", err);
+    start_translations(
+        find_locale_folder(program.parent_path().string(), QUAX_LOCALE_FROM_BINDIR, QUAX_INSTALLED_LOCALE_DIR));
 }

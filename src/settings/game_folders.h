@@ -14,4 +14,9 @@
 // game: it is reported at the end of the run.
 bool settle_game_folders(const char* marker);
 
+// Binds the translations to their catalogues, found beside the program
+// (the build's own, or an install's wherever it was moved) or else in the
+// prefix built for, and puts the system's language in force.
+void start_game_translations();
+
 #endif

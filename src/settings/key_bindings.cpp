@@ -6,6 +6,7 @@
 
 #include "settings/key_names.h"
 #include "settings/settings_file.h"
+#include "system/translation.h"
 
 KEY_BINDINGS custom_keys;
 
@@ -20,15 +21,15 @@ struct ACTION_NAMES {
 };
 
 const ACTION_NAMES actions[NR_KEY_ACTIONS] = {
-    {"up", "Up", KEY_UP},          {"down", "Down", KEY_DOWN},  {"left", "Left", KEY_LEFT},
-    {"right", "Right", KEY_RIGHT}, {"fire", "Fire", KEY_SPACE}, {"pause", "Pause", KEY_P},
+    {"up", N_("Up"), KEY_UP},          {"down", N_("Down"), KEY_DOWN},  {"left", N_("Left"), KEY_LEFT},
+    {"right", N_("Right"), KEY_RIGHT}, {"fire", N_("Fire"), KEY_SPACE}, {"pause", N_("Pause"), KEY_P},
 };
 
 bool valid_action(int action) { return action >= 0 && action < NR_KEY_ACTIONS; }
 
 }  // namespace
 
-const char* action_caption(int action) { return valid_action(action) ? actions[action].caption : "?"; }
+const char* action_caption(int action) { return valid_action(action) ? _(actions[action].caption) : "?"; }
 
 KEY_BINDINGS::KEY_BINDINGS() {
     for (int a = 0; a < NR_KEY_ACTIONS; a++) keys[a] = actions[a].default_key;

@@ -6,6 +6,8 @@
 #include <allegro.h>
 #include <strings.h>
 
+#include "system/translation.h"
+
 namespace {
 
 struct KEY_NAME {
@@ -15,15 +17,15 @@ struct KEY_NAME {
 };
 
 const KEY_NAME listed[] = {
-    {KEY_ESC, "ESC", "Esc"},
+    {KEY_ESC, "ESC", N_("Esc")},
     {KEY_TILDE, "TILDE", "~"},
     {KEY_MINUS, "MINUS", "-"},
     {KEY_EQUALS, "EQUALS", "="},
-    {KEY_BACKSPACE, "BACKSPACE", "Backspace"},
-    {KEY_TAB, "TAB", "Tab"},
+    {KEY_BACKSPACE, "BACKSPACE", N_("Backspace")},
+    {KEY_TAB, "TAB", N_("Tab")},
     {KEY_OPENBRACE, "OPENBRACE", "["},
     {KEY_CLOSEBRACE, "CLOSEBRACE", "]"},
-    {KEY_ENTER, "ENTER", "Enter"},
+    {KEY_ENTER, "ENTER", N_("Enter")},
     {KEY_COLON, "COLON", ";"},
     {KEY_QUOTE, "QUOTE", "'"},
     {KEY_BACKSLASH, "BACKSLASH", "\\"},
@@ -31,30 +33,30 @@ const KEY_NAME listed[] = {
     {KEY_COMMA, "COMMA", ","},
     {KEY_STOP, "STOP", "."},
     {KEY_SLASH, "SLASH", "/"},
-    {KEY_SPACE, "SPACE", "Space"},
-    {KEY_INSERT, "INSERT", "Insert"},
-    {KEY_DEL, "DEL", "Delete"},
-    {KEY_HOME, "HOME", "Home"},
-    {KEY_END, "END", "End"},
-    {KEY_PGUP, "PGUP", "Page Up"},
-    {KEY_PGDN, "PGDN", "Page Down"},
-    {KEY_LEFT, "LEFT", "Left Arrow"},
-    {KEY_RIGHT, "RIGHT", "Right Arrow"},
-    {KEY_UP, "UP", "Up Arrow"},
-    {KEY_DOWN, "DOWN", "Down Arrow"},
+    {KEY_SPACE, "SPACE", N_("Space")},
+    {KEY_INSERT, "INSERT", N_("Insert")},
+    {KEY_DEL, "DEL", N_("Delete")},
+    {KEY_HOME, "HOME", N_("Home")},
+    {KEY_END, "END", N_("End")},
+    {KEY_PGUP, "PGUP", N_("Page Up")},
+    {KEY_PGDN, "PGDN", N_("Page Down")},
+    {KEY_LEFT, "LEFT", N_("Left Arrow")},
+    {KEY_RIGHT, "RIGHT", N_("Right Arrow")},
+    {KEY_UP, "UP", N_("Up Arrow")},
+    {KEY_DOWN, "DOWN", N_("Down Arrow")},
     {KEY_SLASH_PAD, "SLASH_PAD", "Pad /"},
     {KEY_ASTERISK, "ASTERISK", "Pad *"},
     {KEY_MINUS_PAD, "MINUS_PAD", "Pad -"},
     {KEY_PLUS_PAD, "PLUS_PAD", "Pad +"},
     {KEY_DEL_PAD, "DEL_PAD", "Pad Delete"},
     {KEY_ENTER_PAD, "ENTER_PAD", "Pad Enter"},
-    {KEY_PRTSCR, "PRTSCR", "Print Screen"},
-    {KEY_PAUSE, "PAUSE", "Pause"},
+    {KEY_PRTSCR, "PRTSCR", N_("Print Screen")},
+    {KEY_PAUSE, "PAUSE", N_("Pause")},
     {KEY_ABNT_C1, "ABNT_C1", "Abnt C1"},
     {KEY_YEN, "YEN", "Yen"},
     {KEY_KANA, "KANA", "Kana"},
-    {KEY_CONVERT, "CONVERT", "Convert"},
-    {KEY_NOCONVERT, "NOCONVERT", "No Convert"},
+    {KEY_CONVERT, "CONVERT", N_("Convert")},
+    {KEY_NOCONVERT, "NOCONVERT", N_("No Convert")},
     {KEY_AT, "AT", "@"},
     {KEY_CIRCUMFLEX, "CIRCUMFLEX", "^"},
     {KEY_COLON2, "COLON2", ": (2)"},
@@ -62,27 +64,27 @@ const KEY_NAME listed[] = {
     {KEY_EQUALS_PAD, "EQUALS_PAD", "Pad ="},
     {KEY_BACKQUOTE, "BACKQUOTE", "`"},
     {KEY_SEMICOLON, "SEMICOLON", "; (2)"},
-    {KEY_COMMAND, "COMMAND", "Command"},
-    {KEY_UNKNOWN1, "UNKNOWN1", "Extra 1"},
-    {KEY_UNKNOWN2, "UNKNOWN2", "Extra 2"},
-    {KEY_UNKNOWN3, "UNKNOWN3", "Extra 3"},
-    {KEY_UNKNOWN4, "UNKNOWN4", "Extra 4"},
-    {KEY_UNKNOWN5, "UNKNOWN5", "Extra 5"},
-    {KEY_UNKNOWN6, "UNKNOWN6", "Extra 6"},
-    {KEY_UNKNOWN7, "UNKNOWN7", "Extra 7"},
-    {KEY_UNKNOWN8, "UNKNOWN8", "Extra 8"},
-    {KEY_LSHIFT, "LSHIFT", "Left Shift"},
-    {KEY_RSHIFT, "RSHIFT", "Right Shift"},
-    {KEY_LCONTROL, "LCONTROL", "Left Ctrl"},
-    {KEY_RCONTROL, "RCONTROL", "Right Ctrl"},
-    {KEY_ALT, "ALT", "Alt"},
+    {KEY_COMMAND, "COMMAND", N_("Command")},
+    {KEY_UNKNOWN1, "UNKNOWN1", N_("Extra 1")},
+    {KEY_UNKNOWN2, "UNKNOWN2", N_("Extra 2")},
+    {KEY_UNKNOWN3, "UNKNOWN3", N_("Extra 3")},
+    {KEY_UNKNOWN4, "UNKNOWN4", N_("Extra 4")},
+    {KEY_UNKNOWN5, "UNKNOWN5", N_("Extra 5")},
+    {KEY_UNKNOWN6, "UNKNOWN6", N_("Extra 6")},
+    {KEY_UNKNOWN7, "UNKNOWN7", N_("Extra 7")},
+    {KEY_UNKNOWN8, "UNKNOWN8", N_("Extra 8")},
+    {KEY_LSHIFT, "LSHIFT", N_("Left Shift")},
+    {KEY_RSHIFT, "RSHIFT", N_("Right Shift")},
+    {KEY_LCONTROL, "LCONTROL", N_("Left Ctrl")},
+    {KEY_RCONTROL, "RCONTROL", N_("Right Ctrl")},
+    {KEY_ALT, "ALT", N_("Alt")},
     {KEY_ALTGR, "ALTGR", "AltGr"},
-    {KEY_LWIN, "LWIN", "Left Windows"},
-    {KEY_RWIN, "RWIN", "Right Windows"},
-    {KEY_MENU, "MENU", "Menu"},
-    {KEY_SCRLOCK, "SCRLOCK", "Scroll Lock"},
-    {KEY_NUMLOCK, "NUMLOCK", "Num Lock"},
-    {KEY_CAPSLOCK, "CAPSLOCK", "Caps Lock"},
+    {KEY_LWIN, "LWIN", N_("Left Windows")},
+    {KEY_RWIN, "RWIN", N_("Right Windows")},
+    {KEY_MENU, "MENU", N_("Menu")},
+    {KEY_SCRLOCK, "SCRLOCK", N_("Scroll Lock")},
+    {KEY_NUMLOCK, "NUMLOCK", N_("Num Lock")},
+    {KEY_CAPSLOCK, "CAPSLOCK", N_("Caps Lock")},
 };
 
 // The letters, the digits, the keypad digits and the function keys, named
@@ -130,7 +132,7 @@ const char* key_file_name(int scancode) {
 
 const char* key_caption(int scancode) {
     if (!is_named_key(scancode)) return "?";
-    if (const KEY_NAME* row = listed_row(scancode)) return row->caption;
+    if (const KEY_NAME* row = listed_row(scancode)) return _(row->caption);
     return generated().caption[scancode].c_str();
 }
 

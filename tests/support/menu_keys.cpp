@@ -33,7 +33,9 @@ public:
             owned = make_main_menu();
             shown = dynamic_cast<const SUBMENU*>(owned->items[owned->back_item])->opens();
             return;
-        case GAME_MENU::PLAYER_OPTIONS: owned = make_player_options(name, sizeof name, &control, &difficulty); break;
+        case GAME_MENU::PLAYER_OPTIONS:
+            owned = make_player_options(name, sizeof name, &control, &difficulty, &language);
+            break;
         case GAME_MENU::KEYS: owned = make_keys_menu(&keys); break;
         case GAME_MENU::SCREEN_OPTIONS: owned = make_screen_options(&resolution, &window); break;
         case GAME_MENU::KEEP_QUESTION: owned = make_keep_question(10); break;
@@ -50,7 +52,7 @@ public:
 
 private:
     char name[APP::NAME_SIZE] = "";
-    int control = 0, difficulty = 0, resolution = 0, window = 0;
+    int control = 0, difficulty = 0, language = 0, resolution = 0, window = 0;
     KEY_BINDINGS keys;
     SETTINGS_FILE settings;
     HOF hof{10};
@@ -169,6 +171,15 @@ std::vector<int> MENU_KEYS::codes() const {
     std::vector<int> out;
     for (KEY k : keys) out.push_back(code[k]);
     return out;
+}
+
+void look_at_every_menu(const std::function<void(GAME_MENU, const MENUSCREEN&)>& look) {
+    for (GAME_MENU which : {GAME_MENU::MAIN, GAME_MENU::OPTIONS, GAME_MENU::EXIT_QUESTION, GAME_MENU::PLAYER_OPTIONS,
+                            GAME_MENU::KEYS, GAME_MENU::SCREEN_OPTIONS, GAME_MENU::KEEP_QUESTION,
+                            GAME_MENU::SOUND_OPTIONS, GAME_MENU::HALL_OF_FAME, GAME_MENU::CLEAR_QUESTION}) {
+        const BUILT_MENU built(which);
+        look(which, *built.menu());
+    }
 }
 
 MENU_KEYS menu_way(GAME_MENU from, std::initializer_list<const char*> captions) {

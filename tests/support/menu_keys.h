@@ -15,11 +15,14 @@
 // that the keys hold whatever line was selected before, as the main menu
 // keeps the one chosen last. A caption that is not there fails the test
 // with the lines that are.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 // The menus that a way can start in.
+class MENUSCREEN;
+
 enum class GAME_MENU {
     MAIN,
     OPTIONS,        // the main menu's Options...
@@ -50,6 +53,10 @@ MENU_KEYS menu_choice(GAME_MENU from, std::initializer_list<const char*> caption
 // Up or Down from one line of a menu to another, not from its top: for a
 // test that checks which line was selected before.
 MENU_KEYS menu_steps(GAME_MENU menu, const char* from, const char* to);
+
+// Every menu of GAME_MENU made as the game makes it, in the language and
+// on the screen size in force, for a test that looks at its lines.
+void look_at_every_menu(const std::function<void(GAME_MENU, const MENUSCREEN&)>& look);
 
 // From the main menu, which a whole-program test is mostly in.
 inline MENU_KEYS menu_way(std::initializer_list<const char*> captions) { return menu_way(GAME_MENU::MAIN, captions); }
