@@ -177,10 +177,11 @@ TEST(Translation, EveryTextFitsItsRoomOnBothScreens) {
             const std::vector<TEXT> texts = play_and_end_texts();
             for (size_t i = 0; i < texts.size(); i++) {
                 const bool fits = text_length(fonts->get_font(texts[i].font), texts[i].text.c_str()) < w;
-                if (english_fits.size() < texts.size())
+                if (english_fits.size() < texts.size()) {
                     english_fits.push_back(fits);
-                else if (english_fits[i])
+                } else if (english_fits[i]) {
                     EXPECT_TRUE(fits) << where << ": " << texts[i].text;
+                }
             }
         }
     }
