@@ -6,6 +6,8 @@
 #include <allegro.h>
 #include <strings.h>
 
+#include <string>
+
 #include "system/translation.h"
 
 namespace {
@@ -44,12 +46,12 @@ const KEY_NAME listed[] = {
     {KEY_RIGHT, "RIGHT", N_("Right Arrow")},
     {KEY_UP, "UP", N_("Up Arrow")},
     {KEY_DOWN, "DOWN", N_("Down Arrow")},
-    {KEY_SLASH_PAD, "SLASH_PAD", "Pad /"},
-    {KEY_ASTERISK, "ASTERISK", "Pad *"},
-    {KEY_MINUS_PAD, "MINUS_PAD", "Pad -"},
-    {KEY_PLUS_PAD, "PLUS_PAD", "Pad +"},
-    {KEY_DEL_PAD, "DEL_PAD", "Pad Delete"},
-    {KEY_ENTER_PAD, "ENTER_PAD", "Pad Enter"},
+    {KEY_SLASH_PAD, "SLASH_PAD", N_("Pad /")},
+    {KEY_ASTERISK, "ASTERISK", N_("Pad *")},
+    {KEY_MINUS_PAD, "MINUS_PAD", N_("Pad -")},
+    {KEY_PLUS_PAD, "PLUS_PAD", N_("Pad +")},
+    {KEY_DEL_PAD, "DEL_PAD", N_("Pad Delete")},
+    {KEY_ENTER_PAD, "ENTER_PAD", N_("Pad Enter")},
     {KEY_PRTSCR, "PRTSCR", N_("Print Screen")},
     {KEY_PAUSE, "PAUSE", N_("Pause")},
     {KEY_ABNT_C1, "ABNT_C1", "Abnt C1"},
@@ -61,7 +63,7 @@ const KEY_NAME listed[] = {
     {KEY_CIRCUMFLEX, "CIRCUMFLEX", "^"},
     {KEY_COLON2, "COLON2", ": (2)"},
     {KEY_KANJI, "KANJI", "Kanji"},
-    {KEY_EQUALS_PAD, "EQUALS_PAD", "Pad ="},
+    {KEY_EQUALS_PAD, "EQUALS_PAD", N_("Pad =")},
     {KEY_BACKQUOTE, "BACKQUOTE", "`"},
     {KEY_SEMICOLON, "SEMICOLON", "; (2)"},
     {KEY_COMMAND, "COMMAND", N_("Command")},
@@ -98,7 +100,7 @@ struct GENERATED_NAMES {
         for (int i = 0; i < 10; i++) {
             const std::string digit(1, (char)('0' + i));
             name(KEY_0 + i, digit, "");
-            name(KEY_0_PAD + i, digit + "_PAD", "Pad " + digit);
+            name(KEY_0_PAD + i, digit + "_PAD", "");  // captioned in the language in force
         }
         for (int i = 0; i < 12; i++) name(KEY_F1 + i, "F" + std::to_string(i + 1), "");
     }
@@ -133,6 +135,13 @@ const char* key_file_name(int scancode) {
 const char* key_caption(int scancode) {
     if (!is_named_key(scancode)) return "?";
     if (const KEY_NAME* row = listed_row(scancode)) return _(row->caption);
+    if (scancode >= KEY_0_PAD && scancode <= KEY_9_PAD) {
+        static std::string pad_digits[10];
+        std::string& shown = pad_digits[scancode - KEY_0_PAD];
+        // TRANSLATORS: a digit of the keypad, as in "Pad 5".
+        shown = std::string(_("Pad")) + " " + (char)('0' + scancode - KEY_0_PAD);
+        return shown.c_str();
+    }
     return generated().caption[scancode].c_str();
 }
 
