@@ -43,7 +43,9 @@ void MUSIC_STREAM::feed() {
 void MUSIC_STREAM::fed_by_timer(bool on) { fed_by_game = on; }
 
 bool MUSIC_STREAM::start(MUSIC_PLAYER* player) {
-    if (stream || digi_driver == nullptr || digi_card == DIGI_NONE) return false;
+    // Where no driver could be installed the library keeps its silent one,
+    // which nothing need feed.
+    if (stream || digi_driver == nullptr || digi_card == DIGI_NONE || digi_driver->id == DIGI_NONE) return false;
     stream = play_audio_stream(FRAMES, 16, TRUE, MUSIC_PLAYER::RATE, 255, 128);
     if (!stream) return false;
     source = player;
