@@ -12,17 +12,21 @@
 #include <vector>
 
 #include "audio/master_mix.h"
+#include "system/background_calls.h"
 
 namespace {
 
 const int RATE = 44100;
-// Frames mixed at a time (23 ms), and the device's buffer in them: about
-// a tenth of a second from a sound asked for to the speaker.
-const int FRAGMENT = 1024;
-const int FRAGMENTS = 4;
+// Frames mixed at a time (12 ms), and the device's buffer in them (70 ms).
+// The background rounds fill it every 30 ms, which leaves it at least 28 ms
+// to spare, and a sound asked for reaches the speaker within 100 ms.
+const int FRAGMENT = 512;
+const int FRAGMENTS = 6;
+const int ROUND_MS = 30;
 
 snd_pcm_t* pcm = nullptr;
 MASTER_MIX* master = nullptr;
+void (*before_mix)() = nullptr;
 std::vector<int16_t> fragment;
 // A device that takes everything at once and never fills (ALSA's null
 // device under a file, say) is fed at the pace of the clock instead, a
@@ -48,7 +52,7 @@ void exit_output(int input);
 
 DIGI_DRIVER driver = mixing_driver(DIGI_QUAX_ALSA, "ALSA (limited)", init, exit_output);
 
-// A background call of the library, every 10 ms: the device's buffer
+// A background call of the library, every round: the device's buffer
 // filled up. At most a buffer's worth in one call, for a device that never
 // waits (ALSA's null device takes everything at once).
 void update(int) {
@@ -59,6 +63,7 @@ void update(int) {
             return;
         }
         if (room < FRAGMENT || ahead_of_the_clock()) return;
+        if (before_mix) before_mix();
         master->mix(fragment.data(), FRAGMENT);
         snd_pcm_sframes_t written = snd_pcm_writei(pcm, fragment.data(), FRAGMENT);
         if (written < 0) {
@@ -96,12 +101,15 @@ int init(int input, int voices) {
     fragment.assign(FRAGMENT * 2, 0);
     device_waits = true;
     frames_written = 0;
+    before_mix = nullptr;
+    background_rounds_every(ROUND_MS);
     _unix_bg_man->register_func(update);
     return 0;
 }
 
 void exit_output(int) {
     _unix_bg_man->unregister_func(update);
+    background_rounds_every(0);
     close_device();
     _mixer_exit();
     delete master;
@@ -109,5 +117,15 @@ void exit_output(int) {
 }
 
 }  // namespace
+
+bool feed_before_each_mix(void (*call)()) {
+    if (!pcm) return false;
+    // The library's way to hold its background calls off waits for a
+    // round under way to end.
+    _unix_bg_man->disable_interrupts();
+    before_mix = call;
+    _unix_bg_man->enable_interrupts();
+    return true;
+}
 
 void register_alsa_output() { _unix_register_digi_driver(DIGI_QUAX_ALSA, &driver, TRUE, TRUE); }

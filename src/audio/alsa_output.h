@@ -13,4 +13,10 @@ const int DIGI_QUAX_ALSA = ('Q' << 24) | ('A' << 16) | ('L' << 8) | 'S';
 // DIGI_AUTODETECT tries; after allegro_init, before install_sound.
 void register_alsa_output();
 
+// Called before each mix of the driver, on the background thread; null for
+// nothing. Once it returns, a call replaced is not running and is not
+// called again. False, with nothing done, where the driver is not the one
+// installed.
+bool feed_before_each_mix(void (*call)());
+
 #endif

@@ -146,6 +146,7 @@ private:
     mutable BITMAP* pause_under = nullptr;
     mutable bool pause_shown = false;
     mutable int title_shown = 0;       // the pause's large line as the screen shows it
+    mutable int hint_shown = -1;       // the colour of the pause's hint as the screen shows it
     mutable MADE_TEXTS made_texts{2};  // the hint and the notice
     std::string notice;
     int notice_time = 0;
@@ -160,15 +161,18 @@ private:
     void paint_scene(BITMAP* bmp) const;  // the frame without the notice and the pause texts
     void paint_texts(BITMAP* bmp) const;  // the notice and the pause texts
     // A paused frame into bmp, shown: whole the first time, then the bands
-    // of its texts over the scene kept.
+    // of its texts over the scene kept, when they have changed.
     void show_paused(BITMAP* bmp) const;
     // The parts of the screen that the texts change from the paused frame
     // shown before: the hint, which changes colour every tick, and the
     // rows of the title and of the notice where they came or went.
     std::vector<SCREEN_RECT> changed_text_parts() const;
     void paint_status(BITMAP* bmp) const;
-    void paint_pause(BITMAP* bmp) const;
+    // The pause's texts; the controls' line, which stays as it is, with
+    // the rest only where `with_controls`.
+    void paint_pause(BITMAP* bmp, bool with_controls = true) const;
     int pause_title() const;
+    int hint_color() const;
     void paint_notice(BITMAP* bmp) const;
     void paint_caption(BITMAP* bmp, const char* caption) const;
     void take_cheat_letter(int ch);

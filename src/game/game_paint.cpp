@@ -80,6 +80,7 @@ void GAME::paint(const char* caption) const {
 
 void GAME::show_paused(BITMAP* bmp) const {
     const bool whole = !pause_shown || !SCRSYS::frame_kept();
+    if (!whole && title_shown == pause_title() && hint_shown == hint_color()) return;
     const std::vector<SCREEN_RECT> parts = whole ? std::vector<SCREEN_RECT>() : changed_text_parts();
     acquire_bitmap(bmp);
     if (whole) {
@@ -93,7 +94,7 @@ void GAME::show_paused(BITMAP* bmp) const {
     } else {
         for (const SCREEN_RECT& p : parts) blit(pause_under, bmp, p.x, p.y, p.x, p.y, p.w, p.h);
     }
-    paint_texts(bmp);
+    paint_pause(bmp, whole);
     release_bitmap(bmp);
     if (whole)
         SCRSYS::show_frame();
@@ -101,6 +102,7 @@ void GAME::show_paused(BITMAP* bmp) const {
         SCRSYS::show_changes(parts);
     pause_shown = true;
     title_shown = pause_title();
+    hint_shown = hint_color();
 }
 
 std::vector<SCREEN_RECT> GAME::changed_text_parts() const {
@@ -197,18 +199,21 @@ int GAME::pause_title() const {
     return (tick_count & 32) ? 1 : 0;
 }
 
-void GAME::paint_pause(BITMAP* bmp) const {
+// The hint runs down and up through one palette row every 32 ticks.
+int GAME::hint_color() const {
+    const int step = tick_count & 15;
+    return (tick_count & 31) <= 15 ? 159 - step : 144 + step;
+}
+
+void GAME::paint_pause(BITMAP* bmp, bool with_controls) const {
     const int w = globals.scr_w, h = globals.scr_h;
     FONT* big = large_font();
     static const char* const titles[] = {nullptr, N_("- Paused -"), N_("End this game?")};
     if (const char* title = titles[pause_title()])
         textprintf_centre_ex(bmp, big, w / 2, (h - text_height(big)) / 2, -1, -1, "%s", _(title));
-    // The hint runs down and up through one palette row every 32 ticks.
-    const int step = tick_count & 15;
-    const int color = (tick_count & 31) <= 15 ? 159 - step : 144 + step;
     FONT* f = small_font();
-    made_texts.get(f, _(asking_end ? END_HINT : PAUSE_HINT)).draw(bmp, w / 2, h - text_height(f), 0, color, 0);
-    if (!controls.empty())
+    made_texts.get(f, _(asking_end ? END_HINT : PAUSE_HINT)).draw(bmp, w / 2, h - text_height(f), 0, hint_color(), 0);
+    if (with_controls && !controls.empty())
         made_texts.get(f, (_("Controls: ") + controls).c_str())
             .draw(bmp, w / 2, h - 5 * text_height(f) / 2, 0, 159, 144);
 }

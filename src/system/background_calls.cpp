@@ -15,7 +15,7 @@
 
 namespace {
 
-const long ROUND_NS = 10 * 1000000L;  // the library's own pace
+const long LIBRARY_ROUND_NS = 10 * 1000000L;  // the library's own pace
 // A round that comes this late is not made up for: the rounds go on from now.
 const long LATE_NS = 18 * 1000000L;
 const int MAX_CALLS = 16;  // as many as the library's manager holds
@@ -32,8 +32,9 @@ bool running = false;
 int held_off = 0;  // the library's count of disabled "interrupts"
 bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
-void (*feeding)() = nullptr;  // wants the rounds on the clock
-int waking = -1;              // an eventfd that ends a wait for X events: the thread is to end, or to feed
+void (*feeding)() = nullptr;       // wants the rounds on the clock
+long round_ns = LIBRARY_ROUND_NS;  // the pace of the rounds on the clock
+int waking = -1;                   // an eventfd that ends a wait for X events: the thread is to end, or to feed
 
 long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
 
@@ -107,7 +108,7 @@ bool x_events_due(long long& last_read) {
 }
 
 void wait_for_the_clock(long long& next) {
-    next += ROUND_NS;
+    next += __atomic_load_n(&round_ns, __ATOMIC_SEQ_CST);
     const timespec wake = at(next);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
     const long long now = now_ns();
@@ -212,6 +213,10 @@ void go_on() {
 int is_held_off() { return held_off; }
 
 }  // namespace
+
+void background_rounds_every(int ms) {
+    __atomic_store_n(&round_ns, ms > 0 ? ms * 1000000L : LIBRARY_ROUND_NS, __ATOMIC_SEQ_CST);
+}
 
 void after_each_background_round(void (*call)()) { __atomic_store_n(&after_round, call, __ATOMIC_SEQ_CST); }
 

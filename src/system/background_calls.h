@@ -9,21 +9,28 @@
 // than all its drawing. This thread sleeps until there is work: while the
 // window's events are the only call, until the X server sends something
 // (or half a second has passed); while a sound driver mixes in the rounds,
-// until the next round 10 ms on. The order of the calls and the library's
-// way to hold them off (its interrupt disabling) stay as they were.
+// until the next round, 10 ms on or at the pace the driver asks for. The
+// order of the calls and the library's way to hold them off (its interrupt
+// disabling) stay as they were.
 //
 // Takes the place of the library's thread manager for the system drivers
 // started after it, so it is put in before allegro_init; doing it again
 // changes nothing.
 void use_own_background_calls();
 
+// The pace of the rounds while a call besides the window's events' is in
+// them: every `ms` milliseconds, for a sound driver whose buffers hold that
+// much and more; 0 for the library's 10 ms. Works only with the game's own
+// thread in use.
+void background_rounds_every(int ms);
+
 // Called on the background thread after each round (the one in which the
 // window's key events are read); null for nothing. Works only with the
 // game's own thread in use.
 void after_each_background_round(void (*call)());
 
-// Called on the background thread in every round, which then come every
-// 10 ms whatever the other calls are; null for nothing. Once it returns, a
+// Called on the background thread in every round, which then come on the
+// clock whatever the other calls are; null for nothing. Once it returns, a
 // call replaced is not running and is not called again. False, with
 // nothing done, where the game's own thread is not in use.
 bool feed_in_each_background_round(void (*call)());
