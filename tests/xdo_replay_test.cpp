@@ -149,8 +149,9 @@ TEST(ReplayRun, WatchingShowsWhatTheGameShowed) {
 
 // A game that takes the hall of fame's free tenth row is watched from the
 // hall of fame: its row is chosen (Up from Exit), the game plays again with
-// the pictures it showed at its pauses, and a key goes back to the table.
-TEST(ReplayRun, TheHallOfFameWatchesARowsGame) {
+// the picture it showed at its pause, and a key goes back to the table; the
+// next run's demo plays the first level from that game.
+TEST(ReplayRun, TheHallOfFameAndTheDemoPlayARowsGame) {
     TEMP_DIR dir;
     link_data();
     write_text("quax.cfg", "[game]\ndemo_after = 0\n");
@@ -186,6 +187,19 @@ TEST(ReplayRun, TheHallOfFameWatchesARowsGame) {
     ASSERT_TRUE(wait_for_main_menu(game, 10));
     game.keys(exit_keys());
     EXPECT_TRUE(game.exits_with(0, 15));
+
+    // The next run's demo, from a main menu left alone for a second, plays
+    // the first level from the row's game rather than the pilot's.
+    write_text("quax.cfg", "[game]\ndemo_after = 1\n");
+    GAME_RUN again({"-w"});
+    ASSERT_TRUE(again.find_window(30)) << file_text("game.err");
+    again.end_intro();
+    EXPECT_TRUE(wait_until([&] { return top_rows(again.shot()) == paused; }, 40))
+        << "the demo never showed the picture of the row's pause";
+    again.keys("space");  // the demo ends
+    ASSERT_TRUE(wait_for_main_menu(again, 10));
+    again.keys(exit_keys());
+    EXPECT_TRUE(again.exits_with(0, 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ReplayRun,
