@@ -38,6 +38,7 @@
 #include "display/scrsys.h"
 #include "frontend/menus.h"
 #include "game/game.h"
+#include "game_window.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ private:
 class WINDOW_KEYS {
 public:
     WINDOW_KEYS() : display(XOpenDisplay(nullptr)), window(0) {
-        if (display) window = find(DefaultRootWindow(display));
+        if (display) window = find_game_window(display, DefaultRootWindow(display));
     }
     ~WINDOW_KEYS() {
         if (display) XCloseDisplay(display);
@@ -142,24 +143,6 @@ public:
 private:
     Display* display;
     Window window;
-
-    // The game's window: the one named "quax" in its class hint, below `w`.
-    Window find(Window w) {
-        XClassHint hint;
-        if (XGetClassHint(display, w, &hint)) {
-            const bool ours = hint.res_name && strcmp(hint.res_name, "quax") == 0;
-            XFree(hint.res_name);
-            XFree(hint.res_class);
-            if (ours) return w;
-        }
-        Window root, parent, *children = nullptr;
-        unsigned n = 0;
-        Window hit = 0;
-        if (XQueryTree(display, w, &root, &parent, &children, &n))
-            for (unsigned i = 0; i < n && !hit; i++) hit = find(children[i]);
-        if (children) XFree(children);
-        return hit;
-    }
 };
 
 // The application started windowed, as the program starts it, in the

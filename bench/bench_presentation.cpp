@@ -40,7 +40,7 @@
 #include <thread>
 #include <vector>
 
-#include <strings.h>
+#include "game_window.h"
 
 extern char** environ;
 
@@ -249,27 +249,6 @@ void BM_XlibFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_XlibFloor)->ArgName("scale")->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The game's window, found by its class hint ("allegro" as the library
-// names it, or "quax").
-Window find_window(Display* d, Window w) {
-    XClassHint hint;
-    if (XGetClassHint(d, w, &hint)) {
-        bool ours = false;
-        for (const char* s : {hint.res_name, hint.res_class})
-            ours = ours || (s && (strcasecmp(s, "allegro") == 0 || strcasecmp(s, "quax") == 0));
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        if (ours) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    Window hit = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n))
-        for (unsigned i = 0; i < n && !hit; i++) hit = find_window(d, children[i]);
-    if (children) XFree(children);
-    return hit;
-}
-
 // The game running in a folder of its own, at a scale, silent or with its
 // music on ALSA's null device, driven through its states by key presses
 // and focus changes sent as the X server delivers a player's.
@@ -290,7 +269,7 @@ public:
         pid = spawn({other ? other : QUAX_BINARY, "-w"}, folder + "/stderr.txt");
         display = XOpenDisplay(nullptr);
         for (int i = 0; i < 100 && display && !window; i++, sleep_s(0.1))
-            window = find_window(display, DefaultRootWindow(display));
+            window = find_game_window(display, DefaultRootWindow(display));
         if (window) {
             elsewhere = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, 0, 0);
             XMapWindow(display, elsewhere);

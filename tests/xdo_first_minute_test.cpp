@@ -91,11 +91,7 @@ TEST(FirstMinute, ALevelSkippedEarnsNoRowAndTheEndScreenShowsTheScore) {
     const SHOWN_COLOUR won(WON_COLOR), note(NOTE_COLOR);
     {
         GAME_RUN game({"-w"});
-        ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-        game.end_intro();
-        ASSERT_TRUE(wait_for_main_menu(game, 20));
-        game.keys(menu_choice({"Play"}));
-        ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
+        ASSERT_NO_FATAL_FAILURE(start_playing(game));
         // Six skips win the game: "Mission Complete", with the notes below.
         shell_output("xdotool key --delay 300 KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add KP_Add");
         SHOT end;
@@ -130,9 +126,7 @@ TEST(FirstMinute, AValueIsKeptAfterMovingToOkAndCancelDropsIt) {
     TEMP_DIR dir;
     fresh_folder();
     GAME_RUN game({"-w"});
-    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    ASSERT_TRUE(wait_for_main_menu(game, 20));
+    ASSERT_NO_FATAL_FAILURE(start_to_main_menu(game));
     // Options..., Player...: Difficulty to Hard, down to OK and Enter.
     game.keys(menu_choice({"Options...", "Player..."}));
     game.keys(menu_way(GAME_MENU::PLAYER_OPTIONS, {"Difficulty"}));
@@ -155,9 +149,7 @@ TEST(FirstMinute, ATriedScreenGoesBackByItselfAndNeverReachesTheSettings) {
     TEMP_DIR dir;
     fresh_folder();
     GAME_RUN game({"-w"});
-    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    ASSERT_TRUE(wait_for_main_menu(game, 20));
+    ASSERT_NO_FATAL_FAILURE(start_to_main_menu(game));
     // Options..., Screen...: 320x240 and the scale 1x, then Try.
     game.keys(menu_choice({"Options...", "Screen..."}));
     game.keys(menu_way(GAME_MENU::SCREEN_OPTIONS, {"Resolution"}));
@@ -181,11 +173,7 @@ TEST(FirstMinute, TheCloseButtonEndsPlayAtOnce) {
     TEMP_DIR dir;
     fresh_folder();
     GAME_RUN game({"-w"});
-    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    ASSERT_TRUE(wait_for_main_menu(game, 20));
-    game.keys(menu_choice({"Play"}));
-    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 15)) << "the game fades in";
+    ASSERT_NO_FATAL_FAILURE(start_playing(game));
     ASSERT_TRUE(game.close_window());
     // No explosion, fade and end screen first (four seconds and more): the
     // files are saved and the program ends; the bound leaves room for a

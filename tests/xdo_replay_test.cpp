@@ -38,15 +38,6 @@ void hold(const std::string& key, int ms) {
     shell_output("xdotool keyup " + key);
 }
 
-// From the intro to a game in play.
-void start_playing(GAME_RUN& game) {
-    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
-    game.end_intro();
-    ASSERT_TRUE(wait_for_main_menu(game, 20));
-    game.keys(menu_choice({"Play"}));
-    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20));
-}
-
 struct PLAY_CASE {
     const char* difficulty;
     int control;

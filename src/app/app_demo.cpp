@@ -93,20 +93,8 @@ void APP::watch(const GAME_RECORD& record, const std::string& caption, int only_
     if (!record.restore_start()) return;
     GAME* shown = record.new_game();
     GAME_RECORD::CURSOR cursor(record);
-    // The events up to the next tick, then the tick; false at the end.
-    auto step = [&]() {
-        for (;;) {
-            const GAME_RECORD::STEP s = cursor.next();
-            if (s.kind == GAME_RECORD::STEP::EVENT) {
-                apply_play_event(*shown, s.event);
-                continue;
-            }
-            if (s.kind != GAME_RECORD::STEP::TICK) return false;
-            s.input.put();
-            shown->tick();
-            return true;
-        }
-    };
+    // The next tick as recorded; false at the end.
+    auto step = [&]() { return cursor.play_tick(*shown) == GAME_RECORD::STEP::TICK; };
     bool going = true;
     if (only_level >= 0)
         while (going && shown->level_nr < only_level) going = step();

@@ -4,6 +4,7 @@
 #include "autopilot/game_record.h"
 
 #include <cstring>
+#include <map>
 
 #include "actors/actor.h"
 #include "actors/ship.h"
@@ -127,11 +128,16 @@ uint32_t end_state_of(const GAME& game) {
 const char* game_version() { return QUAX_VERSION; }
 
 uint64_t play_data_hash() {
+    // The data does not change while the game runs: each resolution's files
+    // are read once, however often the hall of fame and the demo ask.
+    static std::map<std::string, uint64_t> known;
+    auto found = known.find(globals.sprite_file);
+    if (found != known.end()) return found->second;
     uint64_t h = 14695981039346656037ull;
     hash_file(h, globals.sprite_file);
     hash_file(h, "sounds.dat");
     for (int row = 0; row <= NR_LEVELS; row++) hash_file(h, leveldef[row].file);  // the lead-in too
-    return h;
+    return known[globals.sprite_file] = h;
 }
 
 GAME_RECORD GAME_RECORD::starting(int difficulty, int control, const char* name) {
@@ -274,6 +280,20 @@ GAME_RECORD::STEP GAME_RECORD::CURSOR::next() {
         case OP_QUIT: return {STEP::EVENT, {PLAY_EVENT::QUIT, 0}, input};
         default: return damaged;
         }
+    }
+}
+
+GAME_RECORD::STEP::KIND GAME_RECORD::CURSOR::play_tick(GAME& game) {
+    for (;;) {
+        const STEP step = next();
+        if (step.kind != STEP::EVENT) {
+            if (step.kind == STEP::TICK) {
+                step.input.put();
+                game.tick();
+            }
+            return step.kind;
+        }
+        apply_play_event(game, step.event);
     }
 }
 

@@ -84,6 +84,9 @@ public:
     public:
         explicit CURSOR(const GAME_RECORD& record) : stream(record.stream) {}
         STEP next();
+        // Hands the game the events up to the next tick, then plays that
+        // tick with its input: TICK, or END or DAMAGED with nothing played.
+        STEP::KIND play_tick(GAME& game);
 
     private:
         const std::vector<unsigned char>& stream;

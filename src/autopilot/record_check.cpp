@@ -28,16 +28,14 @@ REPLAYED replay_record(const GAME_RECORD& record) {
         return result;
     }
     GAME* game = record.new_game();
-    const bool whole = record.play([game](const PLAY_EVENT& e) { apply_play_event(*game, e); },
-                                   [game, &result, &record](const TICK_INPUT& input) {
-                                       // More ticks than claimed cannot match: no need to play on.
-                                       if (result.ticks > record.ticks) return false;
-                                       input.put();
-                                       game->tick();
-                                       result.ticks++;
-                                       return true;
-                                   });
-    if (!whole) result.problem = "the replay is damaged";
+    GAME_RECORD::CURSOR cursor(record);
+    // More ticks than claimed cannot match: no need to play on.
+    while (result.ticks <= record.ticks) {
+        const GAME_RECORD::STEP::KIND played = cursor.play_tick(*game);
+        if (played == GAME_RECORD::STEP::DAMAGED) result.problem = "the replay is damaged";
+        if (played != GAME_RECORD::STEP::TICK) break;
+        result.ticks++;
+    }
     result.score = game->player.score;
     result.level = game->level_nr;
     result.end_state = end_state_of(*game);

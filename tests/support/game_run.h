@@ -391,6 +391,20 @@ inline bool wait_for_main_menu(GAME_RUN& game, double seconds) {
     return wait_until([&] { return shows_main_menu(game); }, seconds);
 }
 
+// A game just started, from its window through the intro to the main menu.
+inline void start_to_main_menu(GAME_RUN& game) {
+    ASSERT_TRUE(game.find_window(30)) << file_text("game.err");
+    game.end_intro();
+    ASSERT_TRUE(wait_for_main_menu(game, 20)) << "the main menu";
+}
+
+// ... and on to a game in play.
+inline void start_playing(GAME_RUN& game) {
+    ASSERT_NO_FATAL_FAILURE(start_to_main_menu(game));
+    game.keys(menu_choice({"Play"}));
+    ASSERT_TRUE(wait_until([&] { return in_play(game.shot()); }, 20)) << "the game fades in";
+}
+
 // From the main menu, "Exit", then confirmed.
 inline MENU_KEYS exit_keys() { return menu_choice({"Exit", "Exit"}); }
 
