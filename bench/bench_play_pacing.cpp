@@ -125,20 +125,7 @@ public:
     }
     bool found() const { return window != 0; }
 
-    void press(KeySym sym) {
-        XKeyEvent e;
-        memset(&e, 0, sizeof e);
-        e.display = display;
-        e.window = window;
-        e.root = DefaultRootWindow(display);
-        e.same_screen = True;
-        e.keycode = XKeysymToKeycode(display, sym);
-        e.type = KeyPress;
-        XSendEvent(display, window, True, KeyPressMask, (XEvent*)&e);
-        e.type = KeyRelease;
-        XSendEvent(display, window, True, KeyReleaseMask, (XEvent*)&e);
-        XFlush(display);
-    }
+    void press(KeySym sym) { send_key(display, window, sym); }
 
 private:
     Display* display;

@@ -288,20 +288,7 @@ public:
     bool running() const { return window != 0; }
     int process() const { return pid; }
 
-    void press(KeySym sym) {
-        XKeyEvent e;
-        memset(&e, 0, sizeof e);
-        e.display = display;
-        e.window = window;
-        e.root = DefaultRootWindow(display);
-        e.same_screen = True;
-        e.keycode = XKeysymToKeycode(display, sym);
-        for (int type : {KeyPress, KeyRelease}) {
-            e.type = type;
-            XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, (XEvent*)&e);
-        }
-        XFlush(display);
-    }
+    void press(KeySym sym) { send_key(display, window, sym); }
     // The input focus given to the game's window, then to another, as a
     // window manager does when the player clicks elsewhere.
     void leave() {

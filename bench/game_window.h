@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window on an X display, for the benchmarks that send it keys or
-// watch what it shows: the window below `w` whose class hint names it "quax".
+// watch what it shows: the window below `w` whose class hint names it
+// "quax", and a key pressed and let go in it.
 #ifndef QUAX_BENCH_GAME_WINDOW_H
 #define QUAX_BENCH_GAME_WINDOW_H
 
@@ -24,6 +25,21 @@ inline Window find_game_window(Display* display, Window w) {
         for (unsigned i = 0; i < n && !hit; i++) hit = find_game_window(display, children[i]);
     if (children) XFree(children);
     return hit;
+}
+
+inline void send_key(Display* display, Window window, KeySym sym) {
+    XKeyEvent e;
+    memset(&e, 0, sizeof e);
+    e.display = display;
+    e.window = window;
+    e.root = DefaultRootWindow(display);
+    e.same_screen = True;
+    e.keycode = XKeysymToKeycode(display, sym);
+    for (int type : {KeyPress, KeyRelease}) {
+        e.type = type;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, (XEvent*)&e);
+    }
+    XFlush(display);
 }
 
 #endif
