@@ -9,6 +9,7 @@
 #include "autopilot/game_record.h"
 #include "display/window_focus.h"
 #include "game/game.h"
+#include "system/background_calls.h"
 #include "system/quit_request.h"
 #include "system/tick_input.h"
 
@@ -31,6 +32,9 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
             counter_take_one();
             ticks++;
         }
+        // The sounds the ticks started mixed at once, on a wake the frame
+        // makes anyway.
+        take_background_round();
         if (watch && !watch(ticks)) return;
     }
 }

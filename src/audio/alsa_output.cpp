@@ -18,8 +18,10 @@ namespace {
 
 const int RATE = 44100;
 // Frames mixed at a time (12 ms), and the device's buffer in them (70 ms).
-// The background rounds fill it every 30 ms, which leaves it at least 28 ms
-// to spare, and a sound asked for reaches the speaker within 100 ms.
+// The game's frames fill it as they wake, 40 times a second, and the
+// background rounds 30 ms after the last fill when no frame comes, which
+// leaves it at least 28 ms to spare; a sound asked for reaches the speaker
+// within 100 ms.
 const int FRAGMENT = 512;
 const int FRAGMENTS = 6;
 const int ROUND_MS = 30;

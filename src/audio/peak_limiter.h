@@ -19,11 +19,27 @@ public:
     void step(float& left, float& right);
 
 private:
+    // The gain a frame needs, with the frame's number.
+    struct NEED {
+        long long frame;
+        float gain;
+    };
+
     float ceiling;
-    float attack, release;                                   // how far the gain moves toward its target per frame
-    std::vector<float> delayed_left, delayed_right, needed;  // rings of LOOKAHEAD frames
+    float attack, release;                           // how far the gain moves toward its target per frame
+    std::vector<float> delayed_left, delayed_right;  // rings of LOOKAHEAD frames
     int at = 0;
     float gain = 1.0f;
+    // The needs of the frames on their way and of the one leaving, kept
+    // rising from the oldest, each with no later one needing less: the
+    // oldest is the quietest gain any of them needs, found in one step
+    // per frame. A ring of LOOKAHEAD + 1 places.
+    std::vector<NEED> lows;
+    int lows_first = 0, lows_count = 0;
+    long long frame = 0;
+
+    // The gain the frame coming in needs; the quietest of the window.
+    float lowest_with(float need);
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
 #include <xalleg.h>
@@ -16,11 +17,10 @@
 namespace {
 
 const long LIBRARY_ROUND_NS = 10 * 1000000L;  // the library's own pace
-// A round that comes this late is not made up for: the rounds go on from now.
-const long LATE_NS = 18 * 1000000L;
-const int MAX_CALLS = 16;  // as many as the library's manager holds
-// Without events, a round at least this often all the same: it sends what
-// the library's own X calls left in the connection's buffer.
+const int MAX_CALLS = 16;                     // as many as the library's manager holds
+// Without events, a round of the window's events at least this often all
+// the same: it sends what the library's own X calls left in the
+// connection's buffer.
 const int QUIET_ROUND_MS = 500;
 
 // The state of the manager; the library starts and stops it with the
@@ -34,11 +34,10 @@ bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
 void (*feeding)() = nullptr;       // wants the rounds on the clock
 long round_ns = LIBRARY_ROUND_NS;  // the pace of the rounds on the clock
-int waking = -1;                   // an eventfd that ends a wait for X events: the thread is to end, or to feed
+int waking = -1;                   // an eventfd that ends a wait at once: the thread is to end
+int clock_due = -1;                // a timerfd that expires when a round on the clock is due
 
 long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
-
-timespec at(long long n) { return timespec{(time_t)(n / 1000000000LL), (long)(n % 1000000000LL)}; }
 
 long long now_ns() {
     timespec t;
@@ -54,13 +53,21 @@ bool still_running() {
 }
 
 // On X11 the first call is the system driver's, which reads the window's
-// events; any other (a sound driver's mixing) wants the rounds on the clock.
-bool only_x_events() {
-    pthread_mutex_lock(&lock);
-    bool only = _xwin.display != nullptr && calls[0] != nullptr && !feeding;
-    for (int i = 1; i < MAX_CALLS && only; i++) only = calls[i] == nullptr;
-    pthread_mutex_unlock(&lock);
-    return only;
+// events; any other (a sound driver's mixing), or a feeding, wants rounds on
+// the clock. Under the lock.
+bool clock_wanted() {
+    bool wanted = feeding != nullptr;
+    for (int i = 1; i < MAX_CALLS && !wanted; i++) wanted = calls[i] != nullptr;
+    return wanted;
+}
+
+// The next round on the clock a round from now, or none. Setting the
+// timer does not wake the thread waiting on it. Under the lock.
+void set_clock() {
+    const long pace = __atomic_load_n(&round_ns, __ATOMIC_SEQ_CST);
+    const timespec every{0, clock_wanted() ? pace : 0};
+    const itimerspec t{every, every};
+    timerfd_settime(clock_due, 0, &t, nullptr);
 }
 
 // The library's X connection as this round finds it, under the library's
@@ -84,35 +91,42 @@ struct X_CONNECTION {
     }
 };
 
-// Until the X server sends the window something, a quiet while has passed,
-// or the thread is to end or to feed.
-void wait_for_x_events() {
+// What a round is to do.
+struct WORK {
+    bool x_events = false;  // the first call, the window's events'
+    bool clock = false;     // the others and the feeding
+};
+
+// Sleeps until there is work: the X server has sent the window something,
+// a quiet while has passed since its events were read, or a round on the
+// clock is due. Without an X connection every round does everything, at
+// the library's pace.
+WORK wait_for_work(long long& x_read) {
     const X_CONNECTION x = X_CONNECTION::now();
-    if (x.queued || x.fd < 0) return;
-    pollfd fds[2] = {{x.fd, POLLIN, 0}, {waking, POLLIN, 0}};
-    while (poll(fds, 2, QUIET_ROUND_MS) < 0 && errno == EINTR) {}
+    if (x.fd < 0) {
+        const timespec wake{0, LIBRARY_ROUND_NS};
+        while (nanosleep(&wake, nullptr) < 0 && errno == EINTR) {}
+        return {true, true};
+    }
+    WORK w;
+    const long long now = now_ns();
+    const int quiet_ms = QUIET_ROUND_MS - (int)((now - x_read) / 1000000);
+    pollfd fds[3] = {{x.fd, POLLIN, 0}, {clock_due, POLLIN, 0}, {waking, POLLIN, 0}};
+    if (!x.queued && quiet_ms > 0)
+        while (poll(fds, 3, quiet_ms) < 0 && errno == EINTR) {}
     uint64_t count;
-    if ((fds[1].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
+    if ((fds[1].revents & POLLIN) && read(clock_due, &count, sizeof count) == sizeof count) w.clock = true;
+    if ((fds[2].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
+    w.x_events = x.queued || (fds[0].revents & POLLIN) || now_ns() - x_read >= QUIET_ROUND_MS * 1000000LL;
+    if (w.x_events) x_read = now_ns();
+    return w;
 }
 
-// In a round on the clock, whether the window's events want reading: the
-// server has sent something, Xlib holds some already, or a quiet while has
-// passed since they were last read. Reading them costs a round trip.
-bool x_events_due(long long& last_read) {
-    const long long now = now_ns();
-    const X_CONNECTION x = X_CONNECTION::now();
-    pollfd sent = {x.fd, POLLIN, 0};
-    const bool due = x.fd < 0 || x.queued || poll(&sent, 1, 0) > 0 || now - last_read >= QUIET_ROUND_MS * 1000000LL;
-    if (due) last_read = now;
-    return due;
-}
-
-void wait_for_the_clock(long long& next) {
-    next += __atomic_load_n(&round_ns, __ATOMIC_SEQ_CST);
-    const timespec wake = at(next);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {}
-    const long long now = now_ns();
-    if (now - next > LATE_NS) next = now;
+// The calls on the clock and the feeding. Under the lock.
+void clock_calls() {
+    for (int i = 1; i < MAX_CALLS && running; i++)
+        if (calls[i]) calls[i](1);
+    if (feeding) feeding();
 }
 
 void* rounds(void*) {
@@ -120,21 +134,14 @@ void* rounds(void*) {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    long long next = now_ns(), x_read = next;
+    long long x_read = now_ns();
     while (still_running()) {
-        bool x_due = true;  // the first call, the window's events', is made this round
-        if (only_x_events()) {
-            wait_for_x_events();
-            next = now_ns();
-        } else {
-            wait_for_the_clock(next);
-            x_due = x_events_due(x_read);
-        }
+        const WORK w = wait_for_work(x_read);
+        if (!w.x_events && !w.clock) continue;
         pthread_mutex_lock(&lock);
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
-        for (int i = x_due ? 0 : 1; i < MAX_CALLS && running; i++)
-            if (calls[i]) calls[i](1);
-        if (feeding) feeding();
+        if (w.x_events && running && calls[0]) calls[0](1);
+        if (w.clock) clock_calls();
         if (void (*call)() = __atomic_load_n(&after_round, __ATOMIC_SEQ_CST)) call();
         pthread_mutex_unlock(&lock);
     }
@@ -153,9 +160,11 @@ int start() {
     held_off = 0;
     running = true;
     waking = eventfd(0, EFD_CLOEXEC);
+    clock_due = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
     if (pthread_create(&thread, nullptr, rounds, nullptr) == 0) return 0;
     running = false;
     close(waking);
+    close(clock_due);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
     return -1;
@@ -174,6 +183,7 @@ void stop() {
     if (write(waking, &one, sizeof one) != sizeof one) {}  // a wait for X events ends at once
     pthread_join(thread, nullptr);
     close(waking);
+    close(clock_due);
     pthread_cond_destroy(&enabled);
     pthread_mutex_destroy(&lock);
 }
@@ -186,6 +196,7 @@ int add_call(bg_func f) {
             calls[i] = f;
             placed = 0;
         }
+    set_clock();
     pthread_mutex_unlock(&lock);
     return placed;
 }
@@ -194,6 +205,7 @@ int remove_call(bg_func f) {
     pthread_mutex_lock(&lock);
     for (bg_func& c : calls)
         if (c == f) c = nullptr;
+    set_clock();
     pthread_mutex_unlock(&lock);
     return 0;
 }
@@ -216,19 +228,34 @@ int is_held_off() { return held_off; }
 
 void background_rounds_every(int ms) {
     __atomic_store_n(&round_ns, ms > 0 ? ms * 1000000L : LIBRARY_ROUND_NS, __ATOMIC_SEQ_CST);
+    if (!still_running()) return;
+    pthread_mutex_lock(&lock);
+    set_clock();
+    pthread_mutex_unlock(&lock);
 }
 
 void after_each_background_round(void (*call)()) { __atomic_store_n(&after_round, call, __ATOMIC_SEQ_CST); }
 
 bool feed_in_each_background_round(void (*call)()) {
     if (!still_running()) return false;
-    // Taken between rounds; a round waiting for X events goes on the clock.
+    // Taken between rounds.
     pthread_mutex_lock(&lock);
     feeding = call;
+    set_clock();
     pthread_mutex_unlock(&lock);
-    const uint64_t one = 1;
-    if (call && write(waking, &one, sizeof one) != sizeof one) {}
     return true;
+}
+
+void take_background_round() {
+    if (!still_running()) return;
+    pthread_mutex_lock(&lock);
+    // Held off by this thread, maybe: the background thread makes the
+    // round once they are let go.
+    if (held_off == 0 && clock_wanted()) {
+        clock_calls();
+        set_clock();
+    }
+    pthread_mutex_unlock(&lock);
 }
 
 void use_own_background_calls() {

@@ -6,12 +6,12 @@
 // driver's mixing) made from a thread of the game's own. The library's own
 // thread makes a round of them every 10 ms and wakes a thousand times a
 // second to look at the clock, which costs a game that idles in a menu more
-// than all its drawing. This thread sleeps until there is work: while the
-// window's events are the only call, until the X server sends something
-// (or half a second has passed); while a sound driver mixes in the rounds,
-// until the next round, 10 ms on or at the pace the driver asks for. The
-// order of the calls and the library's way to hold them off (its interrupt
-// disabling) stay as they were.
+// than all its drawing. This thread sleeps until there is work: the
+// window's events when the X server sends something (or half a second has
+// passed), a sound driver's mixing when its round on the clock is due,
+// 10 ms on or at the pace the driver asks for, unless the game's frames
+// took the round meanwhile. The order of the calls and the library's way
+// to hold them off (its interrupt disabling) stay as they were.
 //
 // Takes the place of the library's thread manager for the system drivers
 // started after it, so it is put in before allegro_init; doing it again
@@ -34,5 +34,12 @@ void after_each_background_round(void (*call)());
 // call replaced is not running and is not called again. False, with
 // nothing done, where the game's own thread is not in use.
 bool feed_in_each_background_round(void (*call)());
+
+// Makes the round on the clock now, on this thread (the sound driver's
+// mixing, a feeding), and puts the background thread's next one off by a
+// round: a thread that wakes for its frames anyway takes that work over,
+// and the background thread sleeps while it does. Nothing where there is
+// no round on the clock, or while this thread holds the calls off.
+void take_background_round();
 
 #endif

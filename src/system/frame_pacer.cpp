@@ -53,6 +53,14 @@ bool FRAME_PACER::wait() { return wait_for(true) > 0; }
 int FRAME_PACER::wait_ticks() { return wait_for(false); }
 
 int FRAME_PACER::wait_for(bool keys_count) {
+    const int frames = frames_due(keys_count);
+    // Awake anyway: the sound's round is made here rather than on a wake
+    // of its own.
+    take_background_round();
+    return frames;
+}
+
+int FRAME_PACER::frames_due(bool keys_count) {
     for (;;) {
         const long long now = now_ns();
         if (now >= next_ns) {

@@ -32,8 +32,10 @@ private:
     long long period_ns;
     long long next_ns;  // when the next frame is due
 
-    // The frames that fell due, or 0 when a key came first (when keys count).
+    // The frames that fell due, or 0 when a key came first (when keys
+    // count), and the background round taken on the way.
     int wait_for(bool keys_count);
+    int frames_due(bool keys_count);
 };
 
 #endif
