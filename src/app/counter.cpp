@@ -2,7 +2,11 @@
 // The tick counter the clock fills and the play loop empties.
 #include "app/counter.h"
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
+
+#include "system/key_wake.h"
 
 volatile int counter = 0;
 
@@ -40,13 +44,23 @@ void start_counting(int per_second) {
 
 void stop_counting() { period_ns = 0; }
 
-void wait_for_count(int max_ms) {
+void wait_for_count(int max_ms, int ticks) {
     const long long until = now_ns() + max_ms * 1000000LL;
+    // Only a wait for more than a tick ends early for a key: one for a
+    // single tick is short enough.
+    std::optional<KEY_WAKE> keys;
+    if (ticks > 1) keys.emplace();
     for (;;) {
         const long long now = now_ns();
         count_due(now);
-        if (__atomic_load_n(&counter, __ATOMIC_SEQ_CST) > 0 || now >= until) return;
-        const long long wake = period_ns && next_ns < until ? next_ns : until;
+        if (__atomic_load_n(&counter, __ATOMIC_SEQ_CST) >= ticks || now >= until) return;
+        // The wait for the tick after the ones counted.
+        const long long due = next_ns + (ticks - 1 - std::max((int)counter, 0)) * period_ns;
+        const long long wake = period_ns && due < until ? due : until;
+        if (keys) {
+            if (keys->wait_until(wake)) return;
+            continue;
+        }
         const timespec t{(time_t)(wake / SECOND_NS), (long)(wake % SECOND_NS)};
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
     }

@@ -16,9 +16,10 @@ void counter_take_one();
 void start_counting(int per_second);
 void stop_counting();
 
-// Blocks until the clock has counted a tick that has not run yet, or for at
-// most `max_ms` milliseconds without one, so that a clock that is not
-// counting cannot stop the loop for good.
-void wait_for_count(int max_ms);
+// Blocks until the clock has counted `ticks` ticks that have not run yet,
+// or for at most `max_ms` milliseconds, so that a clock that is not
+// counting cannot stop the loop for good. A wait for more than one tick
+// also ends when a key waits in the keyboard buffer.
+void wait_for_count(int max_ms, int ticks = 1);
 
 #endif

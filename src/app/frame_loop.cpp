@@ -24,7 +24,7 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
     bool quit = false;
     while (!quit) {
         steps.paint();
-        wait_for_count(TICK_WAIT_MS);
+        wait_for_count(TICK_WAIT_MS, steps.ticks_per_frame ? steps.ticks_per_frame() : 1);
         if (!steps.read_input()) return;
         int ticks = 0;
         while (counter > 0) {
@@ -64,6 +64,8 @@ void run_frames(GAME& game, const FRAME_WATCH& watch, GAME_RECORD* record) {
         if (quit_requested() && !game.done) hand_over({PLAY_EVENT::QUIT, 0});
         return true;
     };
+    // Its texts step no faster than the menus' pulse.
+    steps.ticks_per_frame = [&game]() { return game.stands_paused() ? 2 : 1; };
     steps.tick = [&game, record]() {
         game.tick();
         if (record) record->tick(tick_input);

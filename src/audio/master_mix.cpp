@@ -7,6 +7,17 @@
 
 #include <cmath>
 
+namespace {
+
+// Rounded half away from zero, as lround does, without its call: the
+// limiter keeps x within full scale.
+int16_t to_sample(float x) {
+    const float v = x * 32767.0f;
+    return (int16_t)(v < 0 ? v - 0.5f : v + 0.5f);
+}
+
+}  // namespace
+
 MASTER_MIX::MASTER_MIX(int rate) : limiter(CEILING, rate) {}
 
 void MASTER_MIX::mix(int16_t* out, int frames) {
@@ -16,8 +27,8 @@ void MASTER_MIX::mix(int16_t* out, int frames) {
     for (int i = 0; i < frames; i++) {
         float left = library_mix[2 * i] * up, right = library_mix[2 * i + 1] * up;
         limiter.step(left, right);
-        out[2 * i] = (int16_t)std::lround(left * 32767.0f);
-        out[2 * i + 1] = (int16_t)std::lround(right * 32767.0f);
+        out[2 * i] = to_sample(left);
+        out[2 * i + 1] = to_sample(right);
     }
 }
 

@@ -100,6 +100,8 @@ public:
     void kill_boss();               // on to the next level; every enemy dies
     void explode_actor(ACTOR_LIST::iterator position);
 
+    // Paused, with no fade under way: nothing but the pause's texts moves.
+    bool stands_paused() const { return paused && fade_dir == 0; }
     // Draws one frame into the screen system's frame, with the caption (if
     // any) over it, and shows it.
     void paint(const char* caption = nullptr) const;

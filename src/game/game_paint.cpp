@@ -69,7 +69,7 @@ void GAME::paint(const char* caption) const {
     BITMAP* bmp = SCRSYS::frame_target();
     if (!bmp) return;  // no screen to draw on
     // While the game stands paused only its texts change.
-    if (paused && !caption && fade_dir == 0) return show_paused(bmp);
+    if (stands_paused() && !caption) return show_paused(bmp);
     pause_shown = false;
     acquire_bitmap(bmp);
     paint_frame(bmp);

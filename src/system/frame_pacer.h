@@ -2,6 +2,8 @@
 #ifndef QUAX_SYSTEM_FRAME_PACER_H
 #define QUAX_SYSTEM_FRAME_PACER_H
 
+#include "system/key_wake.h"
+
 // The frame rate of the screens outside play (the menus, the hall of fame,
 // the intro): the game's own tick rate, close to the 36 frames a second the
 // library's simulated retrace gave them on X11.
@@ -17,9 +19,6 @@ const int FRONT_END_FRAMES_PER_SECOND = 40;
 class FRAME_PACER {
 public:
     explicit FRAME_PACER(int frames_per_second = FRONT_END_FRAMES_PER_SECOND);
-    ~FRAME_PACER();
-    FRAME_PACER(const FRAME_PACER&) = delete;
-    FRAME_PACER& operator=(const FRAME_PACER&) = delete;
 
     // Blocks until the next frame is due: true then, or false when a key
     // came first. Frames that fell due meanwhile count as one.
@@ -29,6 +28,7 @@ public:
     int wait_ticks();
 
 private:
+    KEY_WAKE keys;
     long long period_ns;
     long long next_ns;  // when the next frame is due
 
