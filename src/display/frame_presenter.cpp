@@ -64,6 +64,7 @@ void rows_streamed() {
 }  // namespace
 
 void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
+    colours_depth = 0;  // a new screen may have other pixel formats
     x = nx;
     y = ny;
     w = nw;
@@ -72,6 +73,9 @@ void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
 
 void FRAME_PRESENTER::take_colours(BITMAP* dest, const RGB* pal) {
     const int depth = bitmap_color_depth(dest);
+    if (depth == colours_depth && memcmp(pal, colours_palette, sizeof colours_palette) == 0) return;
+    colours_depth = depth;
+    memcpy(colours_palette, pal, sizeof colours_palette);
     for (int i = 0; i < 256; i++)
         colours[i] = makecol_depth(depth, _rgb_scale_6[pal[i].r], _rgb_scale_6[pal[i].g], _rgb_scale_6[pal[i].b]);
 }

@@ -39,6 +39,8 @@ public:
 private:
     int x, y, w, h;
     uint32_t colours[256];            // pixel values of the palette entries
+    PALETTE colours_palette = {};     // made from this palette
+    int colours_depth = 0;            // at this depth; 0 when none are made
     PALETTE shown_palette = {};       // the palette of the picture on the screen
     std::vector<unsigned char> row;   // one finished row, when the screen switches lines
     std::vector<int> columns;         // picture column of each rectangle column

@@ -91,10 +91,17 @@ void GAME::show_paused(BITMAP* bmp) const {
         }
         if (!pause_under) pause_under = create_bitmap_ex(8, bmp->w, bmp->h);
         blit(bmp, pause_under, 0, 0, 0, 0, bmp->w, bmp->h);
+        paint_pause(bmp, true);
     } else {
-        for (const SCREEN_RECT& p : parts) blit(pause_under, bmp, p.x, p.y, p.x, p.y, p.w, p.h);
+        // The texts drawn again only where they change; the rest of the
+        // frame still shows them.
+        for (const SCREEN_RECT& p : parts) {
+            set_clip_rect(bmp, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
+            blit(pause_under, bmp, p.x, p.y, p.x, p.y, p.w, p.h);
+            paint_pause(bmp, false);
+        }
+        set_clip_rect(bmp, 0, 0, bmp->w - 1, bmp->h - 1);
     }
-    paint_pause(bmp, whole);
     release_bitmap(bmp);
     if (whole)
         SCRSYS::show_frame();
