@@ -49,6 +49,25 @@ TEST_F(Pacing, WaitForCountReturnsOnATickOrAfterItsBound) {
     EXPECT_GE(counter, 1);
 }
 
+// A wait for several ticks (a paused game's frame) counts them all, and
+// ends at once when a key waits in the buffer, clock or no clock.
+TEST_F(Pacing, AWaitForSeveralTicksEndsForAKey) {
+    clear_keybuf();
+    counter = 0;
+    start_counting(40);
+    wait_for_count(10000, 3);
+    stop_counting();
+    EXPECT_GE(counter, 3);
+
+    counter = 0;
+    simulate_keypress((KEY_SPACE << 8) | ' ');
+    const auto start = std::chrono::steady_clock::now();
+    wait_for_count(20000, 3);  // no clock: only the key ends it
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(counter, 0);
+    EXPECT_EQ(readkey() >> 8, KEY_SPACE);
+}
+
 // A pacer's wait ends at its frame, or earlier when a key waits in the
 // buffer: the background thread looks after each of its rounds.
 TEST_F(Pacing, FramePacerWakesForTicksAndWaitingKeys) {

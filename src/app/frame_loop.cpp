@@ -17,6 +17,7 @@ namespace {
 
 // Four ticks long: a timer that has stopped does not hold the loop.
 const int TICK_WAIT_MS = 100;
+const int PAUSED_TICKS_PER_FRAME = 3;
 
 }  // namespace
 
@@ -64,8 +65,9 @@ void run_frames(GAME& game, const FRAME_WATCH& watch, GAME_RECORD* record) {
         if (quit_requested() && !game.done) hand_over({PLAY_EVENT::QUIT, 0});
         return true;
     };
-    // Its texts step no faster than the menus' pulse.
-    steps.ticks_per_frame = [&game]() { return game.stands_paused() ? 2 : 1; };
+    // Nothing but the texts' colours and blinking moves then: a frame at
+    // every third tick shows them, at a third of the pushes.
+    steps.ticks_per_frame = [&game]() { return game.stands_paused() ? PAUSED_TICKS_PER_FRAME : 1; };
     steps.tick = [&game, record]() {
         game.tick();
         if (record) record->tick(tick_input);

@@ -30,8 +30,8 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch = nullp
 // key go to the game before the ticks, and a window that has lost the focus
 // pauses it; the keypad plus key also ends the current level, unless it is
 // one of the custom keys in use, and a request to quit ends the game as Esc
-// from the pause does. A game that stands paused shows a frame every other
-// tick, as the menus step their pulse. Returns when the game is done, or
+// from the pause does. A game that stands paused shows a frame every third
+// tick. Returns when the game is done, or
 // when `watch` says so. With a record, every event handed to the game and every tick's input
 // is written into it.
 void run_frames(GAME& game, const FRAME_WATCH& watch = nullptr, GAME_RECORD* record = nullptr);
