@@ -5,10 +5,6 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // On the X11 driver's screen the rows are written straight into the
@@ -33,32 +29,6 @@ template <typename PIXEL>
 void map_row(PIXEL* out, const unsigned char* in, const std::vector<int>& columns, int c0, int c1,
              const uint32_t* colours) {
     for (int i = c0; i < c1; i++) out[i - c0] = (PIXEL)colours[in[columns[i]]];
-}
-
-// Rows written into the screen's memory, which the X server reads next from
-// another core: a picture of more than this goes past the caches, so that
-// its lines are neither read in first nor left filling the caches; a
-// smaller one is read from the caches faster.
-const size_t STREAMED_BYTES = 2 << 20;
-
-// A finished row copied into the screen's memory past the caches.
-void stream_row(unsigned char* to, const unsigned char* from, size_t bytes) {
-#if defined(__SSE2__)
-    while (bytes >= 4 && ((uintptr_t)to & 15) != 0) {
-        memcpy(to, from, 4);
-        to += 4, from += 4, bytes -= 4;
-    }
-    for (; bytes >= 16; to += 16, from += 16, bytes -= 16)
-        _mm_stream_si128((__m128i*)to, _mm_loadu_si128((const __m128i*)from));
-#endif
-    memcpy(to, from, bytes);
-}
-
-// The streamed rows reach the screen's memory before it is pushed.
-void rows_streamed() {
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
 }
 
 }  // namespace
@@ -122,7 +92,6 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         columns.resize(w);
         for (int i = 0; i < w; i++) columns[i] = (int)((long long)i * frame->w / w);
     }
-    const bool streamed = straight && (size_t)(r1 - r0) * row_bytes >= STREAMED_BYTES;
     row.resize(row_bytes);
     auto dest_row = [&](int r) {
         unsigned char* line = straight ? dest->line[y + r] : (unsigned char*)bmp_write_line(dest, y + r);
@@ -133,7 +102,7 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         const int source = (int)((long long)first * frame->h / h);
         int last = first;  // the rectangle rows that show this picture row
         while (last + 1 < r1 && (long long)(last + 1) * frame->h / h == source) last++;
-        PIXEL* out = straight && !streamed ? dest_row(first) : (PIXEL*)row.data();
+        PIXEL* out = straight ? dest_row(first) : (PIXEL*)row.data();
         const unsigned char* in = frame->line[source] + part.x;
         switch (scale) {
         case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
@@ -142,15 +111,9 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
         default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
         }
-        for (int r = straight && !streamed ? first + 1 : first; r <= last; r++) {
-            if (streamed)
-                stream_row((unsigned char*)dest_row(r), row.data(), row_bytes);
-            else
-                memcpy(dest_row(r), out, row_bytes);
-        }
+        for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r), out, row_bytes);
         first = last + 1;
     }
-    if (streamed) rows_streamed();
     if (x11)
         pushed.push_back({x + c0, y + r0, c1 - c0, r1 - r0});
     else if (!straight)
