@@ -97,13 +97,22 @@ struct WORK {
     bool clock = false;     // the others and the feeding
 };
 
+// Whether the window's events have a call to read them.
+bool x_events_read() {
+    pthread_mutex_lock(&lock);
+    const bool read = calls[0] != nullptr;
+    pthread_mutex_unlock(&lock);
+    return read;
+}
+
 // Sleeps until there is work: the X server has sent the window something,
 // a quiet while has passed since its events were read, or a round on the
-// clock is due. Without an X connection every round does everything, at
-// the library's pace.
+// clock is due. Without an X connection, or a call that reads it (which
+// would leave it sending), every round does everything, at the library's
+// pace.
 WORK wait_for_work(long long& x_read) {
     const X_CONNECTION x = X_CONNECTION::now();
-    if (x.fd < 0) {
+    if (x.fd < 0 || !x_events_read()) {
         const timespec wake{0, LIBRARY_ROUND_NS};
         while (nanosleep(&wake, nullptr) < 0 && errno == EINTR) {}
         return {true, true};
