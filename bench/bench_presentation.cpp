@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What showing the frames costs the whole machine, the game beside the
-// floor of xlib_floor.cpp measured in the same run at the same scale. The
+// floor of xlib_floor.cpp measured at the same scale just before. The
 // built game runs as a child process in a window at 1x, 2x and 3x, silent
 // and with its music on ALSA's null device, and is taken through the main
 // menu, play, the pause and the pause of a window left. In each state the
@@ -9,7 +9,7 @@
 // pixels pushed to the server (its PutImage and ShmPutImage requests, seen
 // through the RECORD extension) are taken in five windows of a few seconds
 // each; the rows give the medians, and the game's CPU with the server's as
-// a ratio to the floor's at that scale. A table of every row follows the
+// a ratio to the floor's, measured at that scale before each session. A table of every row follows the
 // benchmark's own report. QUAX_BENCH_GAME names another build of the game
 // to measure (an older one, for a comparison in one run). Needs the X server `make bench` starts (its
 // process named by QUAX_X_SERVER_PID, room for a 3x window).
@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -203,23 +202,15 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& err_file = 
     return pid;
 }
 
-// Every row's figures, for the table at the end; the floor's by scale.
+// Every row's figures, for the table at the end, with the floor's total
+// they are divided by.
 struct ROW {
     std::string state;
     int scale, music;
     FIGURES f;
+    double floor_total;
 };
 std::vector<ROW> table;
-std::map<int, FIGURES> floors;
-
-void put_counters(benchmark::State& state, const FIGURES& f, double floor_total) {
-    state.counters["program_pct"] = f.program_pct;
-    state.counters["server_pct"] = f.server_pct;
-    state.counters["total_pct"] = f.total();
-    if (floor_total > 0) state.counters["vs_floor"] = f.total() / floor_total;
-    state.counters["wakeups_per_s"] = f.wakeups;
-    state.counters["mpixels_per_s"] = f.pixels / 1e6;
-}
 
 bool ready(benchmark::State& state) {
     if (!getenv("DISPLAY") || server_pid() <= 0) {
@@ -229,25 +220,18 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
-void BM_XlibFloor(benchmark::State& state) {
-    if (!ready(state)) return;
-    const int scale = (int)state.range(0);
-    for (auto _ : state) {
-        PIXEL_COUNTER counter;
-        const double run_s = SETTLE_SECONDS + WINDOWS * WINDOW_SECONDS + 2;
-        const pid_t pid = spawn({QUAX_XLIB_FLOOR, std::to_string(scale), std::to_string(run_s)});
-        if (pid < 0) return state.SkipWithError("the floor program did not start");
-        sleep_s(SETTLE_SECONDS);
-        const FIGURES f = measure(pid, counter);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the floor program failed");
-        floors[scale] = f;
-        table.push_back({"floor", scale, 0, f});
-        put_counters(state, f, 0);
-    }
+// The floor at a scale, measured as the game is; false when it failed.
+bool measure_floor(int scale, FIGURES& f) {
+    PIXEL_COUNTER counter;
+    const double run_s = SETTLE_SECONDS + WINDOWS * WINDOW_SECONDS + 2;
+    const pid_t pid = spawn({QUAX_XLIB_FLOOR, std::to_string(scale), std::to_string(run_s)});
+    if (pid < 0) return false;
+    sleep_s(SETTLE_SECONDS);
+    f = measure(pid, counter);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-BENCHMARK(BM_XlibFloor)->ArgName("scale")->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The game running in a folder of its own, at a scale, silent or with its
 // music on ALSA's null device, driven through its states by key presses
@@ -329,11 +313,17 @@ private:
 const char* const STATES[] = {"menu", "play", "pause", "window_left"};
 
 // The rows of one session share its game, which goes through the states in
-// turn: one benchmark per scale and music, a row per state inside it.
+// turn: one benchmark per scale and music, a row per state inside it. The
+// floor at its scale is measured again just before it, since a shared
+// machine drifts over the minutes a run takes; the session's ratios are to
+// that floor.
 void BM_Game(benchmark::State& state) {
     if (!ready(state)) return;
     const int scale = (int)state.range(0), music = (int)state.range(1);
     for (auto _ : state) {
+        FIGURES floor;
+        if (!measure_floor(scale, floor)) return state.SkipWithError("the floor program failed");
+        table.push_back({"floor", scale, 0, floor, floor.total()});
         PIXEL_COUNTER counter;
         GAME_SESSION game(scale, music != 0);
         if (!game.running() || !counter.works()) return state.SkipWithError("the game's window did not appear");
@@ -341,9 +331,8 @@ void BM_Game(benchmark::State& state) {
         for (const char* s : STATES) {
             game.enter(s);
             const FIGURES f = measure(game.process(), counter);
-            table.push_back({s, scale, music, f});
-            const double floor_total = floors.count(scale) ? floors[scale].total() : 0;
-            state.counters[std::string(s) + "_vs_floor"] = floor_total > 0 ? f.total() / floor_total : 0;
+            table.push_back({s, scale, music, f, floor.total()});
+            state.counters[std::string(s) + "_vs_floor"] = floor.total() > 0 ? f.total() / floor.total() : 0;
             state.counters[std::string(s) + "_wakeups"] = f.wakeups;
         }
     }
@@ -359,7 +348,7 @@ void print_table() {
         "\n| state | scale | music | program %% | server %% | together %% | floor %% | ratio | wake-ups/s | "
         "Mpixels/s |\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (const ROW& r : table) {
-        const double floor_total = floors.count(r.scale) ? floors[r.scale].total() : 0;
+        const double floor_total = r.floor_total;
         printf("| %s | %dx | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | %.2f |\n", r.state.c_str(), r.scale,
                r.music ? "on" : "off", r.f.program_pct, r.f.server_pct, r.f.total(), floor_total,
                floor_total > 0 ? r.f.total() / floor_total : 0, r.f.wakeups, r.f.pixels / 1e6);
