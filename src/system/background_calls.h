@@ -29,8 +29,9 @@ void background_rounds_every(int ms);
 // game's own thread in use.
 void after_each_background_round(void (*call)());
 
-// Called on the background thread in every round, which then come on the
-// clock whatever the other calls are; null for nothing. Once it returns, a
+// Called in every round on the clock, which then come whatever the other
+// calls are (on the background thread, or on one that takes the round);
+// null for nothing. Once it returns, a
 // call replaced is not running and is not called again. False, with
 // nothing done, where the game's own thread is not in use.
 bool feed_in_each_background_round(void (*call)());
@@ -39,7 +40,7 @@ bool feed_in_each_background_round(void (*call)());
 // mixing, a feeding), and puts the background thread's next one off by a
 // round: a thread that wakes for its frames anyway takes that work over,
 // and the background thread sleeps while it does. Nothing where there is
-// no round on the clock, or while this thread holds the calls off.
+// no round on the clock, or while the calls are held off.
 void take_background_round();
 
 #endif
