@@ -45,6 +45,11 @@ long long now_ns() {
     return ns(t);
 }
 
+void rest_a_library_round() {
+    const timespec round{0, LIBRARY_ROUND_NS};
+    while (nanosleep(&round, nullptr) < 0 && errno == EINTR) {}
+}
+
 bool still_running() {
     pthread_mutex_lock(&lock);
     const bool r = running;
@@ -80,6 +85,9 @@ struct X_CONNECTION {
 
     static X_CONNECTION now() {
         X_CONNECTION c;
+        // Until the library has made its X lock it is still opening the
+        // connection, which it does without the lock.
+        if (!_xwin.mutex) return c;
         XLOCK();
         if (_xwin.display) {
             XFlush(_xwin.display);
@@ -113,8 +121,7 @@ bool x_events_read() {
 WORK wait_for_work(long long& x_read) {
     const X_CONNECTION x = X_CONNECTION::now();
     if (x.fd < 0 || !x_events_read()) {
-        const timespec wake{0, LIBRARY_ROUND_NS};
-        while (nanosleep(&wake, nullptr) < 0 && errno == EINTR) {}
+        rest_a_library_round();
         return {true, true};
     }
     WORK w;
@@ -123,10 +130,16 @@ WORK wait_for_work(long long& x_read) {
     pollfd fds[3] = {{x.fd, POLLIN, 0}, {clock_due, POLLIN, 0}, {waking, POLLIN, 0}};
     if (!x.queued && quiet_ms > 0)
         while (poll(fds, 3, quiet_ms) < 0 && errno == EINTR) {}
+    // A connection the library is closing: rounds at the library's pace.
+    if (fds[0].revents & POLLNVAL) {
+        rest_a_library_round();
+    }
     uint64_t count;
     if ((fds[1].revents & POLLIN) && read(clock_due, &count, sizeof count) == sizeof count) w.clock = true;
     if ((fds[2].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
-    w.x_events = x.queued || (fds[0].revents & POLLIN) || now_ns() - x_read >= QUIET_ROUND_MS * 1000000LL;
+    // A connection the server ended is the library's call to find out.
+    w.x_events =
+        x.queued || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) || now_ns() - x_read >= QUIET_ROUND_MS * 1000000LL;
     if (w.x_events) x_read = now_ns();
     return w;
 }
@@ -144,6 +157,10 @@ void* rounds(void*) {
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     long long x_read = now_ns();
+    // The system driver that started the thread goes on opening the
+    // window's connection: the first round waits a round of the clock, as
+    // the library's own thread does.
+    rest_a_library_round();
     while (still_running()) {
         const WORK w = wait_for_work(x_read);
         if (!w.x_events && !w.clock) continue;
