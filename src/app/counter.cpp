@@ -7,20 +7,14 @@
 #include <optional>
 
 #include "system/key_wake.h"
+#include "system/monotonic_clock.h"
 
 volatile int counter = 0;
 
 namespace {
 
-const long long SECOND_NS = 1000000000LL;
 long long period_ns = 0;  // of the clock's ticks; 0 while none are counted
 long long next_ns = 0;    // when the clock's next tick is due
-
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * SECOND_NS + t.tv_nsec;
-}
 
 // Counts the clock's ticks that have come due.
 void count_due(long long now) {
@@ -38,20 +32,20 @@ void counter_take_one() { __atomic_sub_fetch(&counter, 1, __ATOMIC_SEQ_CST); }
 
 void start_counting(int per_second) {
     period_ns = SECOND_NS / (per_second > 0 ? per_second : 1);
-    next_ns = now_ns() + period_ns;
+    next_ns = monotonic_ns() + period_ns;
     counter = 0;
 }
 
 void stop_counting() { period_ns = 0; }
 
 void wait_for_count(int max_ms, int ticks) {
-    const long long until = now_ns() + max_ms * 1000000LL;
+    const long long until = monotonic_ns() + max_ms * 1000000LL;
     // Only a wait for more than a tick ends early for a key: one for a
     // single tick is short enough.
     std::optional<KEY_WAKE> keys;
     if (ticks > 1) keys.emplace();
     for (;;) {
-        const long long now = now_ns();
+        const long long now = monotonic_ns();
         count_due(now);
         if (__atomic_load_n(&counter, __ATOMIC_SEQ_CST) >= ticks || now >= until) return;
         // The wait for the tick after the ones counted.
@@ -61,7 +55,7 @@ void wait_for_count(int max_ms, int ticks) {
             if (keys->wait_until(wake)) return;
             continue;
         }
-        const timespec t{(time_t)(wake / SECOND_NS), (long)(wake % SECOND_NS)};
+        const timespec t = monotonic_moment(wake);
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
     }
 }

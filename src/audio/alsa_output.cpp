@@ -7,12 +7,11 @@
 #include <allegro/platform/aintunix.h>
 #include <alsa/asoundlib.h>
 
-#include <time.h>
-
 #include <vector>
 
 #include "audio/master_mix.h"
 #include "system/background_calls.h"
+#include "system/monotonic_clock.h"
 
 namespace {
 
@@ -37,15 +36,9 @@ bool device_waits = true;
 long long first_write_ns = 0;
 long long frames_written = 0;
 
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
 bool ahead_of_the_clock() {
     if (device_waits || frames_written == 0) return false;
-    const long long due = (now_ns() - first_write_ns) * RATE / 1000000000LL + FRAGMENT * FRAGMENTS;
+    const long long due = (monotonic_ns() - first_write_ns) * RATE / SECOND_NS + FRAGMENT * FRAGMENTS;
     return frames_written + FRAGMENT > due;
 }
 
@@ -72,7 +65,7 @@ void update(int) {
             snd_pcm_recover(pcm, (int)written, 1);
             return;
         }
-        if (frames_written == 0) first_write_ns = now_ns();
+        if (frames_written == 0) first_write_ns = monotonic_ns();
         frames_written += written;
         if (snd_pcm_avail_update(pcm) >= room) device_waits = false;
     }

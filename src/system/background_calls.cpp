@@ -14,6 +14,9 @@
 
 #include <cerrno>
 
+#include "system/monotonic_clock.h"
+#include "system/recursive_mutex.h"
+
 namespace {
 
 const long LIBRARY_ROUND_NS = 10 * 1000000L;  // the library's own pace
@@ -36,14 +39,6 @@ void (*feeding)() = nullptr;       // wants the rounds on the clock
 long round_ns = LIBRARY_ROUND_NS;  // the pace of the rounds on the clock
 int waking = -1;                   // an eventfd that ends a wait at once: the thread is to end
 int clock_due = -1;                // a timerfd that expires when a round on the clock is due
-
-long long ns(const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
-
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return ns(t);
-}
 
 void rest_a_library_round() {
     const timespec round{0, LIBRARY_ROUND_NS};
@@ -125,7 +120,7 @@ WORK wait_for_work(long long& x_read) {
         return {true, true};
     }
     WORK w;
-    const long long now = now_ns();
+    const long long now = monotonic_ns();
     const int quiet_ms = QUIET_ROUND_MS - (int)((now - x_read) / 1000000);
     pollfd fds[3] = {{x.fd, POLLIN, 0}, {clock_due, POLLIN, 0}, {waking, POLLIN, 0}};
     if (!x.queued && quiet_ms > 0)
@@ -138,9 +133,9 @@ WORK wait_for_work(long long& x_read) {
     if ((fds[1].revents & POLLIN) && read(clock_due, &count, sizeof count) == sizeof count) w.clock = true;
     if ((fds[2].revents & POLLIN) && read(waking, &count, sizeof count) != sizeof count) {}
     // A connection the server ended is the library's call to find out.
-    w.x_events =
-        x.queued || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) || now_ns() - x_read >= QUIET_ROUND_MS * 1000000LL;
-    if (w.x_events) x_read = now_ns();
+    w.x_events = x.queued || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ||
+                 monotonic_ns() - x_read >= QUIET_ROUND_MS * 1000000LL;
+    if (w.x_events) x_read = monotonic_ns();
     return w;
 }
 
@@ -156,7 +151,7 @@ void* rounds(void*) {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    long long x_read = now_ns();
+    long long x_read = monotonic_ns();
     // The system driver that started the thread goes on opening the
     // window's connection: the first round waits a round of the clock, as
     // the library's own thread does.
@@ -175,12 +170,8 @@ void* rounds(void*) {
 }
 
 int start() {
-    pthread_mutexattr_t attr;
-    pthread_mutexattr_init(&attr);
     // A background call may itself take a call off the list.
-    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutex_init(&lock, &attr);
-    pthread_mutexattr_destroy(&attr);
+    init_recursive_mutex(lock);
     pthread_cond_init(&enabled, nullptr);
     for (bg_func& c : calls) c = nullptr;
     held_off = 0;

@@ -2,22 +2,11 @@
 // The front end's frame pacing on the monotonic clock, woken early by keys waiting in the buffer.
 #include "system/frame_pacer.h"
 
-#include <ctime>
-
 #include "system/background_calls.h"
-
-namespace {
-
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-}  // namespace
+#include "system/monotonic_clock.h"
 
 FRAME_PACER::FRAME_PACER(int frames_per_second)
-    : period_ns(1000000000LL / (frames_per_second > 0 ? frames_per_second : 1)), next_ns(now_ns() + period_ns) {}
+    : period_ns(SECOND_NS / (frames_per_second > 0 ? frames_per_second : 1)), next_ns(monotonic_ns() + period_ns) {}
 
 bool FRAME_PACER::wait() { return wait_for(true) > 0; }
 
@@ -33,7 +22,7 @@ int FRAME_PACER::wait_for(bool keys_count) {
 
 int FRAME_PACER::frames_due(bool keys_count) {
     for (;;) {
-        const long long now = now_ns();
+        const long long now = monotonic_ns();
         if (now >= next_ns) {
             const int frames = (int)((now - next_ns) / period_ns) + 1;
             next_ns += frames * period_ns;

@@ -10,10 +10,12 @@
 
 #include <cerrno>
 
+#include "system/monotonic_clock.h"
+#include "system/recursive_mutex.h"
+
 namespace {
 
-const int MAX_CALLS = 16;  // as many as the library holds
-const long long SECOND_NS = 1000000000LL;
+const int MAX_CALLS = 16;            // as many as the library holds
 const int RETRACES_PER_SECOND = 70;  // the library's simulated retrace
 
 struct CALL {
@@ -29,14 +31,6 @@ pthread_t thread;
 bool running = false;
 CALL calls[MAX_CALLS];
 long long start_ns = 0;
-
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * SECOND_NS + t.tv_nsec;
-}
-
-timespec at(long long n) { return timespec{(time_t)(n / SECOND_NS), (long)(n % SECOND_NS)}; }
 
 void run(CALL& c) {
     if (c.with_param)
@@ -67,12 +61,12 @@ void* callbacks(void*) {
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     pthread_mutex_lock(&lock);
     while (running) {
-        const long long next = run_due(now_ns());
+        const long long next = run_due(monotonic_ns());
         if (!running) break;
         if (!next) {
             pthread_cond_wait(&changed, &lock);
         } else {
-            const timespec until = at(next);
+            const timespec until = monotonic_moment(next);
             pthread_cond_timedwait(&changed, &lock, &until);
         }
     }
@@ -81,19 +75,15 @@ void* callbacks(void*) {
 }
 
 int start() {
-    pthread_mutexattr_t attr;
-    pthread_mutexattr_init(&attr);
     // A callback may itself install or remove one.
-    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutex_init(&lock, &attr);
-    pthread_mutexattr_destroy(&attr);
+    init_recursive_mutex(lock);
     pthread_condattr_t clock;
     pthread_condattr_init(&clock);
     pthread_condattr_setclock(&clock, CLOCK_MONOTONIC);
     pthread_cond_init(&changed, &clock);
     pthread_condattr_destroy(&clock);
     for (CALL& c : calls) c = CALL{nullptr, nullptr, false, 0, 0};
-    start_ns = now_ns();
+    start_ns = monotonic_ns();
     running = true;
     if (pthread_create(&thread, nullptr, callbacks, nullptr) == 0) return 0;
     running = false;
@@ -122,7 +112,7 @@ int install(void (*proc)(void*), void* param, bool with_param, long speed) {
         if (!place && !c.proc) place = &c;
     if (place) {
         const long long period = speed * SECOND_NS / TIMERS_PER_SECOND;
-        *place = CALL{proc, param, with_param, period > 0 ? period : 1, now_ns() + period};
+        *place = CALL{proc, param, with_param, period > 0 ? period : 1, monotonic_ns() + period};
         pthread_cond_signal(&changed);
     }
     pthread_mutex_unlock(&lock);
@@ -143,14 +133,14 @@ int install_param_int(void (*proc)(void*), void* param, long speed) { return ins
 void remove_param_int(void (*proc)(void*), void* param) { remove(proc, param, true); }
 
 void rest_for(unsigned int ms, void (*callback)()) {
-    const long long until = now_ns() + ms * 1000000LL;
+    const long long until = monotonic_ns() + ms * 1000000LL;
     if (callback) {
-        while (now_ns() < until) callback();
+        while (monotonic_ns() < until) callback();
     } else {
-        const timespec t = at(until);
+        const timespec t = monotonic_moment(until);
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {}
     }
-    const int retraces = (int)((now_ns() - start_ns) * RETRACES_PER_SECOND / SECOND_NS);
+    const int retraces = (int)((monotonic_ns() - start_ns) * RETRACES_PER_SECOND / SECOND_NS);
     if (retraces > retrace_count) retrace_count = retraces;
 }
 

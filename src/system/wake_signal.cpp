@@ -3,7 +3,8 @@
 #include "system/wake_signal.h"
 
 #include <cerrno>
-#include <ctime>
+
+#include "system/monotonic_clock.h"
 
 WAKE_SIGNAL::WAKE_SIGNAL() { sem_init(&sem, 0, 0); }
 
@@ -11,14 +12,10 @@ WAKE_SIGNAL::~WAKE_SIGNAL() { sem_destroy(&sem); }
 
 void WAKE_SIGNAL::post() { sem_post(&sem); }
 
-bool WAKE_SIGNAL::wait(int ms) {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return wait_until(now.tv_sec * 1000000000LL + now.tv_nsec + ms * 1000000LL);
-}
+bool WAKE_SIGNAL::wait(int ms) { return wait_until(monotonic_ns() + ms * 1000000LL); }
 
 bool WAKE_SIGNAL::wait_until(long long ns) {
-    const timespec until{(time_t)(ns / 1000000000LL), (long)(ns % 1000000000LL)};
+    const timespec until = monotonic_moment(ns);
     for (;;) {
         if (sem_clockwait(&sem, CLOCK_MONOTONIC, &until) == 0) return true;
         if (errno != EINTR) return false;
