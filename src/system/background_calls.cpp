@@ -70,26 +70,30 @@ void set_clock() {
     timerfd_settime(clock_due, 0, &t, nullptr);
 }
 
-// The library's X connection as this round finds it, under the library's
-// X lock, since the library may close it at any time: its file descriptor
-// (-1 when it is gone), after sending what the library's calls left
-// buffered, and whether events that Xlib has already read wait in its queue.
+// The library's X connection as this round finds it: its file descriptor
+// (-1 when there is none to watch), after sending what the library's calls
+// left buffered, and whether events that Xlib has already read wait in its
+// queue. Only while the window's events have their call: the library takes
+// that call off before it closes the connection, without its X lock, and
+// registers it only once the connection is open. Our lock, then the
+// library's X lock, the order in which the rounds take them.
 struct X_CONNECTION {
     int fd = -1;
     bool queued = false;
 
     static X_CONNECTION now() {
         X_CONNECTION c;
-        // Until the library has made its X lock it is still opening the
-        // connection, which it does without the lock.
-        if (!_xwin.mutex) return c;
-        XLOCK();
-        if (_xwin.display) {
-            XFlush(_xwin.display);
-            c.fd = ConnectionNumber(_xwin.display);
-            c.queued = XEventsQueued(_xwin.display, QueuedAlready) > 0;
+        pthread_mutex_lock(&lock);
+        if (calls[0]) {
+            XLOCK();
+            if (Display* d = _xwin.display) {
+                XFlush(d);
+                c.fd = ConnectionNumber(d);
+                c.queued = XEventsQueued(d, QueuedAlready) > 0;
+            }
+            XUNLOCK();
         }
-        XUNLOCK();
+        pthread_mutex_unlock(&lock);
         return c;
     }
 };
@@ -100,14 +104,6 @@ struct WORK {
     bool clock = false;     // the others and the feeding
 };
 
-// Whether the window's events have a call to read them.
-bool x_events_read() {
-    pthread_mutex_lock(&lock);
-    const bool read = calls[0] != nullptr;
-    pthread_mutex_unlock(&lock);
-    return read;
-}
-
 // Sleeps until there is work: the X server has sent the window something,
 // a quiet while has passed since its events were read, or a round on the
 // clock is due. Without an X connection, or a call that reads it (which
@@ -115,7 +111,7 @@ bool x_events_read() {
 // pace.
 WORK wait_for_work(long long& x_read) {
     const X_CONNECTION x = X_CONNECTION::now();
-    if (x.fd < 0 || !x_events_read()) {
+    if (x.fd < 0) {
         rest_a_library_round();
         return {true, true};
     }
@@ -152,10 +148,6 @@ void* rounds(void*) {
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     long long x_read = monotonic_ns();
-    // The system driver that started the thread goes on opening the
-    // window's connection: the first round waits a round of the clock, as
-    // the library's own thread does.
-    rest_a_library_round();
     while (still_running()) {
         const WORK w = wait_for_work(x_read);
         if (!w.x_events && !w.clock) continue;
