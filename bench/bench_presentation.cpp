@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What showing the frames costs the whole machine, the game beside the
-// floor of xlib_floor.cpp measured at the same scale just before. The
-// built game runs as a child process in a window at 1x, 2x and 3x, silent
-// and with its music on ALSA's null device, and is taken through the main
-// menu, play, the pause and the pause of a window left. In each state the
-// CPU of the game (all its threads) and of the X server, the wake-ups of
-// the game's threads (voluntary and involuntary context switches) and the
-// pixels pushed to the server (its PutImage and ShmPutImage requests, seen
-// through the RECORD extension) are taken in five windows of a few seconds
-// each; the rows give the medians, and the game's CPU with the server's as
-// a ratio to the floor's, measured at that scale before each session. A table of every row follows the
-// benchmark's own report. QUAX_BENCH_GAME names another build of the game
-// to measure (an older one, for a comparison in one run). Needs the X server `make bench` starts (its
-// process named by QUAX_X_SERVER_PID, room for a 3x window).
+// floor of xlib_floor.cpp at the same scale. The built game runs as a child
+// process in a window at 1x, 2x and 3x, silent and with its music on
+// ALSA's null device, and is taken through the main menu, play, the pause
+// and the pause of a window left. The floor runs all the while on an X
+// server of its own beside the game's, so that in each measuring window
+// both meet the same shared machine. In each state the CPU of the game
+// (all its threads) and of its X server, the same for the floor and its
+// server, the wake-ups of the game's threads (voluntary and involuntary
+// context switches) and the pixels pushed to the server (its PutImage and
+// ShmPutImage requests, seen through the RECORD extension) are taken in
+// five windows of a few seconds each; the rows give the medians, and the
+// ratio is the median over the windows of the game's CPU with its server's
+// divided by the floor's with its server's in the same window. A table of
+// every row follows the benchmark's own report. QUAX_BENCH_GAME names
+// another build of the game to measure (an older one, for a comparison in
+// one run). Needs the X server `make bench` starts (its process named by
+// QUAX_X_SERVER_PID, room for a 3x window) and starts the floor's.
+// Before the X headers, whose None the test library's headers also name.
+#include "private_x_server.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
@@ -105,7 +112,8 @@ struct ACCOUNT {
 // through a RECORD context of two connections of its own.
 class PIXEL_COUNTER {
 public:
-    PIXEL_COUNTER() : control(XOpenDisplay(nullptr)), data(XOpenDisplay(nullptr)) {
+    explicit PIXEL_COUNTER(const char* display = nullptr)
+        : control(XOpenDisplay(display)), data(XOpenDisplay(display)) {
         int major, event, error;
         if (!control || !data || !XQueryExtension(control, "MIT-SHM", &major, &event, &error)) return;
         XRecordRange* range = XRecordAllocRange();
@@ -167,26 +175,63 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// A program that shows frames, its X server and the pixels pushed there.
+struct SHOWING {
+    int pid, server_pid;
+    const PIXEL_COUNTER& counter;
+};
+
+// One measuring window's figures of a program.
+struct WINDOW_FIGURES {
+    ACCOUNT program, server;
+    long long pixels;
+    static WINDOW_FIGURES now(const SHOWING& s) {
+        return {ACCOUNT::of(s.pid), ACCOUNT::of(s.server_pid), s.counter.pixels()};
+    }
+};
+
+// The windows' figures of a program, one list per column, and their medians.
+struct WINDOW_LISTS {
+    std::vector<double> program, server, wakeups, pixels;
+
+    double add(const WINDOW_FIGURES& a, const WINDOW_FIGURES& b, double t) {
+        program.push_back(100 * (b.program.cpu_s - a.program.cpu_s) / t);
+        server.push_back(100 * (b.server.cpu_s - a.server.cpu_s) / t);
+        wakeups.push_back((b.program.switches - a.program.switches) / t);
+        pixels.push_back((b.pixels - a.pixels) / t);
+        return program.back() + server.back();  // the window's total
+    }
+    FIGURES medians() const { return {median(program), median(server), median(wakeups), median(pixels)}; }
+};
+
+// A state's figures, the floor's beside them and the median of the
+// windows' ratios.
+struct PAIRED {
+    FIGURES game, floor;
+    double ratio = 0;
+};
+
 int server_pid() {
     const char* p = getenv("QUAX_X_SERVER_PID");
     return p ? atoi(p) : 0;
 }
 
-FIGURES measure(int pid, const PIXEL_COUNTER& counter) {
-    std::vector<double> program, server, wakeups, pixels;
+// The game and the floor measured in the same windows; every floor window
+// is added to all_floor as well.
+PAIRED measure(const SHOWING& game, const SHOWING& floor, WINDOW_LISTS& all_floor) {
+    WINDOW_LISTS g, f;
+    std::vector<double> ratios;
     for (int i = 0; i < WINDOWS; i++) {
-        const ACCOUNT p0 = ACCOUNT::of(pid), s0 = ACCOUNT::of(server_pid());
-        const long long px0 = counter.pixels();
+        const WINDOW_FIGURES g0 = WINDOW_FIGURES::now(game), f0 = WINDOW_FIGURES::now(floor);
         const auto t0 = std::chrono::steady_clock::now();
         sleep_s(WINDOW_SECONDS);
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const ACCOUNT p1 = ACCOUNT::of(pid), s1 = ACCOUNT::of(server_pid());
-        program.push_back(100 * (p1.cpu_s - p0.cpu_s) / t);
-        server.push_back(100 * (s1.cpu_s - s0.cpu_s) / t);
-        wakeups.push_back((p1.switches - p0.switches) / t);
-        pixels.push_back((counter.pixels() - px0) / t);
+        const WINDOW_FIGURES g1 = WINDOW_FIGURES::now(game), f1 = WINDOW_FIGURES::now(floor);
+        const double game_total = g.add(g0, g1, t), floor_total = f.add(f0, f1, t);
+        all_floor.add(f0, f1, t);
+        ratios.push_back(floor_total > 0 ? game_total / floor_total : 0);
     }
-    return {median(program), median(server), median(wakeups), median(pixels)};
+    return {g.medians(), f.medians(), median(ratios)};
 }
 
 pid_t spawn(const std::vector<std::string>& args, const std::string& err_file = "/dev/null") {
@@ -203,12 +248,12 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& err_file = 
 }
 
 // Every row's figures, for the table at the end, with the floor's total
-// they are divided by.
+// beside them and the ratio.
 struct ROW {
     std::string state;
     int scale, music;
     FIGURES f;
-    double floor_total;
+    double floor_total, ratio;
 };
 std::vector<ROW> table;
 
@@ -220,18 +265,27 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
-// The floor at a scale, measured as the game is; false when it failed.
-bool measure_floor(int scale, FIGURES& f) {
+// The floor at a scale on its own X server, running until it is ended.
+class FLOOR_BESIDE {
+public:
+    FLOOR_BESIDE(int scale) : counter(server.display().c_str()) {
+        if (!server.display().empty())
+            pid = spawn({QUAX_XLIB_FLOOR, std::to_string(scale), "100000", server.display()});
+    }
+    ~FLOOR_BESIDE() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool running() const { return pid > 0 && counter.works() && waitpid(pid, nullptr, WNOHANG) == 0; }
+    SHOWING showing() const { return {pid, server.process(), counter}; }
+
+private:
+    PRIVATE_X_SERVER server{"3000x2000x24", PRIVATE_X_SERVER::LEAVE_DISPLAY};
     PIXEL_COUNTER counter;
-    const double run_s = SETTLE_SECONDS + WINDOWS * WINDOW_SECONDS + 2;
-    const pid_t pid = spawn({QUAX_XLIB_FLOOR, std::to_string(scale), std::to_string(run_s)});
-    if (pid < 0) return false;
-    sleep_s(SETTLE_SECONDS);
-    f = measure(pid, counter);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+    pid_t pid = -1;
+};
 
 // The game running in a folder of its own, at a scale, silent or with its
 // music on ALSA's null device, driven through its states by key presses
@@ -313,28 +367,31 @@ private:
 const char* const STATES[] = {"menu", "play", "pause", "window_left"};
 
 // The rows of one session share its game, which goes through the states in
-// turn: one benchmark per scale and music, a row per state inside it. The
-// floor at its scale is measured again just before it, since a shared
-// machine drifts over the minutes a run takes; the session's ratios are to
-// that floor.
+// turn: one benchmark per scale and music, a row per state inside it, and
+// a row of the floor's figures over the whole session.
 void BM_Game(benchmark::State& state) {
     if (!ready(state)) return;
     const int scale = (int)state.range(0), music = (int)state.range(1);
     for (auto _ : state) {
-        FIGURES floor;
-        if (!measure_floor(scale, floor)) return state.SkipWithError("the floor program failed");
-        table.push_back({"floor", scale, 0, floor, floor.total()});
+        FLOOR_BESIDE floor(scale);
         PIXEL_COUNTER counter;
         GAME_SESSION game(scale, music != 0);
         if (!game.running() || !counter.works()) return state.SkipWithError("the game's window did not appear");
         sleep_s(SETTLE_SECONDS);
+        if (!floor.running()) return state.SkipWithError("the floor program failed");
+        const SHOWING shown{game.process(), server_pid(), counter};
+        WINDOW_LISTS all_floor;
+        std::vector<ROW> rows;
         for (const char* s : STATES) {
             game.enter(s);
-            const FIGURES f = measure(game.process(), counter);
-            table.push_back({s, scale, music, f, floor.total()});
-            state.counters[std::string(s) + "_vs_floor"] = floor.total() > 0 ? f.total() / floor.total() : 0;
-            state.counters[std::string(s) + "_wakeups"] = f.wakeups;
+            const PAIRED f = measure(shown, floor.showing(), all_floor);
+            rows.push_back({s, scale, music, f.game, f.floor.total(), f.ratio});
+            state.counters[std::string(s) + "_vs_floor"] = f.ratio;
+            state.counters[std::string(s) + "_wakeups"] = f.game.wakeups;
         }
+        const FIGURES whole_floor = all_floor.medians();
+        table.push_back({"floor", scale, 0, whole_floor, whole_floor.total(), 1});
+        table.insert(table.end(), rows.begin(), rows.end());
     }
 }
 BENCHMARK(BM_Game)
@@ -348,10 +405,9 @@ void print_table() {
         "\n| state | scale | music | program %% | server %% | together %% | floor %% | ratio | wake-ups/s | "
         "Mpixels/s |\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (const ROW& r : table) {
-        const double floor_total = r.floor_total;
         printf("| %s | %dx | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | %.2f |\n", r.state.c_str(), r.scale,
-               r.music ? "on" : "off", r.f.program_pct, r.f.server_pct, r.f.total(), floor_total,
-               floor_total > 0 ? r.f.total() / floor_total : 0, r.f.wakeups, r.f.pixels / 1e6);
+               r.music ? "on" : "off", r.f.program_pct, r.f.server_pct, r.f.total(), r.floor_total, r.ratio,
+               r.f.wakeups, r.f.pixels / 1e6);
     }
 }
 

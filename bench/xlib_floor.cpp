@@ -6,9 +6,10 @@
 // with XShmPutImage and waits for the server's completion event before it
 // writes the image again. A blocking timerfd paces it; nothing else runs.
 //
-//   xlib_floor SCALE SECONDS
+//   xlib_floor SCALE SECONDS [DISPLAY]
 //
-// prints "frames N seconds S" when done.
+// prints "frames N seconds S" when done; DISPLAY names another server than
+// the one of the environment.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -51,7 +52,7 @@ void widen_rows(const std::vector<unsigned char>& frame, const uint32_t* colours
 int main(int argc, char** argv) {
     const int scale = argc > 1 ? atoi(argv[1]) : 1;
     const double seconds = argc > 2 ? atof(argv[2]) : 10;
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(argc > 3 ? argv[3] : nullptr);
     if (!display || scale < 1 || !XShmQueryExtension(display)) {
         fprintf(stderr, "xlib_floor: needs an X display with shared memory and a scale of 1 or more\n");
         return 1;

@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-PRIVATE_X_SERVER::PRIVATE_X_SERVER(const std::string& screen) {
+PRIVATE_X_SERVER::PRIVATE_X_SERVER(const std::string& screen, DISPLAY_VARIABLE display) {
     if (const char* d = getenv("DISPLAY")) {
         had_display = true;
         old_display = d;
@@ -45,7 +45,7 @@ PRIVATE_X_SERVER::PRIVATE_X_SERVER(const std::string& screen) {
     close(fds[0]);
     if (number.empty()) return;
     name = ":" + number;
-    setenv("DISPLAY", name.c_str(), 1);
+    if (display == POINT_DISPLAY_HERE) setenv("DISPLAY", name.c_str(), 1);
     // Listed for the suite's check of the shared memory its games leave.
     if (const char* list = getenv("QUAX_X_SERVERS_FILE"))
         if (FILE* f = fopen(list, "a")) {

@@ -3,9 +3,10 @@
 #define QUAX_TESTS_PRIVATE_X_SERVER_H
 
 // An X server of the test's own, with a screen of the size it needs, for
-// the scope: DISPLAY points at it meanwhile. It runs with -noreset, so that
-// a client leaving never makes it refuse the next one, and is stopped with
-// SIGTERM at the end.
+// the scope: DISPLAY points at it meanwhile, unless it is made to stand
+// beside the server of DISPLAY. It runs with -noreset, so that a client
+// leaving never makes it refuse the next one, and is stopped with SIGTERM
+// at the end.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -13,13 +14,17 @@
 
 class PRIVATE_X_SERVER {
 public:
-    explicit PRIVATE_X_SERVER(const std::string& screen = "3000x2000x24");
+    enum DISPLAY_VARIABLE { POINT_DISPLAY_HERE, LEAVE_DISPLAY };
+    explicit PRIVATE_X_SERVER(const std::string& screen = "3000x2000x24",
+                              DISPLAY_VARIABLE display = POINT_DISPLAY_HERE);
     ~PRIVATE_X_SERVER();
     PRIVATE_X_SERVER(const PRIVATE_X_SERVER&) = delete;
     PRIVATE_X_SERVER& operator=(const PRIVATE_X_SERVER&) = delete;
 
     // ":N" once the server is up, else "".
     const std::string& display() const { return name; }
+    // The server's process, for an account of its CPU.
+    pid_t process() const { return pid; }
 
 private:
     pid_t pid = -1;
