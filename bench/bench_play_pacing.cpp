@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the play loop and the main menu are paced on a real display, in each
-// buffer mode at 1x in both resolutions and at the larger window scales,
-// beside the floor of the presentation path: the bare window of
-// floor_window.cpp, measured first in the same run. Reports frames shown and
-// ticks run per second, the largest gap between two frames, the CPU time of
-// the whole program as a percent of one core, as a share of the floor's and
-// as a ratio to the first row of its kind (Memory Blit at 1x through an
+// buffer mode at 1x in both resolutions and at the larger window scales.
+// Reports frames shown and ticks run per second, the largest gap between
+// two frames, the CPU time of the whole program as a percent of one core
+// and as a ratio to the first row of its kind (Memory Blit at 1x through an
 // 8-bit screen that the library converts, as the frames were shown before
 // they could be scaled), the peak memory, and in the menu how long key
 // presses sent to the window take to reach it. The rows are buffer mode /
@@ -19,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,9 +75,6 @@ double peak_mib() {
     }
     return kib / 1024;
 }
-
-// The floor's CPU percent of this run, once it has been measured.
-double floor_cpu_pct = 0;
 
 // A folder of links to the data files as the working directory, so that the
 // files the application writes stay out of the data folder.
@@ -162,7 +156,6 @@ void report(benchmark::State& state, double& reference_cpu, int frames, int tick
     state.counters["largest_gap_ms"] = gap * 1000;
     const double share = 100 * cpu / seconds;
     state.counters["cpu_pct"] = share;
-    if (floor_cpu_pct > 0) state.counters["cpu_vs_floor"] = share / floor_cpu_pct;
     if (reference_cpu <= 0) reference_cpu = share;
     state.counters["cpu_vs_8bit_1x"] = share / reference_cpu;
     state.counters["peak_mib"] = peak_mib();
@@ -182,45 +175,6 @@ void rows(benchmark::internal::Benchmark* b) {
 }
 
 double play_reference = 0, menu_reference = 0;
-
-// The floor program run for the stretch of a menu; its CPU and memory are
-// its own, from the kernel's account of the child.
-void BM_FloorWindow(benchmark::State& state) {
-    if (!getenv("DISPLAY")) {
-        state.SkipWithError("needs an X display");
-        return;
-    }
-    for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) return state.SkipWithError("no pipe");
-        const std::string seconds = std::to_string(MENU_SECONDS);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            execl(QUAX_FLOOR_WINDOW, QUAX_FLOOR_WINDOW, seconds.c_str(), (char*)nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        char line[256] = "";
-        FILE* f = fdopen(out[0], "r");
-        if (!fgets(line, sizeof line, f)) line[0] = 0;
-        fclose(f);
-        int status = 0;
-        rusage u;
-        wait4(pid, &status, 0, &u);
-        int frames = 0;
-        double shown = 0, gap = 0;
-        if (sscanf(line, "frames %d seconds %lf largest_gap_ms %lf", &frames, &shown, &gap) != 3 || shown <= 0)
-            return state.SkipWithError("the floor program did not run");
-        floor_cpu_pct = 100 * cpu_seconds(u) / shown;
-        state.counters["frames_per_s"] = frames / shown;
-        state.counters["largest_gap_ms"] = gap;
-        state.counters["cpu_pct"] = floor_cpu_pct;
-        state.counters["peak_mib"] = u.ru_maxrss / 1024.0;
-    }
-}
-BENCHMARK(BM_FloorWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PlayLevel00(benchmark::State& state) {
     SCRATCH_DIR scratch;
