@@ -96,36 +96,4 @@ TEST(FramePresenter, ChangedPartsGiveTheWholePicture) {
     destroy_bitmap(before);
 }
 
-// On a 32-bit screen a palette that holds still is converted two pixels at
-// a time at 1x: the pixels stay those of the palette in force, as it fades
-// from one to another and holds again, at each whole scale, on a picture of
-// odd width.
-TEST(FramePresenter, APaletteThatHoldsStillAndChangesAgainShowsItsOwnColours) {
-    use_allegro_memory();
-    BITMAP* frame = create_bitmap_ex(8, 63, 47);
-    fill_pattern(frame);
-    PALETTE first, second;
-    for (int i = 0; i < 256; i++) {
-        first[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
-        second[i] = RGB{(unsigned char)((i * 3) & 63), (unsigned char)(i >> 2), (unsigned char)((i * 5) & 63), 0};
-    }
-    const RGB* const shown[] = {first, first, first, first, second, first, second, second, second};
-    for (int scale = 1; scale <= 3; scale++) {
-        const Case c = {32, 1, 2, 63 * scale, 47 * scale};
-        BITMAP* dest = create_bitmap_ex(32, c.x + c.w + 2, c.y + c.h + 1);
-        const int border = makecol32(10, 200, 30);
-        clear_to_color(dest, border);
-        FRAME_PRESENTER presenter;
-        presenter.place(c.x, c.y, c.w, c.h);
-        int frame_nr = 0;
-        for (const RGB* pal : shown) {
-            presenter.draw(dest, frame, pal);
-            EXPECT_EQ(wrong_pixels(dest, frame, pal, c, border), 0) << scale << "x, frame " << frame_nr;
-            frame_nr++;
-        }
-        destroy_bitmap(dest);
-    }
-    destroy_bitmap(frame);
-}
-
 }  // namespace

@@ -43,9 +43,7 @@ void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
 
 void FRAME_PRESENTER::take_colours(BITMAP* dest, const RGB* pal) {
     const int depth = bitmap_color_depth(dest);
-    const bool same = depth == colours_depth && memcmp(pal, colours_palette, sizeof colours_palette) == 0;
-    pairs.take(colours, same && depth == 32);
-    if (same) return;
+    if (depth == colours_depth && memcmp(pal, colours_palette, sizeof colours_palette) == 0) return;
     colours_depth = depth;
     memcpy(colours_palette, pal, sizeof colours_palette);
     for (int i = 0; i < 256; i++)
@@ -106,14 +104,12 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         while (last + 1 < r1 && (long long)(last + 1) * frame->h / h == source) last++;
         PIXEL* out = straight ? dest_row(first) : (PIXEL*)row.data();
         const unsigned char* in = frame->line[source] + part.x;
-        if (!(scale == 1 && convert_in_pairs(out, in, part.w))) {
-            switch (scale) {
-            case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
-            case 2: widen_row<PIXEL, 2>(out, in, part.w, colours); break;
-            case 3: widen_row<PIXEL, 3>(out, in, part.w, colours); break;
-            case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
-            default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
-            }
+        switch (scale) {
+        case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
+        case 2: widen_row<PIXEL, 2>(out, in, part.w, colours); break;
+        case 3: widen_row<PIXEL, 3>(out, in, part.w, colours); break;
+        case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
+        default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
         }
         for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r), out, row_bytes);
         first = last + 1;
@@ -122,14 +118,6 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         pushed.push_back({x + c0, y + r0, c1 - c0, r1 - r0});
     else if (!straight)
         bmp_unwrite_line(dest);
-}
-
-template <typename PIXEL>
-bool FRAME_PRESENTER::convert_in_pairs(PIXEL* out, const unsigned char* in, int n) const {
-    if constexpr (sizeof(PIXEL) == sizeof(uint32_t))
-        return pairs.convert_row(out, in, n, colours);
-    else
-        return false;
 }
 
 void FRAME_PRESENTER::show(BITMAP* frame) { show(frame, {{0, 0, frame->w, frame->h}}); }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/colour_pairs.h"
 #include "display/screen_rect.h"
 #include "display/x_window_push.h"
 
@@ -15,9 +14,8 @@
 // rectangle of it, every pixel repeated as a block (nearest neighbour, no
 // blur), at a whole scale or stretched to the rectangle. On a true-colour
 // screen (15, 16 or 32 bits) the colours go through the palette in force,
-// one table look-up per picture pixel (per two at 1x on a 32-bit screen once
-// the palette holds still), each row written once and repeated by copying; on
-// an 8-bit screen the library copies and converts itself.
+// one table look-up per picture pixel, each row written once and repeated
+// by copying; on an 8-bit screen the library copies and converts itself.
 class FRAME_PRESENTER {
 public:
     FRAME_PRESENTER() : x(0), y(0), w(0), h(0) {}
@@ -43,7 +41,6 @@ private:
     uint32_t colours[256];            // pixel values of the palette entries
     PALETTE colours_palette = {};     // made from this palette
     int colours_depth = 0;            // at this depth; 0 when none are made
-    COLOUR_PAIRS pairs;               // of the colours, on a 32-bit screen at 1x
     PALETTE shown_palette = {};       // the palette of the picture on the screen
     std::vector<unsigned char> row;   // one finished row, when the screen switches lines
     std::vector<int> columns;         // picture column of each rectangle column
@@ -54,8 +51,6 @@ private:
     void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
     template <typename PIXEL>
     void draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
-    template <typename PIXEL>
-    bool convert_in_pairs(PIXEL* out, const unsigned char* in, int n) const;
 };
 
 #endif
