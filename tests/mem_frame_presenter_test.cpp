@@ -4,6 +4,8 @@
 // palette, at whole scales and stretched, and nothing outside it changes.
 #include <allegro.h>
 
+#include <functional>
+
 #include "display/frame_presenter.h"
 #include "test_support.h"
 
@@ -94,6 +96,55 @@ TEST(FramePresenter, ChangedPartsGiveTheWholePicture) {
     }
     destroy_bitmap(after);
     destroy_bitmap(before);
+}
+
+// Frame after frame on the same rectangle, only some pixels change: at the
+// edges, across the spans compared at a time, in a block; then the palette
+// changes with the picture as it was. Every frame shows its own picture
+// through its own palette, at each whole scale and depth.
+TEST(FramePresenter, EachFrameShowsItsPictureWhereverItChanged) {
+    use_allegro_memory();
+    BITMAP* frame = create_bitmap_ex(8, 70, 45);  // no whole number of spans
+    PALETTE first, second;
+    for (int i = 0; i < 256; i++) {
+        first[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
+        second[i] = RGB{(unsigned char)((i * 3) & 63), (unsigned char)(i >> 2), (unsigned char)((i * 5) & 63), 0};
+    }
+    const std::function<void()> changes[] = {
+        [&] { fill_pattern(frame); },
+        [&] {
+            putpixel(frame, 0, 0, 250);
+            putpixel(frame, 69, 44, 251);
+            hline(frame, 15, 3, 17, 252);  // over the end of a span
+        },
+        [&] { rectfill(frame, 30, 10, 50, 20, 253); },
+        [&] {},  // the same picture in the other palette
+        [&] { putpixel(frame, 64, 0, 254); },
+    };
+    const Case cases[] = {{32, 0, 0, 70, 45},
+                          {32, 2, 1, 140, 90},
+                          {32, 1, 3, 210, 135},
+                          {32, 0, 1, 280, 180},
+                          {16, 3, 2, 140, 90}};
+    for (const Case& c : cases) {
+        fill_pattern(frame);
+        BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 2, c.y + c.h + 1);
+        const int border = makecol_depth(c.depth, 10, 200, 30);
+        clear_to_color(dest, border);
+        FRAME_PRESENTER presenter;
+        presenter.place(c.x, c.y, c.w, c.h);
+        int step = 0;
+        for (const std::function<void()>& change : changes) {
+            change();
+            const RGB* pal = step < 3 ? first : second;
+            presenter.draw(dest, frame, pal);
+            EXPECT_EQ(wrong_pixels(dest, frame, pal, c, border), 0)
+                << c.depth << " bits, " << c.w << "x" << c.h << ", step " << step;
+            step++;
+        }
+        destroy_bitmap(dest);
+    }
+    destroy_bitmap(frame);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void map_row(PIXEL* out, const unsigned char* in, const std::vector<int>& column
 
 void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
     colours_depth = 0;  // a new screen may have other pixel formats
+    kept.forget();
     x = nx;
     y = ny;
     w = nw;
@@ -44,6 +45,7 @@ void FRAME_PRESENTER::place(int nx, int ny, int nw, int nh) {
 void FRAME_PRESENTER::take_colours(BITMAP* dest, const RGB* pal) {
     const int depth = bitmap_color_depth(dest);
     if (depth == colours_depth && memcmp(pal, colours_palette, sizeof colours_palette) == 0) return;
+    kept.forget();  // its pixels were converted in other colours
     colours_depth = depth;
     memcpy(colours_palette, pal, sizeof colours_palette);
     for (int i = 0; i < 256; i++)
@@ -59,16 +61,35 @@ void FRAME_PRESENTER::draw(BITMAP* dest, BITMAP* frame, const RGB* pal, const st
     const bool x11 = pushed_by_x11(dest);
     if (x11) push.before_writing();
     pushed.clear();
-    for (const SCREEN_RECT& part : parts) draw_part(dest, frame, part.within(frame->w, frame->h));
+    const bool whole =
+        parts.size() == 1 && parts[0].within(frame->w, frame->h) == SCREEN_RECT{0, 0, frame->w, frame->h};
+    const ROWS rows = rows_to_write(dest, frame, whole);
+    for (const SCREEN_RECT& part : parts) draw_part(dest, frame, part.within(frame->w, frame->h), rows);
     if (x11) push.push(pushed);
 }
 
-void FRAME_PRESENTER::draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part) {
+// The picture is kept where the rows are written straight into the
+// rectangle at a whole scale across of 2 to 4, from a whole picture drawn
+// on. At 1x writing a frame costs too little for the comparing to gain.
+FRAME_PRESENTER::ROWS FRAME_PRESENTER::rows_to_write(BITMAP* dest, BITMAP* frame, bool whole) {
+    const bool straight = pushed_by_x11(dest) || is_memory_bitmap(dest);
+    const int scale = w % frame->w == 0 ? w / frame->w : 0;
+    if (!straight || scale < 2 || scale > 4) {
+        kept.forget();
+        return ALL_ROWS;
+    }
+    if (kept.shows(dest, frame->w, frame->h)) return CHANGED_SPANS;
+    if (!whole) return ALL_ROWS;
+    kept.start(dest, frame->w, frame->h);
+    return ALL_ROWS_KEPT;
+}
+
+void FRAME_PRESENTER::draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part, ROWS rows) {
     const int depth = bitmap_color_depth(dest);
     if (depth == 15 || depth == 16)
-        draw_rows<uint16_t>(dest, frame, part);
+        draw_rows<uint16_t>(dest, frame, part, rows);
     else if (depth == 32)
-        draw_rows<uint32_t>(dest, frame, part);
+        draw_rows<uint32_t>(dest, frame, part, rows);
 }
 
 // The rectangle's column i shows the picture's column i * frame w / w, and
@@ -76,7 +97,7 @@ void FRAME_PRESENTER::draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
 // from the first at or past part.x * w / frame w to the one before the
 // first at or past its right edge.
 template <typename PIXEL>
-void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part) {
+void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part, ROWS rows) {
     if (w <= 0 || h <= 0 || part.empty()) return;
     auto first_showing = [](int edge, int size, int picture_size) {
         return (int)(((long long)edge * size + picture_size - 1) / picture_size);
@@ -103,15 +124,28 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
         int last = first;  // the rectangle rows that show this picture row
         while (last + 1 < r1 && (long long)(last + 1) * frame->h / h == source) last++;
         PIXEL* out = straight ? dest_row(first) : (PIXEL*)row.data();
-        const unsigned char* in = frame->line[source] + part.x;
-        switch (scale) {
-        case 1: widen_row<PIXEL, 1>(out, in, part.w, colours); break;
-        case 2: widen_row<PIXEL, 2>(out, in, part.w, colours); break;
-        case 3: widen_row<PIXEL, 3>(out, in, part.w, colours); break;
-        case 4: widen_row<PIXEL, 4>(out, in, part.w, colours); break;
-        default: map_row<PIXEL>(out, frame->line[source], columns, c0, c1, colours); break;
+        const unsigned char* picture_row = frame->line[source];
+        // Columns from..from + n - 1 of the picture row, written to every
+        // rectangle row that shows it.
+        auto write = [&](int from, int n) {
+            PIXEL* at = out + (from - part.x) * scale;
+            const unsigned char* in = picture_row + from;
+            switch (scale) {
+            case 1: widen_row<PIXEL, 1>(at, in, n, colours); break;
+            case 2: widen_row<PIXEL, 2>(at, in, n, colours); break;
+            case 3: widen_row<PIXEL, 3>(at, in, n, colours); break;
+            case 4: widen_row<PIXEL, 4>(at, in, n, colours); break;
+            default: map_row<PIXEL>(out, picture_row, columns, c0, c1, colours); break;
+            }
+            const size_t bytes = scale ? (size_t)n * scale * sizeof(PIXEL) : row_bytes;
+            for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r) + (at - out), at, bytes);
+        };
+        if (rows == CHANGED_SPANS) {
+            kept.changed_runs(picture_row, source, part.x, part.w, write);
+        } else {
+            write(part.x, part.w);
+            if (rows == ALL_ROWS_KEPT) kept.take_row(picture_row, source, part.x, part.w);
         }
-        for (int r = straight ? first + 1 : first; r <= last; r++) memcpy(dest_row(r), out, row_bytes);
         first = last + 1;
     }
     if (x11)

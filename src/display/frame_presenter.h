@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/kept_picture.h"
 #include "display/screen_rect.h"
 #include "display/x_window_push.h"
 
@@ -15,7 +16,9 @@
 // blur), at a whole scale or stretched to the rectangle. On a true-colour
 // screen (15, 16 or 32 bits) the colours go through the palette in force,
 // one table look-up per picture pixel, each row written once and repeated
-// by copying; on an 8-bit screen the library copies and converts itself.
+// by copying, and at whole scales of 2 to 4 only the spans of the picture
+// that changed since the frame before; on an 8-bit screen the library
+// copies and converts itself.
 class FRAME_PRESENTER {
 public:
     FRAME_PRESENTER() : x(0), y(0), w(0), h(0) {}
@@ -46,11 +49,17 @@ private:
     std::vector<int> columns;         // picture column of each rectangle column
     X_WINDOW_PUSH push;               // the X window's pushes, on the X11 driver's screen
     std::vector<SCREEN_RECT> pushed;  // the screen's rectangles written, to push
+    KEPT_PICTURE kept;                // what the rectangle shows, at whole scales of 2 to 4
+
+    // How a draw writes the rows: all of them, all of them and keeping the
+    // picture they show, or only what changed from the picture kept.
+    enum ROWS { ALL_ROWS, ALL_ROWS_KEPT, CHANGED_SPANS };
+    ROWS rows_to_write(BITMAP* dest, BITMAP* frame, bool whole);
 
     void take_colours(BITMAP* dest, const RGB* pal);
-    void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
+    void draw_part(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part, ROWS rows);
     template <typename PIXEL>
-    void draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part);
+    void draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& part, ROWS rows);
 };
 
 #endif
