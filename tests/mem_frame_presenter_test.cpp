@@ -16,14 +16,17 @@ struct Case {
     int x, y, w, h;  // the rectangle for a 64x48 picture
 };
 
+// The colour around the rectangle, which drawing into it leaves alone.
+int border_colour(int depth) { return makecol_depth(depth, 10, 200, 30); }
+
 // Pixels of the rectangle that do not show the picture pixel under them,
 // and pixels outside it that changed from the border colour.
-int wrong_pixels(BITMAP* dest, BITMAP* frame, const RGB* pal, const Case& c, int border) {
+int wrong_pixels(BITMAP* dest, BITMAP* frame, const RGB* pal, const Case& c) {
     int wrong = 0;
     for (int y = 0; y < dest->h; y++)
         for (int x = 0; x < dest->w; x++) {
             const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
-            int want = border;
+            int want = border_colour(c.depth);
             if (inside) {
                 const RGB& p = pal[getpixel(frame, (x - c.x) * frame->w / c.w, (y - c.y) * frame->h / c.h)];
                 want = makecol_depth(c.depth, _rgb_scale_6[p.r], _rgb_scale_6[p.g], _rgb_scale_6[p.b]);
@@ -33,14 +36,26 @@ int wrong_pixels(BITMAP* dest, BITMAP* frame, const RGB* pal, const Case& c, int
     return wrong;
 }
 
+// A bitmap of the case's depth with room around its rectangle, all in the
+// border colour.
+BITMAP* bordered_dest(const Case& c) {
+    BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 3, c.y + c.h + 2);
+    clear_to_color(dest, border_colour(c.depth));
+    return dest;
+}
+
+void pattern_palette(RGB* pal) {
+    for (int i = 0; i < 256; i++)
+        pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
+}
+
 TEST(FramePresenter, EveryPixelThroughThePalette) {
     use_allegro_memory();
     BITMAP* frame = create_bitmap_ex(8, 64, 48);
     fill_pattern(frame);
     putpixel(frame, 63, 47, 255);  // the last column and row reach the edges
     PALETTE pal;
-    for (int i = 0; i < 256; i++)
-        pal[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
+    pattern_palette(pal);
     const Case cases[] = {
         {32, 0, 0, 64, 48},   {32, 0, 0, 128, 96},  {32, 3, 5, 192, 144},
         {32, 1, 0, 256, 192}, {32, 2, 2, 320, 240},  // 5x: past the widened rows
@@ -49,13 +64,11 @@ TEST(FramePresenter, EveryPixelThroughThePalette) {
         {16, 1, 1, 128, 96},  {15, 0, 2, 64, 48},   {16, 2, 0, 100, 70},
     };
     for (const Case& c : cases) {
-        BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 3, c.y + c.h + 2);
-        const int border = makecol_depth(c.depth, 10, 200, 30);
-        clear_to_color(dest, border);
+        BITMAP* dest = bordered_dest(c);
         FRAME_PRESENTER presenter;
         presenter.place(c.x, c.y, c.w, c.h);
         presenter.draw(dest, frame, pal);
-        EXPECT_EQ(wrong_pixels(dest, frame, pal, c, border), 0)
+        EXPECT_EQ(wrong_pixels(dest, frame, pal, c), 0)
             << c.depth << " bits, " << c.w << "x" << c.h << " at " << c.x << "," << c.y;
         destroy_bitmap(dest);
     }
@@ -106,10 +119,9 @@ TEST(FramePresenter, EachFrameShowsItsPictureWhereverItChanged) {
     use_allegro_memory();
     BITMAP* frame = create_bitmap_ex(8, 70, 45);  // no whole number of spans
     PALETTE first, second;
-    for (int i = 0; i < 256; i++) {
-        first[i] = RGB{(unsigned char)(i & 63), (unsigned char)((i * 7) & 63), (unsigned char)(63 - (i & 63)), 0};
+    pattern_palette(first);
+    for (int i = 0; i < 256; i++)
         second[i] = RGB{(unsigned char)((i * 3) & 63), (unsigned char)(i >> 2), (unsigned char)((i * 5) & 63), 0};
-    }
     const std::function<void()> changes[] = {
         [&] { fill_pattern(frame); },
         [&] {
@@ -128,9 +140,7 @@ TEST(FramePresenter, EachFrameShowsItsPictureWhereverItChanged) {
                           {16, 3, 2, 140, 90}};
     for (const Case& c : cases) {
         fill_pattern(frame);
-        BITMAP* dest = create_bitmap_ex(c.depth, c.x + c.w + 2, c.y + c.h + 1);
-        const int border = makecol_depth(c.depth, 10, 200, 30);
-        clear_to_color(dest, border);
+        BITMAP* dest = bordered_dest(c);
         FRAME_PRESENTER presenter;
         presenter.place(c.x, c.y, c.w, c.h);
         int step = 0;
@@ -138,7 +148,7 @@ TEST(FramePresenter, EachFrameShowsItsPictureWhereverItChanged) {
             change();
             const RGB* pal = step < 3 ? first : second;
             presenter.draw(dest, frame, pal);
-            EXPECT_EQ(wrong_pixels(dest, frame, pal, c, border), 0)
+            EXPECT_EQ(wrong_pixels(dest, frame, pal, c), 0)
                 << c.depth << " bits, " << c.w << "x" << c.h << ", step " << step;
             step++;
         }

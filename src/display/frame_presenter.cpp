@@ -15,6 +15,14 @@ bool pushed_by_x11(BITMAP* dest) {
     return gfx_driver->id == GFX_XWINDOWS || gfx_driver->id == GFX_XWINDOWS_FULLSCREEN;
 }
 
+// Rows written into the bitmap's own memory: the X11 screen's and a memory
+// bitmap's.
+bool written_straight(BITMAP* dest) { return pushed_by_x11(dest) || is_memory_bitmap(dest); }
+
+// How many times a rectangle w wide repeats each column of a picture,
+// 0 where that is no whole number.
+int whole_scale(int w, int picture_w) { return w % picture_w == 0 ? w / picture_w : 0; }
+
 // One picture row widened `scale` times, each pixel through the colours.
 template <typename PIXEL, int SCALE>
 void widen_row(PIXEL* out, const unsigned char* in, int n, const uint32_t* colours) {
@@ -72,9 +80,8 @@ void FRAME_PRESENTER::draw(BITMAP* dest, BITMAP* frame, const RGB* pal, const st
 // rectangle at a whole scale across of 2 to 4, from a whole picture drawn
 // on. At 1x writing a frame costs too little for the comparing to gain.
 FRAME_PRESENTER::ROWS FRAME_PRESENTER::rows_to_write(BITMAP* dest, BITMAP* frame, bool whole) {
-    const bool straight = pushed_by_x11(dest) || is_memory_bitmap(dest);
-    const int scale = w % frame->w == 0 ? w / frame->w : 0;
-    if (!straight || scale < 2 || scale > 4) {
+    const int scale = whole_scale(w, frame->w);
+    if (!written_straight(dest) || scale < 2 || scale > 4) {
         kept.forget();
         return ALL_ROWS;
     }
@@ -106,9 +113,9 @@ void FRAME_PRESENTER::draw_rows(BITMAP* dest, BITMAP* frame, const SCREEN_RECT& 
     const int r0 = first_showing(part.y, h, frame->h), r1 = first_showing(part.y + part.h, h, frame->h);
     if (c0 >= c1 || r0 >= r1) return;
     const bool x11 = pushed_by_x11(dest);
-    const bool straight = x11 || is_memory_bitmap(dest);
+    const bool straight = written_straight(dest);
     const size_t row_bytes = (size_t)(c1 - c0) * sizeof(PIXEL);
-    const int scale = w % frame->w == 0 ? w / frame->w : 0;
+    const int scale = whole_scale(w, frame->w);
     if (!scale || scale > 4) {
         columns.resize(w);
         for (int i = 0; i < w; i++) columns[i] = (int)((long long)i * frame->w / w);

@@ -37,6 +37,9 @@ public:
 
 private:
     BITMAP* kept_for = nullptr;
+    unsigned char* memory = nullptr;  // dest's first line when kept
+    int w = 0, h = 0;
+    std::vector<unsigned char> pixels;
 
     // A whole span compared in two words, inline: a call of the library's
     // compare for every 16 pixels would cost more than converting them.
@@ -49,9 +52,6 @@ private:
         memcpy(&b1, b + 8, 8);
         return ((a0 ^ b0) | (a1 ^ b1)) == 0;
     }
-    unsigned char* memory = nullptr;  // dest's first line when kept
-    int w = 0, h = 0;
-    std::vector<unsigned char> pixels;
 };
 
 template <class RUN>
