@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The music player rendering into memory: a new piece fades the old one
-// out to silence and itself in, a volume glides, a jingle ends, and what
-// is not a module is silence.
+// out to silence and itself in, a volume glides, a jingle ends (but not
+// while it is silenced), and what is not a module is silence.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -98,6 +98,19 @@ TEST(MusicPlayer, AJinglePlaysOnceAndEnds) {
     EXPECT_GT(loudest(out, 0, RATE), 5000);
     EXPECT_EQ(loudest(out, 2L * 4 * RATE, (long)out.size()), 0) << "over after its two bars";
     EXPECT_FALSE(player.sounding());
+}
+
+TEST(MusicPlayer, ASilencedPieceWaitsWhereItWasUntilItIsHeardAgain) {
+    MUSIC_PLAYER player;
+    player.play(module("level_clear"), false);
+    render(player, 0.5);
+    player.set_gain(0.0f);
+    render(player, 6.0);
+    EXPECT_TRUE(player.sounding()) << "longer than the jingle, silenced";
+    player.set_gain(1.0f);
+    std::vector<int16_t> out = render(player, 6.0);
+    EXPECT_GT(loudest(out, 0, RATE), 5000) << "it goes on where it stood";
+    EXPECT_FALSE(player.sounding()) << "and ends as before";
 }
 
 TEST(MusicPlayer, NoModuleIsSilence) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/counter.h"
+#include "system/background_calls.h"
 #include "system/frame_pacer.h"
 #include "system/wake_signal.h"
 #include "test_support.h"
@@ -140,6 +141,31 @@ TEST_F(Pacing, BackgroundCallsRunInRoundsUntilHeldOffOrTakenAway) {
     const int gone = calls_now();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(calls_now(), gone);
+}
+
+// A round that a thread takes for a wake of its own further off lasts
+// until just after it, as far as the driver's buffers allow; the
+// background thread's own rounds last a round.
+volatile int round_ms_seen = 0;
+void round_length_call(int) { __atomic_store_n(&round_ms_seen, background_round_ms(), __ATOMIC_SEQ_CST); }
+
+TEST_F(Pacing, ARoundTakenForALaterWakeLastsUntilJustAfterIt) {
+    background_rounds_every(30, 90);
+    ASSERT_EQ(_unix_bg_man->register_func(round_length_call), 0);
+    const struct {
+        int next_wake_ms, lasting_ms;
+    } takes[] = {{75, 80}, {0, 30}, {20, 30}, {500, 90}};
+    for (const auto& t : takes) {
+        take_background_round(t.next_wake_ms);
+        EXPECT_EQ(__atomic_load_n(&round_ms_seen, __ATOMIC_SEQ_CST), t.lasting_ms) << t.next_wake_ms;
+    }
+    __atomic_store_n(&round_ms_seen, 0, __ATOMIC_SEQ_CST);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (__atomic_load_n(&round_ms_seen, __ATOMIC_SEQ_CST) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(__atomic_load_n(&round_ms_seen, __ATOMIC_SEQ_CST), 30) << "the background thread's own round";
+    ASSERT_EQ(_unix_bg_man->unregister_func(round_length_call), 0);
+    background_rounds_every(0);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ void start_counting(int per_second) {
 
 void stop_counting() { period_ns = 0; }
 
+int tick_ms() { return (int)(period_ns / 1000000); }
+
 void wait_for_count(int max_ms, int ticks) {
     const long long until = monotonic_ns() + max_ms * 1000000LL;
     // Only a wait for more than a tick ends early for a key: one for a

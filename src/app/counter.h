@@ -15,6 +15,8 @@ void counter_take_one();
 // on until stop_counting().
 void start_counting(int per_second);
 void stop_counting();
+// A counted tick's length in milliseconds; 0 while none are counted.
+int tick_ms();
 
 // Blocks until the clock has counted `ticks` ticks that have not run yet,
 // or for at most `max_ms` milliseconds, so that a clock that is not

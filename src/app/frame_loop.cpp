@@ -25,7 +25,8 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
     bool quit = false;
     while (!quit) {
         steps.paint();
-        wait_for_count(TICK_WAIT_MS, steps.ticks_per_frame ? steps.ticks_per_frame() : 1);
+        const int ticks_per_frame = steps.ticks_per_frame ? steps.ticks_per_frame() : 1;
+        wait_for_count(TICK_WAIT_MS, ticks_per_frame);
         if (!steps.read_input()) return;
         int ticks = 0;
         while (counter > 0) {
@@ -34,8 +35,8 @@ void run_paced_frames(const FRAME_STEPS& steps, const FRAME_WATCH& watch) {
             ticks++;
         }
         // The sounds the ticks started mixed at once, on a wake the frame
-        // makes anyway.
-        take_background_round();
+        // makes anyway, for as long as the next frame is away.
+        take_background_round(ticks_per_frame * tick_ms());
         if (watch && !watch(ticks)) return;
     }
 }

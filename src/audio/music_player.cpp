@@ -87,6 +87,20 @@ void MUSIC_PLAYER::render_piece(int16_t* out, int frames) {
     }
 }
 
+void MUSIC_PLAYER::render_faded(int16_t* out, int frames, float target) {
+    render_piece(out, frames);
+    const float step = switching || fading_in ? SWITCH_STEP : GLIDE_STEP;
+    for (int i = 0; i < frames; i++) {
+        if (level < target)
+            level = std::min(target, level + step);
+        else if (level > target)
+            level = std::max(target, level - step);
+        out[2 * i] = (int16_t)(out[2 * i] * level);
+        out[2 * i + 1] = (int16_t)(out[2 * i + 1] * level);
+    }
+    if (level == target) fading_in = false;
+}
+
 void MUSIC_PLAYER::render(int16_t* out, int frames) {
     PIECE* old = nullptr;
     {
@@ -100,18 +114,13 @@ void MUSIC_PLAYER::render(int16_t* out, int frames) {
             fading_in = true;
             level = 0;
         }
-        render_piece(out, frames);
         const float target = switching ? 0.0f : gain;
-        const float step = switching || fading_in ? SWITCH_STEP : GLIDE_STEP;
-        for (int i = 0; i < frames; i++) {
-            if (level < target)
-                level = std::min(target, level + step);
-            else if (level > target)
-                level = std::max(target, level - step);
-            out[2 * i] = (int16_t)(out[2 * i] * level);
-            out[2 * i + 1] = (int16_t)(out[2 * i + 1] * level);
-        }
-        if (level == target) fading_in = false;
+        // Silenced, the piece waits where it is (and costs nothing) until
+        // it is heard again.
+        if (target == 0 && level == 0)
+            memset(out, 0, (size_t)frames * 4);
+        else
+            render_faded(out, frames, target);
     }
     release(old);
 }

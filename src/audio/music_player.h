@@ -26,7 +26,8 @@ public:
     // at its end. No bytes, or bytes that are no module, fade to silence;
     // false for the latter.
     bool play(const std::vector<char>& bytes, bool loop);
-    // The gain (0 silent .. 1 full) that the output glides to.
+    // The gain (0 silent .. 1 full) that the output glides to. A piece
+    // glided to silence stands still until the gain rises again.
     void set_gain(float gain);
     // Fills `frames` stereo frames (left, right, signed).
     void render(int16_t* out, int frames);
@@ -45,6 +46,8 @@ private:
 
     static void release(PIECE* p);
     void render_piece(int16_t* out, int frames);
+    // The piece on its way from `level` to `target`. Under the lock.
+    void render_faded(int16_t* out, int frames, float target);
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <xalleg.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "system/monotonic_clock.h"
@@ -21,6 +22,9 @@ namespace {
 
 const long LIBRARY_ROUND_NS = 10 * 1000000L;  // the library's own pace
 const int MAX_CALLS = 16;                     // as many as the library's manager holds
+// A round put off for a thread that wakes later comes this long after the
+// wake it waits for, so that the wake takes it first.
+const long TAKER_LATE_NS = 5 * 1000000L;
 // Without events, a round of the window's events at least this often all
 // the same: it sends what the library's own X calls left in the
 // connection's buffer.
@@ -37,6 +41,8 @@ bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
 void (*feeding)() = nullptr;       // wants the rounds on the clock
 long round_ns = LIBRARY_ROUND_NS;  // the pace of the rounds on the clock
+long longest_ns = LIBRARY_ROUND_NS;  // the longest a taker may put a round off
+long this_round_ns = LIBRARY_ROUND_NS;  // until the next round, from the one under way
 int waking = -1;                   // an eventfd that ends a wait at once: the thread is to end
 int clock_due = -1;                // a timerfd that expires when a round on the clock is due
 
@@ -61,12 +67,13 @@ bool clock_wanted() {
     return wanted;
 }
 
-// The next round on the clock a round from now, or none. Setting the
-// timer does not wake the thread waiting on it. Under the lock.
-void set_clock() {
+// The next round on the clock `first_ns` from now (a round when 0), then
+// a round apart, or none. Setting the timer does not wake the thread
+// waiting on it. Under the lock.
+void set_clock(long first_ns = 0) {
     const long pace = __atomic_load_n(&round_ns, __ATOMIC_SEQ_CST);
-    const timespec every{0, clock_wanted() ? pace : 0};
-    const itimerspec t{every, every};
+    const bool wanted = clock_wanted();
+    const itimerspec t{{0, wanted ? pace : 0}, {0, wanted ? (first_ns > 0 ? first_ns : pace) : 0}};
     timerfd_settime(clock_due, 0, &t, nullptr);
 }
 
@@ -135,8 +142,10 @@ WORK wait_for_work(long long& x_read) {
     return w;
 }
 
-// The calls on the clock and the feeding. Under the lock.
-void clock_calls() {
+// The calls on the clock and the feeding, for a round that lasts
+// `lasting_ns`. Under the lock.
+void clock_calls(long lasting_ns) {
+    __atomic_store_n(&this_round_ns, lasting_ns, __ATOMIC_SEQ_CST);
     for (int i = 1; i < MAX_CALLS && running; i++)
         if (calls[i]) calls[i](1);
     if (feeding) feeding();
@@ -154,7 +163,7 @@ void* rounds(void*) {
         pthread_mutex_lock(&lock);
         while (held_off > 0 && running) pthread_cond_wait(&enabled, &lock);
         if (w.x_events && running && calls[0]) calls[0](1);
-        if (w.clock) clock_calls();
+        if (w.clock) clock_calls(__atomic_load_n(&round_ns, __ATOMIC_SEQ_CST));
         if (void (*call)() = __atomic_load_n(&after_round, __ATOMIC_SEQ_CST)) call();
         pthread_mutex_unlock(&lock);
     }
@@ -235,8 +244,10 @@ int is_held_off() { return held_off; }
 
 }  // namespace
 
-void background_rounds_every(int ms) {
-    __atomic_store_n(&round_ns, ms > 0 ? ms * 1000000L : LIBRARY_ROUND_NS, __ATOMIC_SEQ_CST);
+void background_rounds_every(int ms, int longest_ms) {
+    const long pace = ms > 0 ? ms * 1000000L : LIBRARY_ROUND_NS;
+    __atomic_store_n(&round_ns, pace, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&longest_ns, std::max(pace, longest_ms * 1000000L), __ATOMIC_SEQ_CST);
     if (!still_running()) return;
     pthread_mutex_lock(&lock);
     set_clock();
@@ -255,14 +266,17 @@ bool feed_in_each_background_round(void (*call)()) {
     return true;
 }
 
-void take_background_round() {
+int background_round_ms() { return (int)(__atomic_load_n(&this_round_ns, __ATOMIC_SEQ_CST) / 1000000L); }
+
+void take_background_round(int next_wake_ms) {
     if (!still_running()) return;
     pthread_mutex_lock(&lock);
     // Held off by this thread, maybe: the background thread makes the
     // round once they are let go.
     if (held_off == 0 && clock_wanted()) {
-        clock_calls();
-        set_clock();
+        const long lasting = std::clamp(next_wake_ms * 1000000L + TAKER_LATE_NS, round_ns, longest_ns);
+        clock_calls(lasting);
+        set_clock(lasting);
     }
     pthread_mutex_unlock(&lock);
 }

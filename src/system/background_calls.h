@@ -20,9 +20,14 @@ void use_own_background_calls();
 
 // The pace of the rounds while a call besides the window's events' is in
 // them: every `ms` milliseconds, for a sound driver whose buffers hold that
-// much and more; 0 for the library's 10 ms. Works only with the game's own
-// thread in use.
-void background_rounds_every(int ms);
+// much and more; 0 for the library's 10 ms. A thread that takes the rounds
+// may put the next one off to `longest_ms` at most (no longer than `ms`
+// where that is 0). Works only with the game's own thread in use.
+void background_rounds_every(int ms, int longest_ms = 0);
+
+// How long the round being made now is to last until the next round on the
+// clock: what a driver's mixing in it fills its buffers for.
+int background_round_ms();
 
 // Called on the background thread after each round (the one in which the
 // window's key events are read); null for nothing. Works only with the
@@ -39,8 +44,11 @@ bool feed_in_each_background_round(void (*call)());
 // Makes the round on the clock now, on this thread (the sound driver's
 // mixing, a feeding), and puts the background thread's next one off by a
 // round: a thread that wakes for its frames anyway takes that work over,
-// and the background thread sleeps while it does. Nothing where there is
-// no round on the clock, or while the calls are held off.
-void take_background_round();
+// and the background thread sleeps while it does. A thread that wakes
+// again only in `next_wake_ms` (a paused game's frames) has the round made
+// for that long, as far as the driver's buffers allow, so the background
+// thread still need not wake between. Nothing where there is no round on
+// the clock, or while the calls are held off.
+void take_background_round(int next_wake_ms = 0);
 
 #endif
