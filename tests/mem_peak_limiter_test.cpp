@@ -2,6 +2,7 @@
 // The peak limiter of the master mix: under the ceiling whatever comes in, untouched when nothing needs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,16 +20,23 @@ struct RUN {
     std::vector<float> in, out;
 };
 
+// The frames go through in blocks of an odd size, as a mixer's may be.
 RUN through_limiter(int frames, float (*amplitude)(int frame)) {
+    const int BLOCK = 333;
     PEAK_LIMITER limiter(CEILING, RATE);
     RUN r;
-    for (int i = 0; i < frames; i++) {
-        float x = amplitude(i) * (float)std::sin(2.0 * PI * 440.0 * i / RATE);
-        float left = x, right = -x;
-        limiter.step(left, right);
-        EXPECT_FLOAT_EQ(left, -right) << "both channels alike";
-        r.in.push_back(x);
-        r.out.push_back(left);
+    for (int from = 0; from < frames; from += BLOCK) {
+        std::vector<float> block;
+        for (int i = from; i < std::min(frames, from + BLOCK); i++) {
+            const float x = amplitude(i) * (float)std::sin(2.0 * PI * 440.0 * i / RATE);
+            block.insert(block.end(), {x, -x});
+            r.in.push_back(x);
+        }
+        limiter.limit(block.data(), (int)block.size() / 2);
+        for (size_t i = 0; i < block.size(); i += 2) {
+            EXPECT_FLOAT_EQ(block[i], -block[i + 1]) << "both channels alike";
+            r.out.push_back(block[i]);
+        }
     }
     return r;
 }

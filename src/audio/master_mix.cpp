@@ -21,15 +21,14 @@ int16_t to_sample(float x) {
 MASTER_MIX::MASTER_MIX(int rate) : limiter(CEILING, rate) {}
 
 void MASTER_MIX::mix(int16_t* out, int frames) {
-    library_mix.resize((size_t)frames * 2);
+    const size_t samples = (size_t)frames * 2;
+    library_mix.resize(samples);
+    limited.resize(samples);
     _mix_some_samples((uintptr_t)library_mix.data(), 0, TRUE);
     const float up = GAIN / 32768.0f;
-    for (int i = 0; i < frames; i++) {
-        float left = library_mix[2 * i] * up, right = library_mix[2 * i + 1] * up;
-        limiter.step(left, right);
-        out[2 * i] = to_sample(left);
-        out[2 * i + 1] = to_sample(right);
-    }
+    for (size_t i = 0; i < samples; i++) limited[i] = library_mix[i] * up;
+    limiter.limit(limited.data(), frames);
+    for (size_t i = 0; i < samples; i++) out[i] = to_sample(limited[i]);
 }
 
 namespace {

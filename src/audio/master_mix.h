@@ -34,6 +34,7 @@ public:
 private:
     PEAK_LIMITER limiter;
     std::vector<int16_t> library_mix;
+    std::vector<float> limited;  // brought up, then limited in place
 };
 
 // A sound driver whose voices are the library's mixer: the driver of the

@@ -5,43 +5,54 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The places of a ring of `n` before and after `i`.
+int after(int i, int n) { return i + 1 == n ? 0 : i + 1; }
+int before(int i, int n) { return i == 0 ? n - 1 : i - 1; }
+
+}  // namespace
+
 PEAK_LIMITER::PEAK_LIMITER(float ceiling, int rate)
-    : ceiling(ceiling), attack(1.0f - std::exp(-8.0f / LOOKAHEAD)), release(1.0f - std::exp(-1.0f / (0.1f * rate))),
-      delayed_left(LOOKAHEAD, 0.0f), delayed_right(LOOKAHEAD, 0.0f), lows(LOOKAHEAD + 1) {
+    : ceiling(ceiling), attack(1.0f - std::exp(-8.0f / LOOKAHEAD)), release(1.0f - std::exp(-1.0f / (0.1f * rate))) {
     // The frames before the first need nothing.
     lows[0] = {-1, 1.0f};
     lows_count = 1;
 }
 
 float PEAK_LIMITER::lowest_with(float need) {
-    const int places = (int)lows.size();
-    while (lows_count > 0 && lows[(lows_first + lows_count - 1) % places].gain >= need) lows_count--;
-    lows[(lows_first + lows_count) % places] = {frame, need};
+    while (lows_count > 0 && lows[lows_last].gain >= need) {
+        lows_last = before(lows_last, PLACES);
+        lows_count--;
+    }
+    lows_last = after(lows_last, PLACES);
+    lows[lows_last] = {frame, need};
     lows_count++;
     while (lows[lows_first].frame < frame - LOOKAHEAD) {
-        lows_first = (lows_first + 1) % places;
+        lows_first = after(lows_first, PLACES);
         lows_count--;
     }
     frame++;
     return lows[lows_first].gain;
 }
 
-void PEAK_LIMITER::step(float& left, float& right) {
-    const float peak = std::max(std::fabs(left), std::fabs(right));
-    const float in_left = left, in_right = right;
-    left = delayed_left[at];
-    right = delayed_right[at];
-    delayed_left[at] = in_left;
-    delayed_right[at] = in_right;
+void PEAK_LIMITER::limit(float* left_right, int frames) {
     // A hair under the ceiling, so the gain gets there before the frame does.
     const float aim = 0.99f * ceiling;
-    at = (at + 1) % LOOKAHEAD;
-    // The quietest gain that any frame on its way needs, the one leaving
-    // now included: by the time a frame leaves, eight time constants of the
-    // attack have passed since it came in. The hard stop below is only a
-    // last guard.
-    const float target = lowest_with(peak > aim ? aim / peak : 1.0f);
-    gain += (target - gain) * (target < gain ? attack : release);
-    left = std::clamp(left * gain, -ceiling, ceiling);
-    right = std::clamp(right * gain, -ceiling, ceiling);
+    for (float* f = left_right; f < left_right + 2 * frames; f += 2) {
+        const float peak = std::max(std::fabs(f[0]), std::fabs(f[1]));
+        float* d = delayed + 2 * at;
+        const float left = d[0], right = d[1];
+        d[0] = f[0];
+        d[1] = f[1];
+        at = after(at, LOOKAHEAD);
+        // The quietest gain that any frame on its way needs, the one leaving
+        // now included: by the time a frame leaves, eight time constants of
+        // the attack have passed since it came in. The hard stop below is
+        // only a last guard.
+        const float target = lowest_with(peak > aim ? aim / peak : 1.0f);
+        gain += (target - gain) * (target < gain ? attack : release);
+        f[0] = std::clamp(left * gain, -ceiling, ceiling);
+        f[1] = std::clamp(right * gain, -ceiling, ceiling);
+    }
 }
