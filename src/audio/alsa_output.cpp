@@ -91,17 +91,29 @@ void close_device() {
     pcm = nullptr;
 }
 
+// The device's buffer with room for the longest round's fill; it starts
+// playing once a fill for a round is in (left to itself it would wait for
+// a full buffer, which a fill for a round does not make).
+bool set_device_up() {
+    const unsigned latency_us = (unsigned)(1000LL * (LONGEST_ROUND_MS + SPARE_MS) + 1000000LL * FRAGMENT / RATE);
+    snd_pcm_uframes_t period_frames = 0;
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 2, RATE, 1, latency_us) < 0 ||
+        snd_pcm_get_params(pcm, &buffer_frames, &period_frames) < 0 || buffer_frames < 2 * FRAGMENT)
+        return false;
+    snd_pcm_sw_params_t* sw;
+    snd_pcm_sw_params_alloca(&sw);
+    return snd_pcm_sw_params_current(pcm, sw) == 0 &&
+           snd_pcm_sw_params_set_start_threshold(pcm, sw, frames_to_fill(ROUND_MS)) == 0 &&
+           snd_pcm_sw_params(pcm, sw) == 0;
+}
+
 int init(int input, int voices) {
     if (input) return -1;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm = nullptr;
         return -1;
     }
-    // Room for the longest round's fill.
-    const unsigned latency_us = (unsigned)(1000LL * (LONGEST_ROUND_MS + SPARE_MS) + 1000000LL * FRAGMENT / RATE);
-    snd_pcm_uframes_t period_frames = 0;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 2, RATE, 1, latency_us) < 0 ||
-        snd_pcm_get_params(pcm, &buffer_frames, &period_frames) < 0 || buffer_frames < 2 * FRAGMENT) {
+    if (!set_device_up()) {
         close_device();
         return -1;
     }
