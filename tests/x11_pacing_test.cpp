@@ -152,9 +152,7 @@ void round_length_call(int) { __atomic_store_n(&round_ms_seen, background_round_
 TEST_F(Pacing, ARoundTakenForALaterWakeLastsUntilJustAfterIt) {
     background_rounds_every(30, 90);
     ASSERT_EQ(_unix_bg_man->register_func(round_length_call), 0);
-    const struct {
-        int next_wake_ms, lasting_ms;
-    } takes[] = {{75, 80}, {0, 30}, {20, 30}, {500, 90}};
+    const struct { int next_wake_ms, lasting_ms; } takes[] = {{75, 80}, {0, 30}, {20, 30}, {500, 90}};
     for (const auto& t : takes) {
         take_background_round(t.next_wake_ms);
         EXPECT_EQ(__atomic_load_n(&round_ms_seen, __ATOMIC_SEQ_CST), t.lasting_ms) << t.next_wake_ms;

@@ -39,12 +39,12 @@ bool running = false;
 int held_off = 0;  // the library's count of disabled "interrupts"
 bg_func calls[MAX_CALLS];
 void (*after_round)() = nullptr;
-void (*feeding)() = nullptr;       // wants the rounds on the clock
-long round_ns = LIBRARY_ROUND_NS;  // the pace of the rounds on the clock
-long longest_ns = LIBRARY_ROUND_NS;  // the longest a taker may put a round off
+void (*feeding)() = nullptr;            // wants the rounds on the clock
+long round_ns = LIBRARY_ROUND_NS;       // the pace of the rounds on the clock
+long longest_ns = LIBRARY_ROUND_NS;     // the longest a taker may put a round off
 long this_round_ns = LIBRARY_ROUND_NS;  // until the next round, from the one under way
-int waking = -1;                   // an eventfd that ends a wait at once: the thread is to end
-int clock_due = -1;                // a timerfd that expires when a round on the clock is due
+int waking = -1;                        // an eventfd that ends a wait at once: the thread is to end
+int clock_due = -1;                     // a timerfd that expires when a round on the clock is due
 
 void rest_a_library_round() {
     const timespec round{0, LIBRARY_ROUND_NS};

@@ -21,8 +21,8 @@ void use_own_background_calls();
 // The pace of the rounds while a call besides the window's events' is in
 // them: every `ms` milliseconds, for a sound driver whose buffers hold that
 // much and more; 0 for the library's 10 ms. A thread that takes the rounds
-// may put the next one off to `longest_ms` at most (no longer than `ms`
-// where that is 0). Works only with the game's own thread in use.
+// may put the next one off to `longest_ms` at most (0: to no more than a
+// round). Works only with the game's own thread in use.
 void background_rounds_every(int ms, int longest_ms = 0);
 
 // How long the round being made now is to last until the next round on the
