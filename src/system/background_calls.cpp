@@ -274,7 +274,11 @@ void take_background_round(int next_wake_ms) {
     // Held off by this thread, maybe: the background thread makes the
     // round once they are let go.
     if (held_off == 0 && clock_wanted()) {
-        const long lasting = std::clamp(next_wake_ms * 1000000L + TAKER_LATE_NS, round_ns, longest_ns);
+        // No shorter than a round, no longer than the driver allows: the
+        // driver sets the two one after the other.
+        const long pace = __atomic_load_n(&round_ns, __ATOMIC_SEQ_CST);
+        const long longest = __atomic_load_n(&longest_ns, __ATOMIC_SEQ_CST);
+        const long lasting = std::max(pace, std::min(next_wake_ms * 1000000L + TAKER_LATE_NS, longest));
         clock_calls(lasting);
         set_clock(lasting);
     }
